@@ -1,0 +1,86 @@
+#include "app/QtDrawingSurface.h"
+
+#include "app/CodePage.h"
+
+#include <QFontMetrics>
+
+#include <cstdint>
+
+namespace velnor
+{
+
+QColor ToQColor(TColor colour)
+{
+  const auto value = static_cast<std::uint32_t>(colour);
+  return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
+                static_cast<int>((value >> 16) & 0xFFu));
+}
+
+TColor FromQColor(const QColor& colour)
+{
+  return static_cast<TColor>(static_cast<std::uint32_t>(colour.red()) |
+                             (static_cast<std::uint32_t>(colour.green()) << 8) |
+                             (static_cast<std::uint32_t>(colour.blue()) << 16));
+}
+
+QtDrawingSurface::QtDrawingSurface(QImage& image) : m_image(image), m_painter(&image)
+{
+  m_font = m_painter.font();
+}
+
+int QtDrawingSurface::ClientWidth() const
+{
+  return m_image.width();
+}
+
+int QtDrawingSurface::ClientHeight() const
+{
+  return m_image.height();
+}
+
+void QtDrawingSurface::SetBrushColor(TColor color)
+{
+  m_brush = ToQColor(color);
+}
+
+void QtDrawingSurface::FillRect(int left, int top, int right, int bottom)
+{
+  if (right > left && bottom > top)
+  {
+    m_painter.fillRect(left, top, right - left, bottom - top, m_brush);
+  }
+}
+
+void QtDrawingSurface::SetFontColor(TColor color)
+{
+  m_painter.setPen(ToQColor(color));
+}
+
+void QtDrawingSurface::SetFontSize(int points)
+{
+  m_font.setPointSize(points);
+  m_painter.setFont(m_font);
+}
+
+void QtDrawingSurface::SetFontStyle(FontStyle style)
+{
+  m_font.setBold(style.bold);
+  m_font.setItalic(style.italic);
+  m_painter.setFont(m_font);
+}
+
+void QtDrawingSurface::TextOut(int x, int y, std::string_view text)
+{
+  const QString characters = BytesToQString(text);
+  const QFontMetrics metrics(m_font, &m_image);
+  // The cell is opaque: its background is the fill colour.
+  m_painter.fillRect(x, y, metrics.horizontalAdvance(characters), metrics.height(), m_brush);
+  m_painter.drawText(x, y + metrics.ascent(), characters);
+}
+
+int QtDrawingSurface::TextWidth(std::string_view text)
+{
+  return QFontMetrics(m_font, &m_image).horizontalAdvance(BytesToQString(text));
+}
+
+} // namespace velnor

@@ -1,0 +1,14 @@
+#pragma once
+
+// The commands of velnor-cli. Each takes the arguments after its own name,
+// writes its output to standard output and returns the exit status.
+
+#include "cli/Arguments.h"
+
+namespace velnor::cli
+{
+
+int RunStrip(const Arguments& args);
+int RunRender(const Arguments& args);
+
+} // namespace velnor::cli

@@ -1,0 +1,63 @@
+// velnor-cli: the command-line companion of the window. It works on the same
+// files through the same routines, for scripts, checks and a quick look.
+
+#include "cli/Commands.h"
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace
+{
+
+const char* const Usage =
+  "usage: velnor-cli COMMAND ...\n"
+  "  strip TEXT                      the text with its tags removed\n"
+  "  render [--q3] [--ticks N] [--back K] [--fade1 C] [--fade2 C]\n"
+  "         [--back-color C] [--png FILE] TEXT\n"
+  "                                  the preview after N clock ticks, one drawn\n"
+  "                                  character a line: char, x, colour, bold, italic\n";
+
+using Command = std::function<int(const velnor::cli::Arguments&)>;
+
+const std::map<std::string, Command>& Commands()
+{
+  static const std::map<std::string, Command> commands = {
+    {"strip", velnor::cli::RunStrip},
+    {"render", velnor::cli::RunRender},
+  };
+  return commands;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+  const velnor::cli::Arguments all(argv + 1, argv + argc);
+  if (all.empty() || all[0] == "--help" || all[0] == "-h")
+  {
+    std::fputs(Usage, all.empty() ? stderr : stdout);
+    return all.empty() ? 2 : 0;
+  }
+  const auto found = Commands().find(all[0]);
+  try
+  {
+    if (found == Commands().end())
+    {
+      throw velnor::cli::UsageError("unknown command \"" + all[0] + "\"");
+    }
+    return found->second(velnor::cli::Arguments(all.begin() + 1, all.end()));
+  }
+  catch (const velnor::cli::UsageError& error)
+  {
+    std::fprintf(stderr, "velnor-cli: %s\n%s", error.what(), Usage);
+    return 2;
+  }
+  catch (const std::exception& error)
+  {
+    std::fprintf(stderr, "velnor-cli: %s\n", error.what());
+    return 1;
+  }
+}

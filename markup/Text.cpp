@@ -1,0 +1,35 @@
+#include "markup/Text.h"
+
+#include <algorithm>
+
+namespace velnor
+{
+
+char FoldCase(char c)
+{
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string FoldCase(std::string_view text)
+{
+  std::string folded(text);
+  for (char& c : folded)
+  {
+    c = FoldCase(c);
+  }
+  return folded;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
+{
+  return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+} // namespace velnor
