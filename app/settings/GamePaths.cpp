@@ -1,0 +1,133 @@
+#include "app/settings/GamePaths.h"
+
+#include "app/settings/Ini.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+namespace velnor
+{
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+#ifndef _WIN32
+bool Exists(const std::string& path)
+{
+  std::error_code ignored;
+  return fs::exists(fs::path(path), ignored);
+}
+
+// The name of the folder's entry that matches the component without regard to case.
+std::optional<std::string> FindWithoutCase(const std::string& folder, std::string_view component)
+{
+  std::error_code error;
+  fs::directory_iterator entries(folder.empty() ? fs::path(".") : fs::path(folder), error);
+  std::optional<std::string> best;
+  for (; !error && entries != fs::directory_iterator(); entries.increment(error))
+  {
+    std::string name = entries->path().filename().string();
+    if (EqualsIgnoringCase(name, component) && (!best || name < *best))
+    {
+      best = std::move(name);
+    }
+  }
+  return best;
+}
+#endif
+
+} // namespace
+
+std::string JoinWithoutCase(const std::string& base, const std::vector<std::string_view>& components)
+{
+  std::string exact = base;
+  for (std::size_t i = 0; i < components.size(); ++i)
+  {
+    exact += (i > 0 ? std::string(1, PathSeparator) : std::string()) + std::string(components[i]);
+  }
+#ifdef _WIN32
+  return exact;
+#else
+  if (components.empty() || Exists(exact))
+  {
+    return exact;
+  }
+  std::string path = base;
+  for (std::size_t i = 0; i < components.size(); ++i)
+  {
+    if (i > 0)
+    {
+      path += PathSeparator;
+    }
+    const std::string component(components[i]);
+    if (Exists(path + component))
+    {
+      path += component;
+      continue;
+    }
+    const auto found = FindWithoutCase(path, component);
+    if (!found)
+    {
+      // Nothing further down can exist; the rest keeps the names as given.
+      for (std::size_t j = i; j < components.size(); ++j)
+      {
+        path += (j > i ? std::string(1, PathSeparator) : std::string()) + std::string(components[j]);
+      }
+      return path;
+    }
+    path += *found;
+  }
+  return path;
+#endif
+}
+
+std::string GameFilePath(const std::string& gamePath, std::initializer_list<std::string_view> components)
+{
+  if (gamePath.empty() || gamePath.back() == PathSeparator)
+  {
+    return JoinWithoutCase(gamePath, components);
+  }
+  std::string path = gamePath;
+  bool first = true;
+  for (const std::string_view component : components)
+  {
+    if (!first)
+    {
+      path += PathSeparator;
+    }
+    path += component;
+    first = false;
+  }
+  return path;
+}
+
+std::string ProfilePath(const std::string& samPath, int player)
+{
+  return GameFilePath(samPath, {"Players", "Player" + std::to_string(player) + ".plr"});
+}
+
+std::string ControlsPath(const std::string& samPath, int player)
+{
+  return GameFilePath(samPath, {"Controls", "controls" + std::to_string(player) + ".ctl"});
+}
+
+std::string Q3ConfigPath(const std::string& gamePath, int game)
+{
+  static const std::array<std::array<std::string_view, 2>, 3> files = {{
+    {"baseq3", "q3config.cfg"},
+    {"missionpack", "q3config.cfg"},
+    {"main", "wolfconfig_mp.cfg"},
+  }};
+  if (game < 0 || game >= static_cast<int>(files.size()))
+  {
+    throw std::out_of_range("no Quake III engine game " + std::to_string(game));
+  }
+  const auto& file = files[static_cast<std::size_t>(game)];
+  return GameFilePath(gamePath, {file[0], file[1]});
+}
+
+} // namespace velnor

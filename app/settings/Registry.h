@@ -1,0 +1,55 @@
+#pragma once
+
+// The registry values the games' installers write, under HKEY_LOCAL_MACHINE,
+// and the game paths made from them. The registry is only ever read.
+
+#include <memory>
+#include <string>
+
+namespace velnor
+{
+
+/// Read access to the string values of the registry below HKEY_LOCAL_MACHINE.
+class RegistryReader
+{
+public:
+  virtual ~RegistryReader() = default;
+
+  /// The text of a string value (plain or expandable, returned as stored,
+  /// without expansion) up to its first zero character. A leading backslash of
+  /// the key path is a path from the root key. A missing key or value, a value
+  /// of another type and an empty value all give the empty text; nothing throws.
+  virtual std::string ReadRegistryString(const std::string& keyPath,
+                                         const std::string& valueName) const = 0;
+
+  /// A Windows path made from registry values, as a path of this system. The
+  /// default keeps it as it is; a reader of a Wine prefix maps its drive
+  /// letters. The empty text when it has no place here.
+  virtual std::string MapWindowsPath(const std::string& windowsPath) const;
+};
+
+/// The reader of this platform: the registry itself on Windows; on Linux the
+/// Wine prefix of $WINEPREFIX, else of ~/.wine.
+std::unique_ptr<RegistryReader> MakePlatformRegistryReader();
+
+/// The five lookups of the game paths, in the order start-up makes them.
+enum class GameLookup
+{
+  FirstEncounter,  // Serious Sam: The First Encounter
+  SecondEncounter, // Serious Sam: The Second Encounter
+  Q3A,             // Quake III Arena
+  Q3TA,            // Quake III Team Arena
+  RtCW             // Return to Castle Wolfenstein
+};
+
+/// The directory part of a Windows file path: every character up to and
+/// including the last backslash or colon; empty when there is none.
+std::string DirectoryPart(const std::string& windowsPath);
+
+/// The game path the registry gives for the game, or the empty text. The path
+/// is the value followed by a backslash, or for Return to Castle Wolfenstein the
+/// directory part of its icon's path, then turned into a native path by the
+/// reader; a found path ends with the separator.
+std::string LookUpGamePath(const RegistryReader& registry, GameLookup game);
+
+} // namespace velnor

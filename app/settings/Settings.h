@@ -1,0 +1,75 @@
+#pragma once
+
+// Velnor's own settings: the file Velnor.ini beside the program, section
+// "Editor", read once at start and written once at close. A game path the file
+// leaves empty is looked up in the registry.
+
+#include "app/settings/Registry.h"
+#include "markup/Markup.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace velnor
+{
+
+/// The settings file's name, put after the program's directory.
+inline constexpr const char* SettingsFileName = "Velnor.ini";
+
+/// The section that holds every key.
+inline constexpr const char* SettingsSection = "Editor";
+
+/// A settings file that cannot be written; the message names the file and the
+/// reason, as "Cannot write settings file /x/Velnor.ini: Permission denied".
+class SettingsError : public std::runtime_error
+{
+public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The seventeen values, each with its default. Texts are byte strings (paths
+/// native). Fields follow their keys except the two Serious Sam paths, whose
+/// keys run crosswise to their content; stored files rely on that pairing.
+struct Settings
+{
+  std::string FirstEncounterPath;  // key SamTSEPath
+  std::string SecondEncounterPath; // key SamTFEPath
+  std::string Q3APath;
+  std::string Q3TAPath;
+  std::string RtCWPath;
+  std::string LastOpenPath;        // directory of the Files page
+  std::int32_t SamGame = 0;        // position in the Encounter list, -1 for none
+  std::int32_t FlashBack = 0;      // item index: 0 no flash, 1 to 10 the speeds 0 to 9
+  TColor ColorBack = 20480;        // the preview background, a dark green
+  std::string AddColor = "000000";
+  std::string AddFlash = "0";
+  std::string AddTrans = "ff";
+  TColor Fade1 = 20480;
+  TColor Fade2 = 20480;
+  bool ActiveDblClick = true;
+  bool MakeBackup = true;
+  std::int32_t LastPage = 4;       // 0 Serious Sam, 1 Q3 Engine, 2 Files, 3 Config, 4 Info
+
+  bool operator==(const Settings&) const = default;
+};
+
+/// The settings of the file, in the order start-up reads them. A missing or
+/// unreadable file, a missing or empty key and a number that cannot be read give
+/// the defaults; nothing is reported. Each game path that reads empty is looked
+/// up once in the registry, in the order First Encounter, Second Encounter,
+/// Q3A, Q3TA, RtCW; a path the file holds is never compared with the registry.
+/// An empty LastOpenPath becomes the First Encounter path (as just filled)
+/// followed by "Players" and the separator.
+Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& registry);
+
+/// Writes every value in the order SamTSEPath, SamTFEPath, Q3APath, Q3TAPath,
+/// RtCWPath, LastOpenPath, SamGame, FlashBack, ColorBack, AddColor, AddFlash,
+/// AddTrans, Fade1, Fade2, LastPage, ActiveDblClick, MakeBackup. Keys already in
+/// the file are replaced where they stand and every other line is kept; a new
+/// file lists the keys in this order. Empty texts are written as empty values.
+/// The file is replaced at once, never left half written. Throws SettingsError
+/// when the file cannot be read back or written.
+void WriteSettingsFile(const std::string& iniPath, const Settings& settings);
+
+} // namespace velnor

@@ -1,0 +1,24 @@
+#pragma once
+
+// The registry of Windows itself. Compiled on Windows only.
+
+#ifdef _WIN32
+
+#include "app/settings/Registry.h"
+
+namespace velnor
+{
+
+/// Reads HKEY_LOCAL_MACHINE without ever creating or changing a key. The games'
+/// installers are 32-bit programs, so on 64-bit Windows their keys live in the
+/// 32-bit view: that view is read first, then the native one.
+class WindowsRegistryReader final : public RegistryReader
+{
+public:
+  std::string ReadRegistryString(const std::string& keyPath,
+                                 const std::string& valueName) const override;
+};
+
+} // namespace velnor
+
+#endif

@@ -1,0 +1,434 @@
+#include "app/settings/WineRegistry.h"
+
+#include "app/settings/GamePaths.h"
+#include "app/settings/Ini.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace velnor
+{
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+const std::string_view Wow6432Node = "Wow6432Node\\";
+
+void AppendUtf8(std::string& out, char32_t code)
+{
+  if (code < 0x80)
+  {
+    out += static_cast<char>(code);
+  }
+  else if (code < 0x800)
+  {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  else if (code < 0x10000)
+  {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  else
+  {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// Wine writes every character outside ASCII as a UTF-16 code unit in a \x
+// escape, so a character beyond the first plane comes as two escapes that are
+// joined here. A surrogate without its partner becomes U+FFFD.
+class Utf16Joiner
+{
+public:
+  void Unit(std::string& out, char32_t unit)
+  {
+    if (unit >= 0xDC00 && unit <= 0xDFFF && m_high != 0)
+    {
+      AppendUtf8(out, 0x10000 + ((m_high - 0xD800) << 10) + (unit - 0xDC00));
+      m_high = 0;
+      return;
+    }
+    Flush(out);
+    if (unit >= 0xD800 && unit <= 0xDBFF)
+    {
+      m_high = unit;
+      return;
+    }
+    AppendUtf8(out, unit >= 0xDC00 && unit <= 0xDFFF ? char32_t{0xFFFD} : unit);
+  }
+
+  void Flush(std::string& out)
+  {
+    if (m_high != 0)
+    {
+      AppendUtf8(out, 0xFFFD);
+      m_high = 0;
+    }
+  }
+
+private:
+  char32_t m_high = 0; // a high surrogate waiting for its partner, or 0
+};
+
+int DigitValue(char c, int base)
+{
+  int value = -1;
+  if (c >= '0' && c <= '9')
+  {
+    value = c - '0';
+  }
+  else if (c >= 'a' && c <= 'f')
+  {
+    value = c - 'a' + 10;
+  }
+  else if (c >= 'A' && c <= 'F')
+  {
+    value = c - 'A' + 10;
+  }
+  return value < base ? value : -1;
+}
+
+// Up to maxDigits digits of the base at pos, as Wine reads its numeric escapes.
+std::optional<char32_t> ReadDigits(std::string_view text, std::size_t& pos, int base, int maxDigits)
+{
+  char32_t value = 0;
+  int count = 0;
+  while (count < maxDigits && pos < text.size() && DigitValue(text[pos], base) >= 0)
+  {
+    value = value * static_cast<char32_t>(base) + static_cast<char32_t>(DigitValue(text[pos], base));
+    ++pos;
+    ++count;
+  }
+  return count > 0 ? std::optional<char32_t>(value) : std::nullopt;
+}
+
+// The escaped text from pos up to the unescaped terminator, which is consumed;
+// nothing when the line ends first.
+std::optional<std::string> Unescape(std::string_view text, std::size_t& pos, char terminator)
+{
+  std::string out;
+  Utf16Joiner joiner;
+  while (pos < text.size())
+  {
+    const char c = text[pos++];
+    if (c == terminator)
+    {
+      joiner.Flush(out);
+      return out;
+    }
+    if (c != '\\')
+    {
+      joiner.Flush(out);
+      out += c;
+      continue;
+    }
+    if (pos >= text.size())
+    {
+      return std::nullopt;
+    }
+    const char escaped = text[pos++];
+    std::optional<char32_t> unit;
+    switch (escaped)
+    {
+    case 'a':
+      unit = 0x07;
+      break;
+    case 'b':
+      unit = 0x08;
+      break;
+    case 'e':
+      unit = 0x1B;
+      break;
+    case 'f':
+      unit = 0x0C;
+      break;
+    case 'n':
+      unit = 0x0A;
+      break;
+    case 'r':
+      unit = 0x0D;
+      break;
+    case 't':
+      unit = 0x09;
+      break;
+    case 'v':
+      unit = 0x0B;
+      break;
+    case 'x':
+      unit = ReadDigits(text, pos, 16, 4);
+      if (!unit)
+      {
+        // Wine keeps the letter of an \x without digits.
+        unit = U'x';
+      }
+      break;
+    default:
+      if (escaped >= '0' && escaped <= '7')
+      {
+        --pos;
+        unit = ReadDigits(text, pos, 8, 3);
+      }
+      else
+      {
+        joiner.Flush(out);
+        out += escaped;
+        continue;
+      }
+    }
+    joiner.Unit(out, *unit);
+  }
+  return std::nullopt;
+}
+
+std::string_view StripLeadingBackslashes(std::string_view keyPath)
+{
+  while (keyPath.starts_with('\\'))
+  {
+    keyPath.remove_prefix(1);
+  }
+  return keyPath;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view start)
+{
+  return text.size() >= start.size() && EqualsIgnoringCase(text.substr(0, start.size()), start);
+}
+
+// The value of a line `"Name"=...` or `@=...` when the name matches and the
+// value is a string; the bool says whether the name matched.
+std::pair<bool, std::string> ReadValueLine(std::string_view line, std::string_view valueName)
+{
+  std::size_t pos = 1;
+  std::string name;
+  if (line.front() != '@')
+  {
+    auto parsed = Unescape(line, pos, '"');
+    if (!parsed)
+    {
+      return {false, {}};
+    }
+    name = std::move(*parsed);
+  }
+  if (!EqualsIgnoringCase(name, valueName))
+  {
+    return {false, {}};
+  }
+  if (pos >= line.size() || line[pos] != '=')
+  {
+    return {true, {}};
+  }
+  std::string_view data = line.substr(pos + 1);
+  if (StartsWithIgnoringCase(data, "str(2):"))
+  {
+    data.remove_prefix(7);
+  }
+  if (!data.starts_with('"'))
+  {
+    return {true, {}};
+  }
+  std::size_t at = 1;
+  std::string value = Unescape(data, at, '"').value_or(std::string());
+  return {true, value.substr(0, value.find('\0'))};
+}
+
+std::optional<std::string> ReadFileCapped(const fs::path& path, std::uintmax_t cap)
+{
+  std::error_code error;
+  if (!fs::is_regular_file(path, error))
+  {
+    return std::nullopt;
+  }
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error || size > cap)
+  {
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+  {
+    return std::nullopt;
+  }
+  // Asking one byte more than the size shows a file that grew since the size
+  // was taken; it is read on, but never past the cap.
+  std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::size_t got = static_cast<std::size_t>(in.gcount());
+  while (!in.bad() && got == bytes.size() && got <= cap)
+  {
+    bytes.resize(std::min<std::size_t>(bytes.size() * 2, static_cast<std::size_t>(cap) + 1));
+    in.read(bytes.data() + got, static_cast<std::streamsize>(bytes.size() - got));
+    got += static_cast<std::size_t>(in.gcount());
+  }
+  if (in.bad() || got > cap)
+  {
+    return std::nullopt;
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
+} // namespace
+
+fs::path WinePrefix(const char* winePrefix, const char* home)
+{
+  if (winePrefix != nullptr && *winePrefix != '\0')
+  {
+    return winePrefix;
+  }
+  if (home != nullptr && *home != '\0')
+  {
+    return fs::path(home) / ".wine";
+  }
+  return {};
+}
+
+fs::path WinePrefix()
+{
+  return WinePrefix(std::getenv("WINEPREFIX"), std::getenv("HOME"));
+}
+
+std::string ReadWineRegistryValue(std::string_view registryText, std::string_view keyPath,
+                                  std::string_view valueName)
+{
+  // Wine itself loads no file without this first line.
+  if (!registryText.starts_with("WINE REGISTRY Version "))
+  {
+    return {};
+  }
+  keyPath = StripLeadingBackslashes(keyPath);
+  bool inKey = false;
+  while (!registryText.empty())
+  {
+    const auto end = registryText.find('\n');
+    std::string_view line = registryText.substr(0, end);
+    registryText.remove_prefix(end == std::string_view::npos ? registryText.size() : end + 1);
+    if (line.ends_with('\r'))
+    {
+      line.remove_suffix(1);
+    }
+    if (line.empty())
+    {
+      continue;
+    }
+    if (line.front() == '[')
+    {
+      std::size_t pos = 1;
+      const auto name = Unescape(line, pos, ']');
+      inKey = name && EqualsIgnoringCase(StripLeadingBackslashes(*name), keyPath);
+    }
+    else if (inKey && (line.front() == '"' || line.front() == '@'))
+    {
+      auto [matched, value] = ReadValueLine(line, valueName);
+      if (matched)
+      {
+        return value;
+      }
+    }
+  }
+  return {};
+}
+
+WineRegistryReader::WineRegistryReader(fs::path prefix) : m_prefix(std::move(prefix)) {}
+
+std::string WineRegistryReader::ReadRegistryString(const std::string& keyPath,
+                                                   const std::string& valueName) const
+{
+  if (m_prefix.empty())
+  {
+    return {};
+  }
+  const auto text = ReadFileCapped(m_prefix / "system.reg", MaxFileSize);
+  if (!text)
+  {
+    return {};
+  }
+  const std::string_view key = StripLeadingBackslashes(keyPath);
+  constexpr std::string_view software = "Software\\";
+  if (StartsWithIgnoringCase(key, software))
+  {
+    const std::string view32 =
+      std::string(software) + std::string(Wow6432Node) + std::string(key.substr(software.size()));
+    std::string value = ReadWineRegistryValue(*text, view32, valueName);
+    if (!value.empty())
+    {
+      return value;
+    }
+  }
+  return ReadWineRegistryValue(*text, key, valueName);
+}
+
+std::string WineRegistryReader::MapWindowsPath(const std::string& windowsPath) const
+{
+  const bool hasDrive = windowsPath.size() >= 2 && windowsPath[1] == ':' &&
+                        ((windowsPath[0] >= 'A' && windowsPath[0] <= 'Z') ||
+                         (windowsPath[0] >= 'a' && windowsPath[0] <= 'z'));
+  if (!hasDrive || m_prefix.empty())
+  {
+    return {};
+  }
+  const char letter = static_cast<char>(windowsPath[0] | 0x20);
+  const fs::path link = m_prefix / "dosdevices" / (std::string(1, letter) + ":");
+  std::error_code error;
+  fs::path root;
+  if (fs::is_symlink(fs::symlink_status(link, error)))
+  {
+    const fs::path target = fs::read_symlink(link, error);
+    if (error)
+    {
+      return {};
+    }
+    root = (target.is_absolute() ? target : link.parent_path() / target).lexically_normal();
+  }
+  else if (fs::is_directory(link, error))
+  {
+    root = link;
+  }
+  else
+  {
+    return {};
+  }
+  std::string base = root.string();
+  if (!base.ends_with('/'))
+  {
+    base += '/';
+  }
+
+  std::vector<std::string_view> components;
+  std::string_view rest = std::string_view(windowsPath).substr(2);
+  while (!rest.empty())
+  {
+    const auto separator = rest.find_first_of("\\/");
+    const std::string_view component = rest.substr(0, separator);
+    if (!component.empty())
+    {
+      components.push_back(component);
+    }
+    rest.remove_prefix(separator == std::string_view::npos ? rest.size() : separator + 1);
+  }
+  if (components.empty())
+  {
+    return base;
+  }
+  // Windows finds names whatever their case, and installers wrote them that way.
+  std::string path = JoinWithoutCase(base, components);
+  const char last = windowsPath.back();
+  if (last == '\\' || last == '/' || last == ':')
+  {
+    path += '/';
+  }
+  return path;
+}
+
+} // namespace velnor

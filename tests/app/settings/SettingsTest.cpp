@@ -1,0 +1,221 @@
+#include "app/settings/Settings.h"
+
+#include "app/settings/GamePaths.h"
+#include "tests/app/settings/FakeRegistry.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace velnor
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+using test::FakeRegistry;
+using test::ReadBytes;
+using test::TempDir;
+
+const fs::path Data = VELNOR_SETTINGS_DATA;
+
+const std::vector<std::string> AllFiveLookups = {test::TfeKey, test::TseKey, test::Q3aKey,
+                                                 test::Q3taKey, test::RtcwKey};
+
+TEST(ReadSettingsFile, FirstStartWithoutFileOrGamesGivesTheDefaults)
+{
+  const TempDir dir;
+  const FakeRegistry registry;
+  const Settings settings = ReadSettingsFile((dir.path() / "Velnor.ini").string(), registry);
+
+  Settings expected;
+  expected.LastOpenPath = std::string("Players") + PathSeparator;
+  EXPECT_EQ(settings, expected);
+  EXPECT_EQ(settings.ColorBack, 20480);
+  EXPECT_EQ(settings.AddTrans, "ff");
+  EXPECT_EQ(settings.LastPage, 4);
+  EXPECT_TRUE(settings.ActiveDblClick && settings.MakeBackup);
+  EXPECT_EQ(registry.lookups, AllFiveLookups);
+}
+
+struct ValueCase
+{
+  const char* name;
+  const char* value;
+  std::int32_t colorBack;
+  bool makeBackup;
+  const char* addTrans;
+};
+
+TEST(ReadSettingsFile, ValueRules)
+{
+  const ValueCase cases[] = {
+    {"decimal",  "255",       255,   true,  "255"},
+    {"dollar",   "$FF",       255,   true,  "$FF"},
+    {"0x",       "0xFF",      255,   true,  "0xFF"},
+    {"word",     "red",       20480, true,  "red"},
+    {"two",      "2",         2,     true,  "2"},
+    {"no",       "no",        20480, true,  "no"},
+    {"zero",     "0",         0,     false, "0"},
+    {"wraps",    "$FFFFFFFF", -1,    true,  "$FFFFFFFF"},
+    {"empty",    "",          20480, true,  "ff"},
+    {"quoted",   "\"12\"",    12,    true,  "12"},
+  };
+  const TempDir dir;
+  const FakeRegistry registry;
+  for (const ValueCase& c : cases)
+  {
+    const std::string v = c.value;
+    const std::string ini = dir.Write("Velnor.ini", "[Editor]\r\nColorBack=" + v + "\r\nMakeBackup=" +
+                                                      v + "\r\nAddTrans=" + v + "\r\n");
+    const Settings settings = ReadSettingsFile(ini, registry);
+    EXPECT_EQ(settings.ColorBack, c.colorBack) << c.name;
+    EXPECT_EQ(settings.MakeBackup, c.makeBackup) << c.name;
+    EXPECT_EQ(settings.AddTrans, c.addTrans) << c.name;
+  }
+}
+
+TEST(ReadSettingsFile, SeriousSamKeysRunCrosswise)
+{
+  const TempDir dir;
+  const FakeRegistry registry;
+  const std::string ini =
+    dir.Write("Velnor.ini", "[Editor]\r\nSamTSEPath=/first/\r\nSamTFEPath=/second/\r\n");
+  const Settings settings = ReadSettingsFile(ini, registry);
+  EXPECT_EQ(settings.FirstEncounterPath, "/first/");
+  EXPECT_EQ(settings.SecondEncounterPath, "/second/");
+  EXPECT_EQ(settings.LastOpenPath, std::string("/first/Players") + PathSeparator);
+}
+
+TEST(ReadSettingsFile, TheRegistryIsAskedOnlyForEmptyPathsInTableOrder)
+{
+  const TempDir dir;
+  FakeRegistry registry;
+  Set(registry, test::TfeKey, "C:\\Registry\\TFE");
+  Set(registry, test::TseKey, "C:\\Registry\\TSE");
+  Set(registry, test::Q3aKey, "C:\\Quake3");
+  Set(registry, test::Q3taKey, "C:\\TeamArena");
+  Set(registry, test::RtcwKey, "C:\\Games\\RtCW\\WolfMP.exe");
+  // The file's own First Encounter path wins; Q3APath is there but empty.
+  const std::string ini = dir.Write(
+    "Velnor.ini", "[Editor]\r\nSamTSEPath=C:\\Games\\Sam\\\r\nQ3APath=\r\nLastOpenPath=\r\n");
+
+  const Settings settings = ReadSettingsFile(ini, registry);
+
+  EXPECT_EQ(registry.lookups,
+            (std::vector<std::string>{test::TseKey, test::Q3aKey, test::Q3taKey, test::RtcwKey}));
+  EXPECT_EQ(settings.FirstEncounterPath, "C:\\Games\\Sam\\");
+  EXPECT_EQ(settings.SecondEncounterPath, "C:\\Registry\\TSE\\");
+  EXPECT_EQ(settings.Q3APath, "C:\\Quake3\\");
+  EXPECT_EQ(settings.Q3TAPath, "C:\\TeamArena\\");
+  EXPECT_EQ(settings.RtCWPath, "C:\\Games\\RtCW\\");
+  EXPECT_EQ(settings.LastOpenPath, std::string("C:\\Games\\Sam\\Players") + PathSeparator);
+}
+
+TEST(ReadSettingsFile, AnEmptyFirstEncounterPathComesFromTheFirstEncounterKey)
+{
+  const TempDir dir;
+  FakeRegistry registry;
+  Set(registry, test::TfeKey, "C:\\TFE");
+  const Settings settings = ReadSettingsFile((dir.path() / "none.ini").string(), registry);
+  EXPECT_EQ(settings.FirstEncounterPath, "C:\\TFE\\");
+  EXPECT_EQ(settings.SecondEncounterPath, "");
+  EXPECT_EQ(settings.LastOpenPath, std::string("C:\\TFE\\Players") + PathSeparator);
+}
+
+Settings FreshSettings()
+{
+  Settings settings;
+  settings.FirstEncounterPath = "/games/tfe/";
+  settings.SecondEncounterPath = "/games/tse/";
+  settings.Q3TAPath = "/q3/ta/";
+  settings.LastOpenPath = "/games/tfe/Players/";
+  settings.SamGame = -1;
+  settings.FlashBack = 3;
+  settings.ColorBack = 255;
+  settings.AddColor = "ff0000";
+  settings.AddFlash = "5";
+  settings.AddTrans = "80";
+  settings.Fade1 = -1;
+  settings.Fade2 = 0;
+  settings.LastPage = 2;
+  settings.ActiveDblClick = false;
+  return settings;
+}
+
+TEST(WriteSettingsFile, AFreshFileListsTheKeysInWriteOrderAndReadsBack)
+{
+  const TempDir dir;
+  const std::string ini = (dir.path() / "Velnor.ini").string();
+  WriteSettingsFile(ini, FreshSettings());
+  EXPECT_EQ(ReadBytes(ini), ReadBytes(Data / "fresh" / "expected.ini"));
+
+  const FakeRegistry registry;
+  EXPECT_EQ(ReadSettingsFile(ini, registry), FreshSettings());
+}
+
+TEST(WriteSettingsFile, ReplacesKeysWhereTheyStandAndKeepsEveryOtherLine)
+{
+  const TempDir dir;
+  const std::string ini = dir.Write("Velnor.ini", ReadBytes(Data / "kept-lines" / "Velnor.ini"));
+  const FakeRegistry registry;
+  Settings settings = ReadSettingsFile(ini, registry);
+  EXPECT_EQ(settings.FirstEncounterPath, "C:\\Old\\TFE\\");
+  EXPECT_EQ(settings.ColorBack, 255);
+  EXPECT_EQ(settings.LastPage, 4);
+
+  settings.FirstEncounterPath = "/new/tfe/";
+  settings.LastOpenPath = "/new/tfe/Players/";
+  WriteSettingsFile(ini, settings);
+  EXPECT_EQ(ReadBytes(ini), ReadBytes(Data / "kept-lines" / "expected.ini"));
+}
+
+TEST(WriteSettingsFile, AnUnwritableFileRaisesAnErrorNamingIt)
+{
+  const TempDir dir;
+  const std::string ini = (dir.path() / "missing" / "Velnor.ini").string();
+  try
+  {
+    WriteSettingsFile(ini, Settings());
+    FAIL() << "no error";
+  }
+  catch (const SettingsError& error)
+  {
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot write settings file " + ini + ": No such file or directory");
+  }
+}
+
+TEST(WriteSettingsFile, AFailedWriteLeavesNothingBehind)
+{
+  const TempDir dir;
+  // A directory where the file should be can be neither read nor replaced.
+  const std::string ini = (dir.path() / "Velnor.ini").string();
+  dir.Write("Velnor.ini/inside", "x");
+  EXPECT_THROW(WriteSettingsFile(ini, Settings()), SettingsError);
+  EXPECT_EQ(dir.Read("Velnor.ini/inside"), "x");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(WriteSettingsFile, ReplacesTheFileALinkNamesAndKeepsItsPermissions)
+{
+  const TempDir dir;
+  const std::string real = dir.Write("real/Velnor.ini", "[Editor]\r\nLastPage=1\r\n");
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const fs::path link = dir.path() / "Velnor.ini";
+  fs::create_symlink("real/Velnor.ini", link);
+
+  WriteSettingsFile(link.string(), Settings());
+
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::status(real).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const FakeRegistry registry;
+  EXPECT_EQ(ReadSettingsFile(real, registry).LastPage, 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "real"), fs::directory_iterator()), 1);
+}
+
+} // namespace
+} // namespace velnor
