@@ -10,5 +10,6 @@ namespace velnor::cli
 
 int RunStrip(const Arguments& args);
 int RunRender(const Arguments& args);
+int RunGames(const Arguments& args);
 
 } // namespace velnor::cli

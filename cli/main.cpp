@@ -18,7 +18,10 @@ const char* const Usage =
   "  render [--q3] [--ticks N] [--back K] [--fade1 C] [--fade2 C]\n"
   "         [--back-color C] [--png FILE] TEXT\n"
   "                                  the preview after N clock ticks, one drawn\n"
-  "                                  character a line: char, x, colour, bold, italic\n";
+  "                                  character a line: char, x, colour, bold, italic\n"
+  "  games [--ini FILE]              the five game paths as start-up fills them, KEY=path:\n"
+  "                                  the settings file (default Velnor.ini beside the\n"
+  "                                  velnor program), then the registry for empty ones\n";
 
 using Command = std::function<int(const velnor::cli::Arguments&)>;
 
@@ -27,6 +30,7 @@ const std::map<std::string, Command>& Commands()
   static const std::map<std::string, Command> commands = {
     {"strip", velnor::cli::RunStrip},
     {"render", velnor::cli::RunRender},
+    {"games", velnor::cli::RunGames},
   };
   return commands;
 }
