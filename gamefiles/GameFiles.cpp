@@ -1,0 +1,381 @@
+#include "gamefiles/GameFiles.h"
+
+#include "gamefiles/InputFile.h"
+#include "gamefiles/IoError.h"
+#include "gamefiles/KeyNames.h"
+#include "gamefiles/SafeFile.h"
+#include "gamefiles/TalkText.h"
+#include "gamefiles/TextLines.h"
+#include "markup/Text.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace velnor
+{
+
+namespace
+{
+
+constexpr int MaxNameLength = 255;
+
+// Paths are compared absolute and lexically normal; links are not resolved,
+// so two spellings of one file count as one only when they say the same.
+std::string Normalized(const std::string& path)
+{
+  if (path.empty())
+  {
+    return path;
+  }
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return (error ? std::filesystem::path(path) : absolute).lexically_normal().string();
+}
+
+std::int32_t ReadInt32(const unsigned char* bytes)
+{
+  const std::uint32_t value = std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
+                              std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24;
+  return static_cast<std::int32_t>(value);
+}
+
+void WriteInt32(unsigned char* bytes, std::uint32_t value)
+{
+  for (int i = 0; i < 4; ++i)
+  {
+    bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+  }
+}
+
+bool HoldsLineBreakOrZero(std::string_view text)
+{
+  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+const char* KindName(int kind)
+{
+  static const char* const names[] = {"profile", "config file", "controls file"};
+  return names[kind];
+}
+
+// A block is a talk action when its trimmed name holds " talk " (any case)
+// after its first character.
+bool IsTalkName(const std::string& name)
+{
+  const std::size_t at = FoldCase(name).find(" talk ");
+  return at != std::string::npos && at >= 1;
+}
+
+} // namespace
+
+void GameFiles::CheckSource(const Source& source, Kind kind, const std::string& path) const
+{
+  const char* wanted = KindName(static_cast<int>(kind));
+  const auto refuse = [&](const std::string& why) {
+    return IoError(IoError::Kind::NotLoaded, IoError::NotLoadedCode, path,
+                   "Cannot write " + path + ": " + why);
+  };
+  if (path.empty())
+  {
+    throw refuse(std::string("no file name was given for the ") + wanted);
+  }
+  if (source.path.empty())
+  {
+    throw refuse(std::string("no ") + wanted + " has been read; read the file before writing it");
+  }
+  if (source.kind != kind)
+  {
+    throw refuse(std::string("the lines read last are those of the ") +
+                 KindName(static_cast<int>(source.kind)) + " " + source.path + "; read the " +
+                 wanted + " again before writing it");
+  }
+  if (source.path != Normalized(path))
+  {
+    throw refuse(std::string("the ") + wanted + " read last is " + source.path +
+                 "; read this file before writing it");
+  }
+  if (!source.complete)
+  {
+    throw refuse("the last read of it did not complete; read it again before writing it");
+  }
+}
+
+bool GameFiles::ReadPlayerFile(const std::string& path, std::string& name)
+{
+  name.clear();
+  if (path.empty())
+  {
+    return false;
+  }
+  m_profileSource = {Normalized(path), Kind::Profile, false};
+
+  InputFile file(path);
+  m_playerFileSize = file.Size();
+  if (m_playerFileSize <= 8)
+  {
+    file.Close();
+    return false;
+  }
+  std::array<char, 8> head = {};
+  file.ReadExact(head.data(), head.size());
+  for (std::size_t i = 0; i < head.size(); ++i)
+  {
+    m_playerHeader[i] = static_cast<unsigned char>(head[i]);
+  }
+  const std::int32_t length = ReadInt32(m_playerHeader.data() + 4);
+  if (length > MaxNameLength)
+  {
+    file.Close();
+    return false;
+  }
+  // A negative length cannot be read; it fails like a read past the end.
+  if (length < 0)
+  {
+    throw IoError::ShortRead(path);
+  }
+  std::string read(static_cast<std::size_t>(length), '\0');
+  file.ReadExact(read.data(), read.size());
+
+  m_playerTailSize = m_playerFileSize - 8 - length;
+  if (m_playerTailSize < 0)
+  {
+    throw IoError::ShortRead(path);
+  }
+  m_playerTail.resize(static_cast<std::size_t>(m_playerTailSize));
+  file.ReadExact(m_playerTail.data(), m_playerTail.size());
+  file.Close();
+
+  name = std::move(read);
+  m_profileSource.complete = true;
+  return true;
+}
+
+void GameFiles::CheckPlayerWritable(const std::string& path, const std::string& name) const
+{
+  CheckSource(m_profileSource, Kind::Profile, path);
+  if (name.size() > MaxNameLength)
+  {
+    throw IoError(IoError::Kind::NameTooLong, IoError::NameTooLongCode, path,
+                  "Cannot write " + path + ": the name has " + std::to_string(name.size()) +
+                    " bytes; a profile holds at most 255");
+  }
+}
+
+void GameFiles::WritePlayerFile(const std::string& path, const std::string& name)
+{
+  CheckPlayerWritable(path, name);
+  WriteInt32(m_playerHeader.data() + 4, static_cast<std::uint32_t>(name.size()));
+
+  AtomicFileWriter out(path);
+  out.Write(std::string_view(reinterpret_cast<const char*>(m_playerHeader.data()),
+                             m_playerHeader.size()));
+  out.Write(name);
+  out.Write(m_playerTail);
+  out.Commit();
+}
+
+bool GameFiles::ReadConfigName(const std::string& path, std::string& name)
+{
+  name.clear();
+  m_otherLines.clear();
+  m_nameLineIndex = -1;
+  m_linesSource = {Normalized(path), Kind::Config, false};
+  if (path.empty())
+  {
+    return false;
+  }
+
+  InputFile file(path);
+  LineReader reader(file);
+  std::string line;
+  std::string value;
+  for (std::ptrdiff_t number = 0; reader.Next(line); ++number)
+  {
+    if (StartsWithIgnoringCase(line, "name"))
+    {
+      m_nameIsSeta = false;
+      value = StripKey("name", line);
+      m_nameLineIndex = number;
+    }
+    else if (StartsWithIgnoringCase(line, "seta name"))
+    {
+      m_nameIsSeta = true;
+      value = StripKey("seta name", line);
+      m_nameLineIndex = number;
+    }
+    else
+    {
+      m_otherLines.push_back(line);
+    }
+  }
+  file.Close();
+
+  // Quotes come off only a value longer than two characters, so "" stays.
+  if (value.size() > 2)
+  {
+    if (value.front() == '"')
+    {
+      value.erase(0, 1);
+    }
+    if (value.back() == '"')
+    {
+      value.pop_back();
+    }
+  }
+  name = std::move(value);
+  m_configHadNameLine = m_nameLineIndex != -1;
+  m_linesSource.complete = true;
+  return true;
+}
+
+void GameFiles::CheckConfigWritable(const std::string& path, const std::string& name) const
+{
+  CheckSource(m_linesSource, Kind::Config, path);
+  if (HoldsLineBreakOrZero(name) || name.find('"') != std::string::npos)
+  {
+    throw IoError(IoError::Kind::BadCharacter, IoError::BadCharacterCode, path,
+                  "Cannot write " + path +
+                    ": a config name may not hold a line break, a zero byte or a double quote");
+  }
+}
+
+void GameFiles::WriteConfigName(const std::string& path, const std::string& name)
+{
+  CheckConfigWritable(path, name);
+  if (m_nameLineIndex == -1 && !name.empty())
+  {
+    m_nameLineIndex = 0;
+  }
+  // The games run their config before the name setting exists, so only the
+  // "seta" form takes effect in a file that had no name line of its own.
+  const bool seta = m_configHadNameLine ? m_nameIsSeta : true;
+  std::string nameLine = seta ? "seta name \"" : "name \"";
+  nameLine.append(name).append("\"");
+
+  AtomicFileWriter out(path);
+  const auto count = static_cast<std::ptrdiff_t>(m_otherLines.size());
+  for (std::ptrdiff_t i = 0; i < count; ++i)
+  {
+    if (i == m_nameLineIndex)
+    {
+      WriteLine(out, nameLine);
+    }
+    WriteLine(out, m_otherLines[static_cast<std::size_t>(i)]);
+  }
+  if (m_nameLineIndex >= count)
+  {
+    WriteLine(out, nameLine);
+  }
+  out.Commit();
+}
+
+bool GameFiles::ReadControlsFile(const std::string& path)
+{
+  m_buttons.clear();
+  m_otherLines.clear();
+  m_talks.ClearTalks();
+  FillKeyNames(m_freeKeys);
+  m_linesSource = {Normalized(path), Kind::Controls, false};
+  if (path.empty())
+  {
+    return false;
+  }
+
+  InputFile file(path);
+  LineReader reader(file);
+  std::string line;
+  std::array<std::string, 5> body;
+  while (reader.Next(line))
+  {
+    if (!StartsWithIgnoringCase(line, "button"))
+    {
+      m_otherLines.push_back(line);
+      continue;
+    }
+    // The five lines after a block start belong to it whatever they hold;
+    // those past the end of the file read as empty.
+    for (std::string& bodyLine : body)
+    {
+      if (!reader.Next(bodyLine))
+      {
+        bodyLine.clear();
+      }
+    }
+    TControl button{StripKey("Name:", body[0]), StripKey("Key1:", body[1]),
+                    StripKey("Key2:", body[2]), StripKey("Pressed:", body[3]),
+                    StripKey("Released:", body[4])};
+    if (IsTalkName(button.Name))
+    {
+      // A talk action's own key stays free; its Key2 and Released are dropped.
+      m_talks.AddTalk(std::move(button.Name), std::move(button.Key1),
+                      TalkTextOf(button.Pressed));
+    }
+    else
+    {
+      RemoveUsedKey(m_freeKeys, button.Key1);
+      RemoveUsedKey(m_freeKeys, button.Key2);
+      m_buttons.push_back(std::move(button));
+    }
+  }
+  file.Close();
+  m_linesSource.complete = true;
+  return true;
+}
+
+void GameFiles::CheckControlsWritable(const std::string& path) const
+{
+  CheckSource(m_linesSource, Kind::Controls, path);
+  for (int i = 0; i < m_talks.Count(); ++i)
+  {
+    const TalkList::Entry& entry = m_talks.At(i);
+    const char* part = HoldsLineBreakOrZero(entry.name)         ? "name"
+                       : HoldsLineBreakOrZero(entry.talk.Key)  ? "key"
+                       : HoldsLineBreakOrZero(entry.talk.Text) ? "text"
+                                                               : nullptr;
+    if (part != nullptr)
+    {
+      throw IoError(IoError::Kind::BadCharacter, IoError::BadCharacterCode, path,
+                    "Cannot write " + path + ": the " + part + " of talk action " +
+                      std::to_string(i) + " holds a line break or a zero byte");
+    }
+  }
+}
+
+void GameFiles::WriteControlsFile(const std::string& path)
+{
+  CheckControlsWritable(path);
+  AtomicFileWriter out(path);
+  // The first three lines of a block end in LF alone, the last three in CR LF,
+  // as the game writes them.
+  for (const TalkList::Entry& entry : m_talks.Entries())
+  {
+    out.Write("Button\n Name: ");
+    out.Write(entry.name);
+    out.Write("\n Key1: ");
+    out.Write(entry.talk.Key);
+    out.Write("\n Key2: None\r\n Pressed:  ");
+    out.Write(SayCommand(entry.talk.Text));
+    out.Write("\r\n Released: ;\r\n");
+  }
+  for (const TControl& button : m_buttons)
+  {
+    out.Write("Button\n Name: ");
+    out.Write(button.Name);
+    out.Write("\n Key1: ");
+    out.Write(button.Key1);
+    out.Write("\n Key2: ");
+    out.Write(button.Key2);
+    out.Write("\r\n Pressed:  ");
+    out.Write(button.Pressed);
+    out.Write("\r\n Released: ");
+    out.Write(button.Released);
+    out.Write("\r\n");
+  }
+  for (const std::string& line : m_otherLines)
+  {
+    WriteLine(out, line);
+  }
+  out.Commit();
+}
+
+} // namespace velnor

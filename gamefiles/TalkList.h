@@ -1,0 +1,66 @@
+#pragma once
+
+// The talk actions of the controls file read last, as edited since: key
+// bindings that make the player say a fixed text.
+//
+// A TalkList object is the list's whole lifetime: constructing it is
+// CreateTalkList and destroying it is FreeTalks. Entries own their action by
+// value, so deleting an entry or clearing the list destroys the action.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velnor
+{
+
+/// One talk action: the key it is bound to ("None" when unbound) and the text
+/// the player says, exactly as entered, markup included.
+struct ZARQTalk
+{
+  std::string Key;
+  std::string Text;
+};
+
+/// Given to ChangeTalk in place of a part that is to stay as it is. Compared
+/// byte for byte, so this exact text can never be stored through ChangeTalk.
+inline constexpr std::string_view NotChange = "@@NotChange@@";
+
+/// Talk actions in the order they were added, each under its name (the name
+/// line of the controls file). Not sorted; equal names are allowed. Positions
+/// count from 0. An out-of-range position raises std::out_of_range before
+/// anything changes.
+class TalkList
+{
+public:
+  struct Entry
+  {
+    std::string name;
+    ZARQTalk talk;
+  };
+
+  /// Appends an action under the name; returns its position (the count before the call).
+  int AddTalk(std::string name, std::string key, std::string text);
+
+  /// Removes the entry at the position; those behind it move up by one.
+  void DeleteTalk(int position);
+
+  /// Sets the key, then the text, then the name of the entry at the position,
+  /// each unless its argument is NotChange. An empty argument sets that part to empty.
+  void ChangeTalk(int position, std::string_view name, std::string_view key,
+                  std::string_view text);
+
+  /// Removes every entry.
+  void ClearTalks();
+
+  int Count() const;
+  const Entry& At(int position) const;
+  const std::vector<Entry>& Entries() const { return m_entries; }
+
+private:
+  std::size_t Checked(int position) const;
+
+  std::vector<Entry> m_entries;
+};
+
+} // namespace velnor

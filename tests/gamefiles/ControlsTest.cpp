@@ -1,0 +1,233 @@
+#include "gamefiles/GameFiles.h"
+#include "gamefiles/IoError.h"
+#include "gamefiles/KeyNames.h"
+#include "tests/gamefiles/Support.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace velnor
+{
+namespace
+{
+
+using Lines = std::vector<std::string>;
+
+// A talk block exactly as the writer writes it.
+std::string TalkBlock(const std::string& name, const std::string& key, const std::string& said)
+{
+  return "Button\n Name: " + name + "\n Key1: " + key + "\n Key2: None\r\n Pressed:  say(\"" +
+         said + "\");\r\n Released: ;\r\n";
+}
+
+std::string ButtonBlock(const std::string& name, const std::string& key1, const std::string& key2,
+                        const std::string& pressed, const std::string& released)
+{
+  return "Button\n Name: " + name + "\n Key1: " + key1 + "\n Key2: " + key2 +
+         "\r\n Pressed:  " + pressed + "\r\n Released: " + released + "\r\n";
+}
+
+bool Has(const std::vector<std::string>& list, const std::string& entry)
+{
+  return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
+std::string Describe(const GameFiles& files)
+{
+  std::string text;
+  for (const TalkList::Entry& entry : files.Talks().Entries())
+  {
+    text += "talk[" + entry.name + "|" + entry.talk.Key + "|" + entry.talk.Text + "]";
+  }
+  for (const TControl& b : files.Buttons())
+  {
+    text += "button[" + b.Name + "|" + b.Key1 + "|" + b.Key2 + "|" + b.Pressed + "|" + b.Released +
+            "]";
+  }
+  for (const std::string& line : files.OtherLines())
+  {
+    text += "line[" + line + "]";
+  }
+  return text;
+}
+
+class ControlsTest : public ::testing::Test
+{
+protected:
+  void Read(const std::string& bytes)
+  {
+    path = dir.Write("controls0.ctl", bytes);
+    ASSERT_TRUE(files.ReadControlsFile(path));
+  }
+  std::string Written()
+  {
+    files.WriteControlsFile(path);
+    return dir.Read("controls0.ctl");
+  }
+
+  test::TempDir dir;
+  GameFiles files;
+  std::string path;
+};
+
+TEST_F(ControlsTest, ATalkBlockReadsAsATalkActionAndWritesBackTheSameBytes)
+{
+  const std::string block = TalkBlock("ZARQ Talk TextYouTipped", "x", "TextYouTipped");
+  Read(block);
+  EXPECT_EQ(Describe(files), "talk[ZARQ Talk TextYouTipped|x|TextYouTipped]");
+  EXPECT_EQ(files.FreeKeys().size(), 96u);
+  EXPECT_TRUE(Has(files.FreeKeys(), "X"));
+  EXPECT_EQ(Written(), block);
+  EXPECT_EQ(block.substr(0, 6 + 1 + 30 + 1 + 8 + 1), "Button\n Name: ZARQ Talk TextYouTipped\n"
+                                                      " Key1: x\n");
+}
+
+TEST_F(ControlsTest, ReadSplitsBlocksAndLines)
+{
+  struct Case
+  {
+    const char* name;
+    std::string bytes;
+    const char* parts;
+  };
+  const Case cases[] = {
+    {"ordinary button", ButtonBlock("Fire", "Left Control", "None", "fire=1;", "fire=0;"),
+     "button[Fire|Left Control|None|fire=1;|fire=0;]"},
+    {"block start in any case", "BUTTON\n name:Fire\nKEY1:A\n\n\n\nButtons\n",
+     "button[Fire|A|||]button[||||]"},
+    {"leading blank is no block", " Button\nx\n", "line[ Button]line[x]"},
+    {"missing lines read empty", "a\nButton\n Name: X", "button[X||||]line[a]"},
+    {"1A ends the block", "Button\n Name: X\n\x1A Key1: Y\n", "button[X||||]"},
+    {"four-line block swallows the next start",
+     "Button\nName: A\nKey1: B\nKey2: C\nPressed: D\nButton\nName: E\n",
+     "button[A|B|C|D|Button]line[Name: E]"},
+    {"key word anywhere", "Button\nFire Name: x\n", "button[Fire  x||||]"},
+    {"talk needs blanks around the word",
+     ButtonBlock("Team talk mode", "M", "N", "cmd_x=1;", "y") +
+       ButtonBlock("Talkback", "A", "", "", "") + ButtonBlock("ZARQ Talk", "B", "", "", "") +
+       ButtonBlock("a TALK b", "C", "", "x", ""),
+     "talk[Team talk mode|M|cmd_x=1;]talk[a TALK b|C|x]button[Talkback|A|||]"
+     "button[ZARQ Talk|B|||]"},
+    {"empty file", "", ""},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Read(c.bytes);
+    EXPECT_EQ(Describe(files), c.parts);
+  }
+}
+
+TEST_F(ControlsTest, FreeKeysLoseTheKeysOfOtherButtonsOnly)
+{
+  Read(ButtonBlock("Fire", "left control", "None", "", "") +
+       ButtonBlock("Jump", "Space", "Mouse Button 2", "", "") + TalkBlock("ZARQ Talk x", "T", "x"));
+  std::vector<std::string> expected;
+  FillKeyNames(expected);
+  std::erase(expected, "Left Control");
+  std::erase(expected, "Space");
+  EXPECT_EQ(files.FreeKeys(), expected);
+}
+
+TEST_F(ControlsTest, WriteGivesTalksThenButtonsThenOtherLines)
+{
+  Read("// first\r\n// second\n" + ButtonBlock("Fire", "A", "B", "f;", "g;") + "\n" +
+       TalkBlock("ZARQ Talk hi", "H", "hi") + "Axis \"move u/d\" \"None\" 100 0\n" +
+       "Button\n Name: Team talk mode\n Key1: T\n Key2: Y\n Pressed: no say form \n Released: r;\n" +
+       "GlobalSensitivity 25");
+  EXPECT_EQ(Written(), TalkBlock("ZARQ Talk hi", "H", "hi") +
+                         TalkBlock("Team talk mode", "T", "no say form") +
+                         ButtonBlock("Fire", "A", "B", "f;", "g;") +
+                         "// first\r\n// second\r\n\r\nAxis \"move u/d\" \"None\" 100 0\r\n"
+                         "GlobalSensitivity 25\r\n");
+}
+
+TEST_F(ControlsTest, EmptyButtonsAndEmptyFilesWriteBack)
+{
+  Read("Button");
+  EXPECT_EQ(Written(), "Button\n Name: \n Key1: \n Key2: \r\n Pressed:  \r\n Released: \r\n");
+  Read("");
+  EXPECT_EQ(Written(), "");
+}
+
+TEST_F(ControlsTest, ActionsNamedWithoutTheWordReadBackAsButtons)
+{
+  Read("");
+  files.Talks().AddTalk("New", "None", "");
+  files.Talks().AddTalk("ZARQ Talk ", "F1", "^cff0000");
+  const std::string written = Written();
+  EXPECT_EQ(written, TalkBlock("New", "None", "") + TalkBlock("ZARQ Talk ", "F1", "^cff0000"));
+  ASSERT_TRUE(files.ReadControlsFile(path));
+  EXPECT_EQ(Describe(files), "button[New|None|None|say(\"\");|;]"
+                             "button[ZARQ Talk|F1|None|say(\"^cff0000\");|;]");
+}
+
+TEST_F(ControlsTest, TalkTextsAreEscapedAndReadBackUnchanged)
+{
+  const Lines texts = {"He said \"hi\"", "C:\\games\\", "\");", "  blanks  ", "^b^cff0000Red",
+                       "@@NotChange@@", ""};
+  Read("");
+  for (const std::string& text : texts)
+  {
+    files.Talks().AddTalk("ZARQ Talk x", "A", text);
+  }
+  const std::string written = Written();
+  EXPECT_NE(written.find(" Pressed:  say(\"He said \\\"hi\\\"\");\r\n"), std::string::npos);
+  EXPECT_NE(written.find(" Pressed:  say(\"C:\\\\games\\\\\");\r\n"), std::string::npos);
+  ASSERT_TRUE(files.ReadControlsFile(path));
+  Lines read;
+  for (const TalkList::Entry& entry : files.Talks().Entries())
+  {
+    read.push_back(entry.talk.Text);
+  }
+  EXPECT_EQ(read, texts);
+  EXPECT_EQ(Written(), written);
+}
+
+TEST_F(ControlsTest, LineBreaksAndZeroBytesAreRefusedInTalkActions)
+{
+  const std::string original = TalkBlock("ZARQ Talk a", "A", "a");
+  const std::string bad[] = {"x\ry", "x\ny", std::string("x\0y", 3)};
+  for (int part = 0; part < 3; ++part)
+  {
+    for (const std::string& text : bad)
+    {
+      Read(original);
+      files.Talks().ChangeTalk(0, part == 0 ? text : std::string(NotChange),
+                               part == 1 ? text : std::string(NotChange),
+                               part == 2 ? text : std::string(NotChange));
+      for (const bool check : {true, false})
+      {
+        const IoError error = test::CatchIoError(
+          [&] { check ? files.CheckControlsWritable(path) : files.WriteControlsFile(path); });
+        EXPECT_EQ(error.kind(), IoError::Kind::BadCharacter) << part;
+      }
+      EXPECT_EQ(dir.Read("controls0.ctl"), original);
+    }
+  }
+  EXPECT_EQ(test::Entries(dir.path()), (std::set<std::string>{"controls0.ctl"}));
+}
+
+TEST_F(ControlsTest, EmptyPathEmptiesEverythingAndRefillsFreeKeys)
+{
+  Read(ButtonBlock("Fire", "A", "B", "", "") + TalkBlock("ZARQ Talk x", "T", "x") + "line\n");
+  EXPECT_FALSE(files.ReadControlsFile(""));
+  EXPECT_EQ(Describe(files), "");
+  EXPECT_EQ(files.FreeKeys().size(), 96u);
+}
+
+TEST_F(ControlsTest, AFailedReadKeepsWhatWasReadBeforeTheFailure)
+{
+  Read(ButtonBlock("Fire", "A", "B", "", "") + "line\n");
+  const std::string missing = (dir.path() / "missing.ctl").string();
+  EXPECT_THROW(files.ReadControlsFile(missing), IoError);
+  EXPECT_EQ(Describe(files), "");
+  EXPECT_EQ(files.FreeKeys().size(), 96u);
+}
+
+} // namespace
+} // namespace velnor

@@ -1,0 +1,219 @@
+// Every writer replaces its file atomically: a failure at any point leaves the
+// old file byte for byte and no temporary file behind.
+
+#include "gamefiles/CopyFileBlocks.h"
+#include "gamefiles/GameFiles.h"
+#include "gamefiles/IoError.h"
+#include "gamefiles/SafeFile.h"
+#include "tests/gamefiles/Support.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+
+namespace velnor
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+using test::Le32;
+
+mode_t ModeOf(const fs::path& path)
+{
+  struct stat status = {};
+  EXPECT_EQ(::stat(path.c_str(), &status), 0);
+  return status.st_mode & 07777;
+}
+
+TEST(ReplaceFileAtomically, WritesTheBytesAndLeavesNothingElse)
+{
+  test::TempDir dir;
+  const std::string path = (dir.path() / "new.txt").string();
+  const std::string big(300000, '\xA5');
+  ReplaceFileAtomically(path, "first");
+  EXPECT_EQ(dir.Read("new.txt"), "first");
+  ReplaceFileAtomically(path, big);
+  EXPECT_EQ(dir.Read("new.txt"), big);
+  ReplaceFileAtomically(path, "");
+  EXPECT_EQ(dir.Read("new.txt"), "");
+  EXPECT_EQ(test::Entries(dir.path()), (std::set<std::string>{"new.txt"}));
+}
+
+TEST(ReplaceFileAtomically, NewFilesGetTheUsualModeAndOldFilesKeepTheirs)
+{
+  test::TempDir dir;
+  const mode_t mask = ::umask(022);
+  ReplaceFileAtomically((dir.path() / "fresh").string(), "x");
+  EXPECT_EQ(ModeOf(dir.path() / "fresh"), 0644u);
+  for (const mode_t mode : {0600u, 0640u, 0755u, 0444u})
+  {
+    const std::string path = dir.Write("kept", "old");
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    ReplaceFileAtomically(path, "new");
+    EXPECT_EQ(ModeOf(path), mode);
+    EXPECT_EQ(dir.Read("kept"), "new");
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+  }
+  ::umask(mask);
+}
+
+TEST(ReplaceFileAtomically, FollowsSymbolicLinksToTheirTarget)
+{
+  test::TempDir dir;
+  dir.Write("real/Player0.plr", "old");
+  fs::create_directory_symlink("real", dir.path() / "linkdir");
+  fs::create_symlink("../real/Player0.plr", dir.path() / "real" / "hop");
+  fs::create_symlink("real/hop", dir.path() / "Player0.plr");
+  ReplaceFileAtomically((dir.path() / "Player0.plr").string(), "new");
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "Player0.plr"));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "real" / "hop"));
+  EXPECT_EQ(dir.Read("real/Player0.plr"), "new");
+  EXPECT_EQ(test::Entries(dir.path() / "real"), (std::set<std::string>{"Player0.plr", "hop"}));
+}
+
+TEST(ReplaceFileAtomically, SplitsHardLinks)
+{
+  test::TempDir dir;
+  const std::string path = dir.Write("a", "old");
+  fs::create_hard_link(path, dir.path() / "b");
+  ReplaceFileAtomically(path, "new");
+  EXPECT_EQ(dir.Read("a"), "new");
+  EXPECT_EQ(dir.Read("b"), "old");
+}
+
+TEST(ReplaceFileAtomically, AMissingFolderRaisesTheSystemError)
+{
+  test::TempDir dir;
+  const std::string path = (dir.path() / "no" / "file").string();
+  const IoError error = test::CatchIoError([&] { ReplaceFileAtomically(path, "x"); });
+  EXPECT_EQ(error.kind(), IoError::Kind::System);
+  EXPECT_EQ(error.code(), ENOENT);
+  EXPECT_EQ(std::string(error.what()), "Cannot write " + path + ": No such file or directory");
+}
+
+TEST(ReplaceFileAtomically, AWriterDroppedBeforeCommitLeavesTheTarget)
+{
+  test::TempDir dir;
+  const std::string path = dir.Write("keep", "original");
+  {
+    AtomicFileWriter writer(path);
+    writer.Write(std::string(200000, 'x'));
+  }
+  EXPECT_EQ(dir.Read("keep"), "original");
+  EXPECT_EQ(test::Entries(dir.path()), (std::set<std::string>{"keep"}));
+}
+
+// Each writer, failing part-way: the new content is larger than the file
+// size limit. A limit inside one write cuts it short (101); a limit of 0
+// makes the first write fail with the system's EFBIG.
+TEST(FailedWrite, LeavesTheOriginalByteForByte)
+{
+  const std::string filler(150000, 'f');
+  struct Writer
+  {
+    const char* name;
+    const char* file;
+    std::string original;
+    std::function<void(GameFiles&, const std::string&)> read;
+    std::function<void(GameFiles&, const std::string&)> write;
+  };
+  const Writer writers[] = {
+    {"profile", "Player0.plr", "PLC4" + Le32(3) + "Sam" + filler,
+     [](GameFiles& f, const std::string& p) {
+       std::string name;
+       ASSERT_TRUE(f.ReadPlayerFile(p, name));
+     },
+     [](GameFiles& f, const std::string& p) { f.WritePlayerFile(p, "Serious Sam"); }},
+    {"config", "q3config.cfg", "seta name \"a\"\n" + filler + "\n",
+     [](GameFiles& f, const std::string& p) {
+       std::string name;
+       ASSERT_TRUE(f.ReadConfigName(p, name));
+     },
+     [](GameFiles& f, const std::string& p) { f.WriteConfigName(p, "b"); }},
+    {"controls", "controls0.ctl", "Button\n Name: ZARQ Talk x\n" + filler + "\n",
+     [](GameFiles& f, const std::string& p) { ASSERT_TRUE(f.ReadControlsFile(p)); },
+     [](GameFiles& f, const std::string& p) { f.WriteControlsFile(p); }},
+    {"backup copy", "Player0.plr_Backup", "old backup",
+     [](GameFiles&, const std::string&) {},
+     [&](GameFiles&, const std::string& p) { CopyFileBlocks(p + ".source", p); }},
+  };
+  struct Limit
+  {
+    rlim_t bytes;
+    IoError::Kind kind;
+    int code;
+  };
+  for (const Limit limit : {Limit{100000, IoError::Kind::ShortWrite, 101},
+                            Limit{0, IoError::Kind::System, EFBIG}})
+  {
+    for (const Writer& w : writers)
+    {
+      SCOPED_TRACE(std::string(w.name) + " with limit " + std::to_string(limit.bytes));
+      test::TempDir dir;
+      const std::string path = dir.Write(w.file, w.original);
+      dir.Write(std::string(w.file) + ".source", filler + filler);
+      GameFiles files;
+      w.read(files, path);
+      IoError error = test::CatchIoError([&] {
+        test::FileSizeLimit limited(limit.bytes);
+        w.write(files, path);
+      });
+      EXPECT_EQ(error.kind(), limit.kind);
+      EXPECT_EQ(error.code(), limit.code);
+      EXPECT_EQ(error.path(), path);
+      EXPECT_EQ(dir.Read(w.file), w.original);
+      EXPECT_EQ(test::Entries(dir.path()),
+                (std::set<std::string>{w.file, std::string(w.file) + ".source"}));
+      // The kept state survives the failure: the same write now succeeds.
+      w.write(files, path);
+      EXPECT_NE(dir.Read(w.file), w.original);
+    }
+  }
+}
+
+TEST(FailedWrite, MessagesNameTheFileAndTheCode)
+{
+  EXPECT_EQ(std::string(IoError::ShortWrite("/x/y.cfg").what()),
+            "Cannot write /x/y.cfg: the disk took fewer bytes than given, it may be full "
+            "(error 101)");
+  EXPECT_EQ(std::string(IoError::ShortRead("/x/y.plr").what()),
+            "Cannot read /x/y.plr: the file ends before the expected data (error 100)");
+}
+
+TEST(CopyFileBlocks, CopiesEveryByteAcrossBlockEdges)
+{
+  test::TempDir dir;
+  for (const std::size_t size : {0u, 1u, 1023u, 1024u, 1025u, 5000u})
+  {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+    {
+      bytes[i] = static_cast<char>(i * 7 + 3);
+    }
+    const std::string source = dir.Write("Player0.plr", bytes);
+    dir.Write("Player0.plr_Backup", "older backup that is longer than some copies");
+    CopyFileBlocks(source, source + "_Backup");
+    EXPECT_EQ(dir.Read("Player0.plr_Backup"), bytes) << size;
+  }
+}
+
+TEST(CopyFileBlocks, AMissingSourceLeavesTheTarget)
+{
+  test::TempDir dir;
+  const std::string target = dir.Write("x_Backup", "backup");
+  const std::string source = (dir.path() / "x").string();
+  const IoError error = test::CatchIoError([&] { CopyFileBlocks(source, target); });
+  EXPECT_EQ(error.code(), ENOENT);
+  EXPECT_EQ(error.path(), source);
+  EXPECT_EQ(dir.Read("x_Backup"), "backup");
+  EXPECT_EQ(test::Entries(dir.path()), (std::set<std::string>{"x_Backup"}));
+}
+
+} // namespace
+} // namespace velnor
