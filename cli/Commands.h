@@ -11,5 +11,8 @@ namespace velnor::cli
 int RunStrip(const Arguments& args);
 int RunRender(const Arguments& args);
 int RunGames(const Arguments& args);
+int RunName(const Arguments& args);
+int RunTalk(const Arguments& args);
+int RunKeys(const Arguments& args);
 
 } // namespace velnor::cli

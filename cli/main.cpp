@@ -21,7 +21,17 @@ const char* const Usage =
   "                                  character a line: char, x, colour, bold, italic\n"
   "  games [--ini FILE]              the five game paths as start-up fills them, KEY=path:\n"
   "                                  the settings file (default Velnor.ini beside the\n"
-  "                                  velnor program), then the registry for empty ones\n";
+  "                                  velnor program), then the registry for empty ones\n"
+  "  name get FILE                   the player name stored in a .plr or .cfg file\n"
+  "  name set FILE NAME [--backup]   writes the name into the file, after copying it\n"
+  "                                  to FILE_Backup when asked\n"
+  "  talk list FILE                  the talk actions of a .ctl file, one a line:\n"
+  "                                  key, name, text (tab-separated)\n"
+  "  talk add FILE KEY TEXT          adds a talk action; prints its position N\n"
+  "  talk remove FILE N              removes the action at position N (0-based, in\n"
+  "                                  the order of talk list)\n"
+  "  talk set FILE N KEY TEXT        gives the action at position N a key and a text\n"
+  "  keys free FILE                  the keys no other button of the .ctl file binds\n";
 
 using Command = std::function<int(const velnor::cli::Arguments&)>;
 
@@ -31,6 +41,9 @@ const std::map<std::string, Command>& Commands()
     {"strip", velnor::cli::RunStrip},
     {"render", velnor::cli::RunRender},
     {"games", velnor::cli::RunGames},
+    {"name", velnor::cli::RunName},
+    {"talk", velnor::cli::RunTalk},
+    {"keys", velnor::cli::RunKeys},
   };
   return commands;
 }

@@ -1,0 +1,227 @@
+// name, talk and keys: the game files from the shell, read and written through
+// the same routines as the window. Every command that writes reads the same
+// file first, so the file is rebuilt from its own kept state.
+
+#include "cli/Commands.h"
+#include "gamefiles/CopyFileBlocks.h"
+#include "gamefiles/GameFiles.h"
+#include "markup/Markup.h"
+#include "markup/Text.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace velnor::cli
+{
+
+namespace
+{
+
+enum class NameFile
+{
+  Profile,
+  Config
+};
+
+NameFile KindOf(const std::string& file)
+{
+  const std::string folded = FoldCase(file);
+  const auto endsWith = [&](std::string_view end) {
+    return folded.size() >= end.size() && folded.compare(folded.size() - end.size(), end.size(),
+                                                         end.data(), end.size()) == 0;
+  };
+  if (endsWith(".plr"))
+  {
+    return NameFile::Profile;
+  }
+  if (endsWith(".cfg"))
+  {
+    return NameFile::Config;
+  }
+  throw UsageError("\"" + file + "\" is neither a .plr profile nor a .cfg config");
+}
+
+void PrintLine(std::string_view text)
+{
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+// Reads the name; false (after a message) for a profile the reader rejects.
+bool ReadName(GameFiles& files, const std::string& file, std::string& name)
+{
+  if (KindOf(file) == NameFile::Config)
+  {
+    return files.ReadConfigName(file, name);
+  }
+  if (files.ReadPlayerFile(file, name))
+  {
+    return true;
+  }
+  std::fprintf(stderr,
+               "velnor-cli: %s is no profile that can be read: it is shorter than 9 bytes "
+               "or its name length is 256 or more\n",
+               file.c_str());
+  return false;
+}
+
+int NameGet(const Arguments& args)
+{
+  if (args.size() != 1)
+  {
+    throw UsageError("name get takes one FILE");
+  }
+  GameFiles files;
+  std::string name;
+  if (!ReadName(files, args[0], name))
+  {
+    return 1;
+  }
+  PrintLine(name);
+  return 0;
+}
+
+int NameSet(const Arguments& args)
+{
+  Arguments positional;
+  bool backup = false;
+  for (const std::string& arg : args)
+  {
+    if (arg == "--backup")
+    {
+      backup = true;
+    }
+    else
+    {
+      positional.push_back(arg);
+    }
+  }
+  if (positional.size() != 2)
+  {
+    throw UsageError("name set takes FILE and NAME");
+  }
+  const std::string& file = positional[0];
+  const std::string& name = positional[1];
+  GameFiles files;
+  std::string old;
+  if (!ReadName(files, file, old))
+  {
+    return 1;
+  }
+  // As Save does: refuse before the backup copy is made.
+  const bool profile = KindOf(file) == NameFile::Profile;
+  profile ? files.CheckPlayerWritable(file, name) : files.CheckConfigWritable(file, name);
+  if (backup)
+  {
+    CopyFileBlocks(file, file + "_Backup");
+  }
+  profile ? files.WritePlayerFile(file, name) : files.WriteConfigName(file, name);
+  return 0;
+}
+
+int TalkPosition(const GameFiles& files, const std::string& text, const std::string& file)
+{
+  const long long position = ParseInteger(text, "N");
+  if (position < 0 || position >= files.Talks().Count())
+  {
+    throw std::runtime_error(file + " has no talk action " + text + " (it has " +
+                             std::to_string(files.Talks().Count()) + ", counted from 0)");
+  }
+  return static_cast<int>(position);
+}
+
+void ReadControls(GameFiles& files, const std::string& file)
+{
+  if (!files.ReadControlsFile(file))
+  {
+    throw UsageError("FILE must not be empty");
+  }
+}
+
+// The name the window gives an edited action.
+std::string TalkName(const std::string& text)
+{
+  return "ZARQ Talk " + StripTags(text);
+}
+
+} // namespace
+
+int RunName(const Arguments& args)
+{
+  if (!args.empty() && args[0] == "get")
+  {
+    return NameGet(Arguments(args.begin() + 1, args.end()));
+  }
+  if (!args.empty() && args[0] == "set")
+  {
+    return NameSet(Arguments(args.begin() + 1, args.end()));
+  }
+  throw UsageError("name needs get or set");
+}
+
+int RunTalk(const Arguments& args)
+{
+  const std::string action = args.empty() ? "" : args[0];
+  const std::size_t wanted = action == "list"     ? 2
+                             : action == "add"    ? 4
+                             : action == "remove" ? 3
+                             : action == "set"    ? 5
+                                                  : 0;
+  if (wanted == 0)
+  {
+    throw UsageError("talk needs list, add, remove or set");
+  }
+  if (args.size() != wanted)
+  {
+    throw UsageError("wrong number of arguments for talk " + action);
+  }
+  const std::string& file = args[1];
+  GameFiles files;
+  ReadControls(files, file);
+  TalkList& talks = files.Talks();
+  if (action == "list")
+  {
+    for (const TalkList::Entry& entry : talks.Entries())
+    {
+      PrintLine(entry.talk.Key + "\t" + entry.name + "\t" + entry.talk.Text);
+    }
+    return 0;
+  }
+  if (action == "add")
+  {
+    const int position = talks.AddTalk(TalkName(args[3]), args[2], args[3]);
+    files.WriteControlsFile(file);
+    PrintLine(std::to_string(position));
+  }
+  else if (action == "remove")
+  {
+    talks.DeleteTalk(TalkPosition(files, args[2], file));
+    files.WriteControlsFile(file);
+  }
+  else
+  {
+    const int position = TalkPosition(files, args[2], file);
+    talks.ChangeTalk(position, TalkName(args[4]), args[3], args[4]);
+    files.WriteControlsFile(file);
+  }
+  return 0;
+}
+
+int RunKeys(const Arguments& args)
+{
+  if (args.size() != 2 || args[0] != "free")
+  {
+    throw UsageError("keys takes free FILE");
+  }
+  GameFiles files;
+  ReadControls(files, args[1]);
+  for (const std::string& key : files.FreeKeys())
+  {
+    PrintLine(key);
+  }
+  return 0;
+}
+
+} // namespace velnor::cli

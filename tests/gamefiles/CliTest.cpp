@@ -1,0 +1,126 @@
+// velnor-cli's game-file commands, run as a program on files in a temporary folder.
+
+#include "tests/gamefiles/Support.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace velnor
+{
+namespace
+{
+
+struct Result
+{
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string Quoted(const std::string& arg)
+{
+  std::string quoted = "'";
+  for (const char c : arg)
+  {
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  return quoted + "'";
+}
+
+Result RunCli(const test::TempDir& dir, const std::vector<std::string>& args)
+{
+  std::string command = Quoted(VELNOR_CLI);
+  for (const std::string& arg : args)
+  {
+    command += " " + Quoted(arg);
+  }
+  const std::string errFile = (dir.path() / "stderr.txt").string();
+  command += " 2>" + Quoted(errFile);
+  FILE* pipe = popen(command.c_str(), "r");
+  EXPECT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+  {
+    out.append(buffer, got);
+  }
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, test::ReadBytes(errFile)};
+}
+
+TEST(VelnorCli, NameGetAndSetWorkOnProfilesAndConfigs)
+{
+  test::TempDir dir;
+  const std::string profile = "PLC4" + test::Le32(3) + "Sam" + "tail";
+  const std::string plr = dir.Write("Players/Player0.PLR", profile);
+  const std::string cfg = dir.Write("q3config.cfg", "bind x y\nseta name \"^1Sarge\"\n");
+
+  EXPECT_EQ(RunCli(dir, {"name", "get", plr}).out, "Sam\n");
+  EXPECT_EQ(RunCli(dir, {"name", "get", cfg}).out, "^1Sarge\n");
+  EXPECT_EQ(RunCli(dir, {"name", "set", plr, "^cff0000Serious", "--backup"}).status, 0);
+  EXPECT_EQ(dir.Read("Players/Player0.PLR_Backup"), profile);
+  EXPECT_EQ(dir.Read("Players/Player0.PLR"), "PLC4" + test::Le32(15) + "^cff0000Serious" + "tail");
+  EXPECT_EQ(RunCli(dir, {"name", "set", cfg, "^2Doom"}).status, 0);
+  EXPECT_EQ(dir.Read("q3config.cfg"), "bind x y\r\nseta name \"^2Doom\"\r\n");
+}
+
+TEST(VelnorCli, FailuresGiveAMessageAndAStatus)
+{
+  test::TempDir dir;
+  const std::string rejected = dir.Write("short.plr", "PLC4" + test::Le32(0));
+  const std::string cfg = dir.Write("a.cfg", "name \"x\"\n");
+  struct Case
+  {
+    std::vector<std::string> args;
+    int status;
+  };
+  const Case cases[] = {
+    {{"name", "get", rejected}, 1},
+    {{"name", "set", cfg, "a\"b"}, 1},
+    {{"name", "get", (dir.path() / "missing.cfg").string()}, 1},
+    {{"name", "get", (dir.path() / "notes.txt").string()}, 2},
+    {{"name", "set", cfg}, 2},
+    {{"talk", "remove", cfg, "one"}, 2},
+    {{"keys", "used", cfg}, 2},
+  };
+  for (const Case& c : cases)
+  {
+    const Result result = RunCli(dir, c.args);
+    EXPECT_EQ(result.status, c.status) << c.args[0] << " " << c.args[1];
+    EXPECT_NE(result.err.find("velnor-cli: "), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
+  EXPECT_EQ(dir.Read("a.cfg"), "name \"x\"\n");
+}
+
+TEST(VelnorCli, TalkCommandsEditTheTalkActions)
+{
+  test::TempDir dir;
+  const std::string ctl = dir.Write(
+    "controls0.ctl", "Button\n Name: Fire\n Key1: Left Control\n Key2: None\n Pressed: f;\n"
+                     " Released: g;\nGlobalSensitivity 25\n");
+  EXPECT_EQ(RunCli(dir, {"talk", "add", ctl, "T", "^cff0000Hi \"all\""}).out, "0\n");
+  EXPECT_EQ(RunCli(dir, {"talk", "add", ctl, "Y", "gg"}).out, "1\n");
+  EXPECT_EQ(RunCli(dir, {"talk", "list", ctl}).out,
+            "T\tZARQ Talk Hi \"all\"\t^cff0000Hi \"all\"\nY\tZARQ Talk gg\tgg\n");
+  EXPECT_EQ(RunCli(dir, {"talk", "set", ctl, "0", "F5", "^bwp"}).status, 0);
+  EXPECT_EQ(RunCli(dir, {"talk", "remove", ctl, "1"}).status, 0);
+  EXPECT_EQ(RunCli(dir, {"talk", "remove", ctl, "1"}).status, 1);
+  EXPECT_EQ(RunCli(dir, {"talk", "list", ctl}).out, "F5\tZARQ Talk wp\t^bwp\n");
+  EXPECT_EQ(dir.Read("controls0.ctl"),
+            "Button\n Name: ZARQ Talk wp\n Key1: F5\n Key2: None\r\n Pressed:  say(\"^bwp\");\r\n"
+            " Released: ;\r\nButton\n Name: Fire\n Key1: Left Control\n Key2: None\r\n"
+            " Pressed:  f;\r\n Released: g;\r\nGlobalSensitivity 25\r\n");
+  const std::string free = RunCli(dir, {"keys", "free", ctl}).out;
+  EXPECT_EQ(free.substr(0, 8), "None\nF1\n");
+  EXPECT_EQ(free.find("Left Control\n"), std::string::npos);
+  EXPECT_NE(free.find("\nF5\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace velnor
