@@ -1,6 +1,6 @@
 #include "app/settings/GamePaths.h"
 
-#include "app/settings/Ini.h"
+#include "markup/Text.h"
 
 #include <array>
 #include <filesystem>
@@ -14,6 +14,20 @@ namespace
 {
 
 namespace fs = std::filesystem;
+
+// The components from the first on, joined with the separator.
+void AppendComponents(std::string& path, const std::vector<std::string_view>& components,
+                      std::size_t first)
+{
+  for (std::size_t i = first; i < components.size(); ++i)
+  {
+    if (i > first)
+    {
+      path += PathSeparator;
+    }
+    path.append(components[i]);
+  }
+}
 
 #ifndef _WIN32
 bool Exists(const std::string& path)
@@ -45,10 +59,7 @@ std::optional<std::string> FindWithoutCase(const std::string& folder, std::strin
 std::string JoinWithoutCase(const std::string& base, const std::vector<std::string_view>& components)
 {
   std::string exact = base;
-  for (std::size_t i = 0; i < components.size(); ++i)
-  {
-    exact += (i > 0 ? std::string(1, PathSeparator) : std::string()) + std::string(components[i]);
-  }
+  AppendComponents(exact, components, 0);
 #ifdef _WIN32
   return exact;
 #else
@@ -73,10 +84,7 @@ std::string JoinWithoutCase(const std::string& base, const std::vector<std::stri
     if (!found)
     {
       // Nothing further down can exist; the rest keeps the names as given.
-      for (std::size_t j = i; j < components.size(); ++j)
-      {
-        path += (j > i ? std::string(1, PathSeparator) : std::string()) + std::string(components[j]);
-      }
+      AppendComponents(path, components, i);
       return path;
     }
     path += *found;

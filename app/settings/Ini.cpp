@@ -1,6 +1,9 @@
 #include "app/settings/Ini.h"
 
+#include "markup/Text.h"
+
 #include <limits>
+#include <utility>
 
 namespace velnor
 {
@@ -19,11 +22,6 @@ std::string_view Trim(std::string_view text)
   }
   const auto last = text.find_last_not_of(" \t");
   return text.substr(first, last - first + 1);
-}
-
-char Fold(char c)
-{
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 int HexDigit(char c)
@@ -88,23 +86,14 @@ Line Classify(std::string_view text)
   return {LineKind::Entry, key, value};
 }
 
-} // namespace
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+std::string EntryLine(std::string_view key, std::string_view value)
 {
-  if (a.size() != b.size())
-  {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i)
-  {
-    if (Fold(a[i]) != Fold(b[i]))
-    {
-      return false;
-    }
-  }
-  return true;
+  std::string line(key);
+  line.append("=").append(value);
+  return line;
 }
+
+} // namespace
 
 std::optional<std::int32_t> ParseIniInteger(std::string_view text)
 {
@@ -248,18 +237,20 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     {
       m_lines.emplace_back();
     }
-    m_lines.push_back("[" + std::string(section) + "]");
-    m_lines.push_back(std::string(key) + "=" + std::string(value));
+    std::string header = "[";
+    header.append(section).append("]");
+    m_lines.push_back(std::move(header));
+    m_lines.push_back(EntryLine(key, value));
     return;
   }
   if (found->key)
   {
     std::string& line = m_lines[*found->key];
-    line = std::string(Classify(line).name) + "=" + std::string(value);
+    line = EntryLine(Classify(line).name, value);
     return;
   }
   const auto at = static_cast<std::ptrdiff_t>(found->lastKey + 1);
-  m_lines.insert(m_lines.begin() + at, std::string(key) + "=" + std::string(value));
+  m_lines.insert(m_lines.begin() + at, EntryLine(key, value));
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value)

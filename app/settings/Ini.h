@@ -16,9 +16,6 @@
 namespace velnor
 {
 
-/// True when the texts are equal with the letters A to Z folded to a to z.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-
 /// The integer of a settings value: an optional sign, then decimal digits, or
 /// hexadecimal digits behind "$", "0x" or "0X". Hexadecimal wraps modulo 2^32
 /// (so "$FFFFFFFF" is -1); decimal outside the 32-bit range, an empty text and

@@ -1,7 +1,7 @@
 #include "app/settings/WineRegistry.h"
 
 #include "app/settings/GamePaths.h"
-#include "app/settings/Ini.h"
+#include "markup/Text.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -201,11 +201,6 @@ std::string_view StripLeadingBackslashes(std::string_view keyPath)
   return keyPath;
 }
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view start)
-{
-  return text.size() >= start.size() && EqualsIgnoringCase(text.substr(0, start.size()), start);
-}
-
 // The value of a line `"Name"=...` or `@=...` when the name matches and the
 // value is a string; the bool says whether the name matched.
 std::pair<bool, std::string> ReadValueLine(std::string_view line, std::string_view valueName)
@@ -358,8 +353,8 @@ std::string WineRegistryReader::ReadRegistryString(const std::string& keyPath,
   constexpr std::string_view software = "Software\\";
   if (StartsWithIgnoringCase(key, software))
   {
-    const std::string view32 =
-      std::string(software) + std::string(Wow6432Node) + std::string(key.substr(software.size()));
+    std::string view32(software);
+    view32.append(Wow6432Node).append(key.substr(software.size()));
     std::string value = ReadWineRegistryValue(*text, view32, valueName);
     if (!value.empty())
     {
