@@ -1,8 +1,9 @@
 #include "app/settings/Settings.h"
 
-#include "app/settings/AtomicWrite.h"
 #include "app/settings/GamePaths.h"
 #include "app/settings/Ini.h"
+#include "gamefiles/IoError.h"
+#include "gamefiles/SafeFile.h"
 
 #include <array>
 #include <cerrno>
@@ -134,9 +135,17 @@ void WriteSettingsFile(const std::string& iniPath, const Settings& settings)
   ini.WriteInteger(section, "LastPage", settings.LastPage);
   ini.WriteBool(section, "ActiveDblClick", settings.ActiveDblClick);
   ini.WriteBool(section, "MakeBackup", settings.MakeBackup);
-  if (const std::error_code failure = settings::ReplaceFileBytes(iniPath, ini.Bytes()))
+  try
   {
-    throw WriteError(iniPath, failure.message());
+    ReplaceFileAtomically(iniPath, ini.Bytes());
+  }
+  catch (const IoError& failure)
+  {
+    // The writer's message is "<action> <path>: <reason>"; the reason is kept.
+    const std::string message = failure.what();
+    const std::string named = iniPath + ": ";
+    const auto at = message.find(named);
+    throw WriteError(iniPath, at == std::string::npos ? message : message.substr(at + named.size()));
   }
 }
 
