@@ -10,6 +10,7 @@ namespace velnor::cli
 
 int RunStrip(const Arguments& args);
 int RunRender(const Arguments& args);
+int RunDemo(const Arguments& args);
 int RunGames(const Arguments& args);
 int RunName(const Arguments& args);
 int RunTalk(const Arguments& args);

@@ -19,6 +19,8 @@ const char* const Usage =
   "         [--back-color C] [--png FILE] TEXT\n"
   "                                  the preview after N clock ticks, one drawn\n"
   "                                  character a line: char, x, colour, bold, italic\n"
+  "  demo DIR [--ini FILE]           writes a small demo game tree into DIR, and a\n"
+  "                                  settings file pointing at it unless FILE exists\n"
   "  games [--ini FILE]              the five game paths as start-up fills them, KEY=path:\n"
   "                                  the settings file (default Velnor.ini beside the\n"
   "                                  velnor program), then the registry for empty ones\n"
@@ -40,6 +42,7 @@ const std::map<std::string, Command>& Commands()
   static const std::map<std::string, Command> commands = {
     {"strip", velnor::cli::RunStrip},
     {"render", velnor::cli::RunRender},
+    {"demo", velnor::cli::RunDemo},
     {"games", velnor::cli::RunGames},
     {"name", velnor::cli::RunName},
     {"talk", velnor::cli::RunTalk},

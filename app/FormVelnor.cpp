@@ -1,0 +1,318 @@
+// Creation and closing of the main window, the page switch, the editing box's
+// change handler for names, and the preview clock.
+
+#include "app/FormVelnor.h"
+
+#include "app/CodePage.h"
+#include "app/InfoText.h"
+#include "app/QtDrawingSurface.h"
+#include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/Clock.h"
+#include "app/widgets/ColourPanel.h"
+#include "app/widgets/FileList.h"
+#include "app/widgets/MailLabel.h"
+#include "app/widgets/NameEdit.h"
+#include "app/widgets/PageControl.h"
+#include "app/widgets/PickList.h"
+#include "app/widgets/PreviewPanel.h"
+#include "app/widgets/Prompts.h"
+#include "markup/Markup.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QToolButton>
+
+namespace velnor
+{
+
+namespace
+{
+
+enum MenuPage
+{
+  MenuSam = 0,
+  MenuQ3 = 1,
+};
+
+} // namespace
+
+FormVelnor::FormVelnor(Prompts& prompts, Clock& clock, const RegistryReader& registry,
+                       std::string programDir)
+  : m_prompts(prompts), m_clock(clock), m_registry(registry),
+    m_boundary([this](const std::string& message) { ShowError(message); })
+{
+  ProgramDir = std::move(programDir);
+  BuildLayout();
+  ConnectHandlers();
+  FormCreate();
+  m_clock.Start(50, [this] { TimerTimer(); });
+}
+
+FormVelnor::~FormVelnor()
+{
+  m_clock.Stop();
+}
+
+void FormVelnor::FormCreate()
+{
+  NameModified = false;
+  ControlsModified = false;
+  TalkMode = false;
+  EditTarget = NothingLoaded;
+
+  // The free keys and the talk list live with the game files' kept state.
+  m_files = std::make_unique<GameFiles>();
+
+  // The preview draws into PanelView's frame on every tick; ProgramDir came
+  // with the constructor.
+
+  // A target that cannot be loaded at start is reported; the window still
+  // gets its title and palette.
+  m_boundary.Run([this] { LoadSettings(); });
+
+  setWindowTitle(Title);
+  MemoInfo->moveCursor(QTextCursor::Start);
+  MemoInfo->insertPlainText(InfoTitleLine(Title) + "\n");
+  MemoInfo->moveCursor(QTextCursor::Start);
+  EmailInfo->SetSubject(Title);
+
+  for (int i = 0; i < 10; ++i)
+  {
+    auto* panel = new ColourPanel(GroupQ3Color);
+    panel->setObjectName(QString("Q3ColorPanel%1").arg(i));
+    panel->SetColour(Q3Palette[static_cast<std::size_t>(i)]);
+    panel->setGeometry(16 + 32 * i, 19, 25, 25);
+    panel->OnClick = [this, i] { m_boundary.Run([this, i] { Q3ColorPanelClick(i); }); };
+    panel->show();
+    Q3ColorPanels[static_cast<std::size_t>(i)] = panel;
+  }
+}
+
+void FormVelnor::FormClose()
+{
+  m_clock.Stop();
+  for (ColourPanel*& panel : Q3ColorPanels)
+  {
+    delete panel;
+    panel = nullptr;
+  }
+  // A settings file that cannot be written is reported; the window still closes.
+  m_boundary.Run([this] { SaveSettings(); });
+  m_files.reset();
+}
+
+void FormVelnor::closeEvent(QCloseEvent* event)
+{
+  if (!m_closed)
+  {
+    m_closed = true;
+    FormClose();
+  }
+  event->accept();
+}
+
+void FormVelnor::resizeEvent(QResizeEvent* event)
+{
+  QWidget::resizeEvent(event);
+  PlaceAnchoredControls();
+}
+
+void FormVelnor::ConnectHandlers()
+{
+  const auto on = [this](void (FormVelnor::*handler)()) {
+    return [this, handler] { UserEvent(handler); };
+  };
+  PageMenu->OnChange = on(&FormVelnor::PageMenuChange);
+  ComboSamGame->OnChange = on(&FormVelnor::ComboSamGameSelect);
+  RadioSamPlayer->OnClick = on(&FormVelnor::RadioSamPlayerClick);
+  RadioSamPlayer->OnEnter = on(&FormVelnor::RadioSamPlayerEnter);
+  RadioQ3Engine->OnClick = on(&FormVelnor::RadioQ3EngineClick);
+  RadioQ3Engine->OnEnter = on(&FormVelnor::RadioQ3EngineEnter);
+  ComboFiles->OnClick = on(&FormVelnor::ComboFilesClick);
+  PanelConfigFade1->OnClick = on(&FormVelnor::PanelConfigFade1Click);
+  PanelConfigFade2->OnClick = on(&FormVelnor::PanelConfigFade2Click);
+  ComboTalkAction->OnChange = on(&FormVelnor::ComboTalkActionChange);
+  ComboTalkKeys->OnChange = on(&FormVelnor::ComboTalkKeysChange);
+  EditName->OnChange = on(&FormVelnor::EditNameChange);
+  GroupFunction->OnDblClick = [this](int index) {
+    m_boundary.Run([this, index] { GroupFunctionDblClick(index); });
+  };
+
+  QObject::connect(ButtonTalkAdd, &QToolButton::clicked, this, on(&FormVelnor::ButtonTalkAddClick));
+  QObject::connect(ButtonTalkDelete, &QToolButton::clicked, this,
+                   on(&FormVelnor::ButtonTalkDeleteClick));
+  QObject::connect(ButtonAddFunction, &QPushButton::clicked, this,
+                   on(&FormVelnor::ButtonAddFunctionClick));
+  QObject::connect(ButtonColor, &QPushButton::clicked, this, on(&FormVelnor::ButtonColorClick));
+  QObject::connect(ButtonKillTags, &QPushButton::clicked, this,
+                   on(&FormVelnor::ButtonKillTagsClick));
+  QObject::connect(ButtonSave, &QPushButton::clicked, this, on(&FormVelnor::ButtonSaveClick));
+  QObject::connect(ButtonExit, &QPushButton::clicked, this, on(&FormVelnor::ButtonExitClick));
+}
+
+void FormVelnor::UserEvent(void (FormVelnor::*handler)())
+{
+  m_boundary.Run([this, handler] { (this->*handler)(); });
+}
+
+void FormVelnor::ShowError(const std::string& message)
+{
+  m_prompts.ShowError(this, Title, QString::fromUtf8(message.c_str()));
+}
+
+void FormVelnor::SetPreviewCanvas(DrawingSurface* canvas)
+{
+  m_previewCanvas = canvas;
+}
+
+void FormVelnor::TimerTimer()
+{
+  preview.AdvanceFlashPhases();
+  DrawPreview();
+}
+
+void FormVelnor::DrawPreview()
+{
+  const std::string text = EditNameText();
+  const PreviewInputs inputs{text, Q3Dialect, ComboBackFlash->ItemIndex(),
+                             PanelConfigFade1->Colour(), PanelConfigFade2->Colour()};
+  if (m_previewCanvas != nullptr)
+  {
+    preview.DrawPreview(*m_previewCanvas, inputs);
+    return;
+  }
+  QtDrawingSurface PreviewCanvas(PanelView->Frame());
+  preview.DrawPreview(PreviewCanvas, inputs);
+  PanelView->update();
+}
+
+void FormVelnor::ButtonExitClick()
+{
+  if (m_prompts.AskYesNo(this, Title, "Do you really want to quit?"))
+  {
+    close();
+  }
+}
+
+void FormVelnor::PageMenuChange()
+{
+  switch (PageMenu->ActivePageIndex())
+  {
+  case MenuSam:
+  {
+    EditTarget = SamPlayer;
+    Q3Dialect = false;
+    int position = ComboSamGame->ItemIndex();
+    if (ComboSamGameTag != 0)
+    {
+      // The position parked by the settings is used once, by the first fill.
+      position = ComboSamGameTag;
+      ComboSamGameTag = 0;
+    }
+    QStringList encounters;
+    if (!EditConfigPathSSTFE->text().isEmpty())
+    {
+      encounters << "First Encounter";
+    }
+    if (!EditConfigPathSSTSE->text().isEmpty())
+    {
+      encounters << "Second Encounter";
+    }
+    ComboSamGame->SetItems(encounters);
+    if (!encounters.isEmpty())
+    {
+      ComboSamGame->SetItemIndex(0);
+    }
+    if (position >= 0 && position < encounters.size())
+    {
+      ComboSamGame->SetItemIndex(position);
+    }
+    ComboSamGameSelect();
+    ShowEditPage();
+    EnableTalkControls();
+    break;
+  }
+  case MenuQ3:
+    EditTarget = Q3Game;
+    Q3Dialect = true;
+    ListQ3Games();
+    ShowEditPage();
+    EnableTalkControls();
+    break;
+  default:
+    break; // Files, Config and Info leave the target and the editor alone
+  }
+}
+
+void FormVelnor::ShowEditPage()
+{
+  PageEdit->SetActivePageIndex(Q3Dialect ? 1 : 0);
+}
+
+void FormVelnor::EnableTalkControls()
+{
+  for (QWidget* control : {static_cast<QWidget*>(GroupTalk), static_cast<QWidget*>(ButtonTalkAdd),
+                           static_cast<QWidget*>(ButtonTalkDelete),
+                           static_cast<QWidget*>(LabelTalkAction),
+                           static_cast<QWidget*>(LabelTalkKey),
+                           static_cast<QWidget*>(ComboTalkAction),
+                           static_cast<QWidget*>(ComboTalkKeys)})
+  {
+    control->setEnabled(ControlsLoaded);
+  }
+}
+
+void FormVelnor::EditNameChange()
+{
+  // Text assigned from code, as when a target is loaded, is no edit.
+  if (!EditName->Modified())
+  {
+    return;
+  }
+  switch (EditTarget)
+  {
+  case SamPlayer:
+    if (TalkMode)
+    {
+      TalkEditNameChange();
+    }
+    else if (RadioSamPlayer->ItemIndex() != -1)
+    {
+      NameModified = true;
+      PlayerName = EditNameText();
+    }
+    break;
+  case Q3Game:
+    if (RadioQ3Engine->ItemIndex() != -1)
+    {
+      NameModified = true;
+    }
+    break;
+  case ProfileFile:
+  case ConfigFile:
+    NameModified = true;
+    break;
+  case ControlsFile:
+    TalkEditNameChange();
+    break;
+  default:
+    break;
+  }
+}
+
+std::string FormVelnor::EditNameText() const
+{
+  return QStringToBytes(EditName->text());
+}
+
+void FormVelnor::SetEditNameText(const std::string& text)
+{
+  EditName->SetText(BytesToQString(text));
+}
+
+} // namespace velnor

@@ -1,0 +1,221 @@
+#pragma once
+
+// The main window. The top half chooses what to edit (a Serious Sam player, a
+// Quake III engine game, any file) or shows the configuration and the help;
+// the bottom half is the editor shared by all targets: talk actions, the
+// editing box, the animated preview and the markup tools.
+//
+// Controls carry their layout names as members and as object names. Handlers
+// are named after the control and the event; a handler started by the user runs
+// inside the window's event boundary, which reports an error in the error box.
+
+#include "app/EventBoundary.h"
+#include "gamefiles/GameFiles.h"
+#include "markup/Preview.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace velnor
+{
+
+class ActiveRadioGroup;
+class Clock;
+class ColourPanel;
+class DigitSpin;
+class DirectoryList;
+class DriveList;
+class FileList;
+class FilterList;
+class MailLabel;
+class NameEdit;
+class PageControl;
+class PickList;
+class PreviewPanel;
+class Prompts;
+class RegistryReader;
+class ValidatorEdit;
+
+/// What the editing box edits.
+enum EditTargetKind
+{
+  NothingLoaded = 0,
+  SamPlayer = 1,
+  Q3Game = 2,
+  ProfileFile = 3,
+  ControlsFile = 4,
+  ConfigFile = 5,
+};
+
+class FormVelnor final : public QWidget
+{
+public:
+  /// Creates the window and runs its start-up (settings, the page last shown).
+  /// programDir is the directory of the settings file, ending with a separator.
+  FormVelnor(Prompts& prompts, Clock& clock, const RegistryReader& registry,
+             std::string programDir);
+  ~FormVelnor() override;
+
+  static constexpr const char* Title = "Velnor v1.4";
+
+  // Controls, by their layout names.
+  PageControl* PageMenu = nullptr;
+  ActiveRadioGroup* RadioSamPlayer = nullptr;
+  PickList* ComboSamGame = nullptr;
+  ActiveRadioGroup* RadioQ3Engine = nullptr;
+  QGroupBox* GroupFile = nullptr;
+  DriveList* ComboDrive = nullptr;
+  DirectoryList* ComboDirectory = nullptr;
+  FilterList* ComboFilter = nullptr;
+  FileList* ComboFiles = nullptr;
+  QGroupBox* GroupConfig = nullptr;
+  QLineEdit* EditConfigPathSSTFE = nullptr;
+  QLineEdit* EditConfigPathSSTSE = nullptr;
+  QLineEdit* EditConfigQ3APath = nullptr;
+  QLineEdit* EditConfigQ3TAPath = nullptr;
+  QLineEdit* EditConfigRtCWPath = nullptr;
+  ColourPanel* PanelConfigFade1 = nullptr;
+  ColourPanel* PanelConfigFade2 = nullptr;
+  QCheckBox* CheckConfigDblClickAdd = nullptr;
+  QCheckBox* CheckConfigBackup = nullptr;
+  QGroupBox* GroupInfo = nullptr;
+  QPlainTextEdit* MemoInfo = nullptr;
+  MailLabel* EmailInfo = nullptr;
+  QGroupBox* GroupTalk = nullptr;
+  QToolButton* ButtonTalkAdd = nullptr;
+  QToolButton* ButtonTalkDelete = nullptr;
+  QLabel* LabelTalkAction = nullptr;
+  QLabel* LabelTalkKey = nullptr;
+  PickList* ComboTalkAction = nullptr;
+  PickList* ComboTalkKeys = nullptr;
+  PageControl* PageEdit = nullptr;
+  ActiveRadioGroup* GroupFunction = nullptr;
+  ValidatorEdit* EditAddColor = nullptr;
+  QPushButton* ButtonColor = nullptr;
+  DigitSpin* EditAddFlash = nullptr;
+  ValidatorEdit* EditAddTrans = nullptr;
+  QPushButton* ButtonAddFunction = nullptr;
+  QGroupBox* GroupQ3Color = nullptr;
+  NameEdit* EditName = nullptr;
+  PickList* ComboBackFlash = nullptr;
+  PreviewPanel* PanelView = nullptr;
+  QPushButton* ButtonKillTags = nullptr;
+  QPushButton* ButtonSave = nullptr;
+  QPushButton* ButtonExit = nullptr;
+  QLabel* LabelBackFlash = nullptr;
+  std::array<ColourPanel*, 10> Q3ColorPanels{};
+
+  // State that says what the editing box edits.
+  int EditTarget = NothingLoaded;
+  bool NameModified = false;
+  bool ControlsModified = false;
+  bool TalkMode = false;
+  bool ControlsLoaded = false;
+  bool Q3Dialect = false;
+  std::string PlayerName;
+  std::string SamGameDir;
+  std::string ProgramDir;
+  /// The Encounter position parked by the settings until the list is first filled.
+  int ComboSamGameTag = 0;
+
+  /// The preview's animation state, with BackColor.
+  Preview preview;
+
+  /// The routines of the game files with the state they keep from a read to
+  /// the following write, the talk list and the free keys included. Exists
+  /// from creation to close.
+  GameFiles& Files() { return *m_files; }
+
+  /// Draws the preview on another surface instead of PanelView (tests record it).
+  void SetPreviewCanvas(DrawingSurface* canvas);
+
+  // Handlers and operations, by name.
+  void TimerTimer();
+  void DrawPreview();
+  void PageMenuChange();
+  void ShowEditPage();
+  void EnableTalkControls();
+  void EditNameChange();
+  void ButtonExitClick();
+  void LoadSettings();
+  void SaveSettings();
+
+  void ComboSamGameSelect();
+  void ListSamPlayers();
+  void RadioSamPlayerClick();
+  void RadioSamPlayerEnter();
+  void ListQ3Games();
+  void RadioQ3EngineClick();
+  void RadioQ3EngineEnter();
+  void ComboFilesClick();
+  void ButtonSaveClick();
+  void BackupFile(const std::string& path);
+
+  void LoadSamControls();
+  void ComboTalkActionChange();
+  void ComboTalkKeysChange();
+  void ButtonTalkAddClick();
+  void ButtonTalkDeleteClick();
+  void TalkEditNameChange();
+
+  void ButtonAddFunctionClick();
+  void GroupFunctionDblClick(int index);
+  void Q3ColorPanelClick(int tag);
+  void ButtonColorClick();
+  void ButtonKillTagsClick();
+  void PanelConfigFade1Click();
+  void PanelConfigFade2Click();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  void BuildLayout();
+  void BuildMenuPages();
+  void BuildConfigPage(QWidget* page);
+  void BuildTalkGroup();
+  void BuildEditPages();
+  void BuildEditor();
+  void ConnectHandlers();
+  void FormCreate();
+  void FormClose();
+  void PlaceAnchoredControls();
+
+  /// Runs a handler that a user event started; errors go to the error box.
+  void UserEvent(void (FormVelnor::*handler)());
+  void ShowError(const std::string& message);
+
+  // Helpers of the handlers.
+  std::string EditNameText() const;
+  void SetEditNameText(const std::string& text);
+  std::string ProfilePathOf(int player) const;
+  std::string ControlsPathOf(int player) const;
+  std::string Q3ConfigPathOf(int game) const;
+  void InsertAtCaret(const std::string& tag);
+  bool LoadControlsFile(const std::string& path);
+  void RefillTalkActions();
+  void RefillTalkKeys();
+  bool ChooseColour(ColourPanel& panel);
+
+  Prompts& m_prompts;
+  Clock& m_clock;
+  const RegistryReader& m_registry;
+  EventBoundary m_boundary;
+  std::unique_ptr<GameFiles> m_files;
+  DrawingSurface* m_previewCanvas = nullptr;
+  bool m_closed = false;
+};
+
+} // namespace velnor

@@ -1,0 +1,88 @@
+// The settings file at start and at close: every value goes into its control at
+// start and is read back from it at close; in between the controls hold them.
+
+#include "app/CodePage.h"
+#include "app/FormVelnor.h"
+#include "app/NativePath.h"
+#include "app/settings/Settings.h"
+#include "app/widgets/ColourPanel.h"
+#include "app/widgets/DigitSpin.h"
+#include "app/widgets/DirectoryList.h"
+#include "app/widgets/DriveList.h"
+#include "app/widgets/FileList.h"
+#include "app/widgets/PageControl.h"
+#include "app/widgets/PickList.h"
+#include "app/widgets/ValidatorEdit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace velnor
+{
+
+namespace
+{
+
+constexpr int InfoPage = 4;
+
+} // namespace
+
+void FormVelnor::LoadSettings()
+{
+  const Settings settings = ReadSettingsFile(ProgramDir + SettingsFileName, m_registry);
+
+  EditConfigPathSSTFE->setText(DisplayPath(settings.FirstEncounterPath));
+  EditConfigPathSSTSE->setText(DisplayPath(settings.SecondEncounterPath));
+  EditConfigQ3APath->setText(DisplayPath(settings.Q3APath));
+  EditConfigQ3TAPath->setText(DisplayPath(settings.Q3TAPath));
+  EditConfigRtCWPath->setText(DisplayPath(settings.RtCWPath));
+
+  // A directory that does not exist leaves the browser where it is.
+  ComboDirectory->SetDirectory(DisplayPath(settings.LastOpenPath));
+  ComboDrive->SetDriveFor(ComboDirectory->Directory());
+  ComboFiles->SetDirectory(ComboDirectory->Directory());
+
+  ComboSamGameTag = settings.SamGame;
+  const bool flashKnown = settings.FlashBack >= 0 && settings.FlashBack < ComboBackFlash->count();
+  ComboBackFlash->SetItemIndex(flashKnown ? settings.FlashBack : -1);
+  preview.BackColor = settings.ColorBack;
+
+  EditAddColor->setText(BytesToQString(settings.AddColor));
+  EditAddFlash->SetText(BytesToQString(settings.AddFlash));
+  EditAddTrans->setText(BytesToQString(settings.AddTrans));
+  PanelConfigFade1->SetColour(settings.Fade1);
+  PanelConfigFade2->SetColour(settings.Fade2);
+  CheckConfigDblClickAdd->setChecked(settings.ActiveDblClick);
+  CheckConfigBackup->setChecked(settings.MakeBackup);
+
+  // Only a file edited by hand names no page; it shows the Info page.
+  const bool pageKnown = settings.LastPage >= 0 && settings.LastPage < PageMenu->PageCount();
+  PageMenu->SetActivePageIndex(pageKnown ? settings.LastPage : InfoPage);
+
+  PageMenuChange();
+}
+
+void FormVelnor::SaveSettings()
+{
+  Settings settings;
+  settings.FirstEncounterPath = NativePath(EditConfigPathSSTFE->text());
+  settings.SecondEncounterPath = NativePath(EditConfigPathSSTSE->text());
+  settings.Q3APath = NativePath(EditConfigQ3APath->text());
+  settings.Q3TAPath = NativePath(EditConfigQ3TAPath->text());
+  settings.RtCWPath = NativePath(EditConfigRtCWPath->text());
+  settings.LastOpenPath = NativePath(ComboDirectory->Directory());
+  settings.SamGame = ComboSamGame->ItemIndex();
+  settings.FlashBack = ComboBackFlash->ItemIndex();
+  settings.ColorBack = preview.BackColor;
+  settings.AddColor = QStringToBytes(EditAddColor->text());
+  settings.AddFlash = QStringToBytes(EditAddFlash->Text());
+  settings.AddTrans = QStringToBytes(EditAddTrans->text());
+  settings.Fade1 = PanelConfigFade1->Colour();
+  settings.Fade2 = PanelConfigFade2->Colour();
+  settings.LastPage = PageMenu->ActivePageIndex();
+  settings.ActiveDblClick = CheckConfigDblClickAdd->isChecked();
+  settings.MakeBackup = CheckConfigBackup->isChecked();
+  WriteSettingsFile(ProgramDir + SettingsFileName, settings);
+}
+
+} // namespace velnor

@@ -1,0 +1,339 @@
+// Listing, loading and saving the targets: Serious Sam players, Quake III engine
+// games and files chosen on the Files page.
+
+#include "app/CodePage.h"
+#include "app/FormVelnor.h"
+#include "app/NativePath.h"
+#include "app/settings/GamePaths.h"
+#include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/FileList.h"
+#include "app/widgets/NameEdit.h"
+#include "app/widgets/PickList.h"
+#include "gamefiles/CopyFileBlocks.h"
+#include "markup/Markup.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <array>
+#include <stdexcept>
+
+namespace velnor
+{
+
+namespace
+{
+
+const std::array<QString, 3> Q3GameNames = {
+  "Quake III Arena",
+  "Quake III Team Arena",
+  "Return to Castle Wolfenstein ( Multiplayer )",
+};
+
+// The extension of the file name: from its last full stop on, or empty.
+std::string ExtensionOf(const std::string& path)
+{
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = path.find_last_of('.');
+  return dot == std::string::npos || dot < nameStart ? std::string() : path.substr(dot);
+}
+
+void RequirePath(const std::string& path, const char* what)
+{
+  if (path.empty())
+  {
+    throw std::runtime_error(std::string("Nothing was saved: ") + what);
+  }
+}
+
+} // namespace
+
+std::string FormVelnor::ProfilePathOf(int player) const
+{
+  return ProfilePath(SamGameDir, player);
+}
+
+std::string FormVelnor::ControlsPathOf(int player) const
+{
+  return ControlsPath(SamGameDir, player);
+}
+
+std::string FormVelnor::Q3ConfigPathOf(int game) const
+{
+  const QLineEdit* const paths[] = {EditConfigQ3APath, EditConfigQ3TAPath, EditConfigRtCWPath};
+  return Q3ConfigPath(NativePath(paths[game]->text()), game);
+}
+
+void FormVelnor::ComboSamGameSelect()
+{
+  SamGameDir.clear();
+  const QString encounter = ComboSamGame->Text();
+  if (encounter == "First Encounter")
+  {
+    SamGameDir = NativePath(EditConfigPathSSTFE->text());
+  }
+  else if (encounter == "Second Encounter")
+  {
+    SamGameDir = NativePath(EditConfigPathSSTSE->text());
+  }
+  ListSamPlayers();
+  RadioSamPlayerClick();
+}
+
+void FormVelnor::ListSamPlayers()
+{
+  const int selected = RadioSamPlayer->ItemIndex();
+  RadioSamPlayer->ClearItems();
+  for (int p = 0; p < 8; ++p)
+  {
+    const QString number = QString("&%1").arg(p + 1);
+    const std::string path = ProfilePathOf(p);
+    std::string name;
+    if (!RegularFileExists(path))
+    {
+      RadioSamPlayer->AddItem(number + " not found", false);
+    }
+    else if (m_files->ReadPlayerFile(path, name))
+    {
+      RadioSamPlayer->AddItem(number + " : " + BytesToQString(StripTags(name)), true);
+    }
+    else
+    {
+      RadioSamPlayer->AddItem(number + " not found!", false);
+    }
+  }
+  // Selecting the former item again loads it as a click does, so the kept
+  // state belongs to the selected player once more.
+  RadioSamPlayer->SetItemIndex(selected);
+}
+
+void FormVelnor::RadioSamPlayerClick()
+{
+  TalkMode = false;
+  ControlsModified = false;
+  LoadSamControls();
+  const int player = RadioSamPlayer->ItemIndex();
+  if (player == -1)
+  {
+    return;
+  }
+  // A profile that cannot be read leaves nothing to save.
+  bool accepted = false;
+  try
+  {
+    accepted = m_files->ReadPlayerFile(ProfilePathOf(player), PlayerName);
+  }
+  catch (...)
+  {
+    NameModified = false;
+    throw;
+  }
+  if (!accepted)
+  {
+    NameModified = false;
+  }
+  SetEditNameText(PlayerName);
+}
+
+void FormVelnor::RadioSamPlayerEnter()
+{
+  SetEditNameText(PlayerName);
+  TalkMode = false;
+}
+
+void FormVelnor::ListQ3Games()
+{
+  const int selected = RadioQ3Engine->ItemIndex();
+  RadioQ3Engine->ClearItems();
+  for (int g = 0; g < 3; ++g)
+  {
+    const std::string path = Q3ConfigPathOf(g);
+    const QString& title = Q3GameNames[static_cast<std::size_t>(g)];
+    if (RegularFileExists(path))
+    {
+      std::string name;
+      m_files->ReadConfigName(path, name);
+      // Q3 names are stripped as Q3 codes: Sam's tag lengths would eat letters.
+      RadioQ3Engine->AddItem(title + " - " + BytesToQString(StripQ3Codes(name)), true);
+    }
+    else
+    {
+      RadioQ3Engine->AddItem(title, false);
+    }
+  }
+  RadioQ3Engine->SetItemIndex(selected);
+}
+
+void FormVelnor::RadioQ3EngineClick()
+{
+  ControlsLoaded = false;
+  const int game = RadioQ3Engine->ItemIndex();
+  if (game == -1)
+  {
+    return;
+  }
+  std::string name;
+  try
+  {
+    m_files->ReadConfigName(Q3ConfigPathOf(game), name);
+  }
+  catch (...)
+  {
+    NameModified = false;
+    throw;
+  }
+  SetEditNameText(name);
+  NameModified = false;
+  EnableTalkControls();
+}
+
+void FormVelnor::RadioQ3EngineEnter()
+{
+  RadioQ3EngineClick();
+}
+
+void FormVelnor::ComboFilesClick()
+{
+  SetEditNameText("");
+  const std::string path = NativePath(ComboFiles->FileName());
+  const std::string extension = ExtensionOf(path);
+  // Whatever the click loads, nothing the user has not edited since waits to
+  // be saved; a file of another kind leaves no target at all.
+  NameModified = false;
+  ControlsModified = false;
+  if (extension == ".plr")
+  {
+    EditTarget = ProfileFile;
+    ControlsLoaded = false;
+    TalkMode = false;
+    Q3Dialect = false;
+    std::string name;
+    m_files->ReadPlayerFile(path, name);
+    SetEditNameText(name);
+  }
+  else if (extension == ".ctl")
+  {
+    EditTarget = ControlsFile;
+    ControlsLoaded = true;
+    TalkMode = true;
+    Q3Dialect = false;
+    LoadControlsFile(path);
+    RefillTalkActions();
+    RefillTalkKeys();
+    if (m_files->Talks().Count() > 0)
+    {
+      ComboTalkAction->SetItemIndex(0);
+    }
+    ComboTalkActionChange();
+  }
+  else if (extension == ".cfg")
+  {
+    EditTarget = ConfigFile;
+    ControlsLoaded = false;
+    TalkMode = false;
+    Q3Dialect = true;
+    std::string name;
+    m_files->ReadConfigName(path, name);
+    SetEditNameText(name);
+  }
+  else
+  {
+    EditTarget = NothingLoaded;
+    ControlsLoaded = false;
+  }
+  EnableTalkControls();
+  ShowEditPage();
+}
+
+void FormVelnor::ButtonSaveClick()
+{
+  switch (EditTarget)
+  {
+  case SamPlayer:
+  {
+    const int player = RadioSamPlayer->ItemIndex();
+    if (player == -1)
+    {
+      break;
+    }
+    if (NameModified)
+    {
+      const std::string path = ProfilePathOf(player);
+      m_files->CheckPlayerWritable(path, PlayerName);
+      BackupFile(path);
+      m_files->WritePlayerFile(path, PlayerName);
+      NameModified = false;
+    }
+    if (ControlsModified)
+    {
+      const std::string path = ControlsPathOf(player);
+      m_files->CheckControlsWritable(path);
+      BackupFile(path);
+      m_files->WriteControlsFile(path);
+      ControlsModified = false;
+    }
+    break;
+  }
+  case Q3Game:
+    if (NameModified)
+    {
+      const int game = RadioQ3Engine->ItemIndex();
+      const std::string path = game == -1 ? std::string() : Q3ConfigPathOf(game);
+      RequirePath(path, "no game is selected.");
+      const std::string name = EditNameText();
+      m_files->CheckConfigWritable(path, name);
+      BackupFile(path);
+      m_files->WriteConfigName(path, name);
+      NameModified = false;
+    }
+    break;
+  case ProfileFile:
+  case ConfigFile:
+    if (NameModified)
+    {
+      const std::string path = NativePath(ComboFiles->FileName());
+      RequirePath(path, "no file is selected on the Files page.");
+      const std::string name = EditNameText();
+      if (EditTarget == ProfileFile)
+      {
+        m_files->CheckPlayerWritable(path, name);
+        BackupFile(path);
+        m_files->WritePlayerFile(path, name);
+      }
+      else
+      {
+        m_files->CheckConfigWritable(path, name);
+        BackupFile(path);
+        m_files->WriteConfigName(path, name);
+      }
+      NameModified = false;
+    }
+    break;
+  case ControlsFile:
+    if (ControlsModified)
+    {
+      const std::string path = NativePath(ComboFiles->FileName());
+      RequirePath(path, "no file is selected on the Files page.");
+      m_files->CheckControlsWritable(path);
+      BackupFile(path);
+      m_files->WriteControlsFile(path);
+      ControlsModified = false;
+    }
+    break;
+  default:
+    break;
+  }
+  EditName->SetModified(false);
+  PageMenuChange();
+}
+
+void FormVelnor::BackupFile(const std::string& path)
+{
+  if (CheckConfigBackup->isChecked())
+  {
+    CopyFileBlocks(path, path + "_Backup");
+  }
+}
+
+} // namespace velnor

@@ -1,0 +1,57 @@
+#include "app/InfoText.h"
+
+namespace velnor
+{
+
+QString InfoTitleLine(const QString& title)
+{
+  return title + " - made by the Velnor developers for players who like their names in colour.";
+}
+
+QString InfoHelpText()
+{
+  return QStringLiteral(
+    "\n"
+    "The menu:\n"
+    "Serious Sam: choose the First or the Second Encounter to list all 8 players with "
+    "their names. Select a player to edit the name.\n"
+    "Talk actions are key bindings that make your player say a text. "
+    "Add new Action adds one, Remove Action removes the one selected. "
+    "Talk Action chooses the action whose text the editing box shows. "
+    "Talk Key binds the action to a key. "
+    "You can only select keys not used by other Serious Sam functions!\n"
+    "Q3 Engine: select Quake III Arena, Team Arena or Return to Castle Wolfenstein and edit "
+    "the player name.\n"
+    "Files: open any supported file directly: player profiles (.plr), controls files (.ctl) "
+    "and Quake III engine configs (.cfg).\n"
+    "Config: the paths of all supported games. "
+    "When program starts, all empty paths were searched in registry. "
+    "If a game has moved, clear its path and start the program again. "
+    "Here you also choose the two colours and, below the preview, the speed of the flashing "
+    "background, whether a double-click on a function adds it, and whether a backup copy "
+    "(the file name followed by _Backup) is made before a file is saved.\n"
+    "\n"
+    "The editor:\n"
+    "Editing box: the name or talk text with its tags.\n"
+    "Preview box: shows the text as the game shows it, with colours, bold, italic, "
+    "transparency and flashing.\n"
+    "Function selector (Serious Sam only): choose a function, then click "
+    "\"Add function at Cursor\" or double-click it.\n"
+    "Colour selector (Quake III engine games only): click a colour to add it.\n"
+    "Flashing background: the background fades between two colours, which helps to read "
+    "text of many colours.\n"
+    "Kill all tags: removes every tag from the text.\n"
+    "Save: Writes all changes to the loaded file. Save your changes before you choose "
+    "another player, game or page, or they are lost.\n"
+    "\n"
+    "The talk-actions are added to your controls in this style:\n"
+    "Button\n"
+    " Name: ZARQ Talk TextYouTipped\n"
+    " Key1: x\n"
+    " Key2: None\n"
+    " Pressed:  say(\"TextYouTipped\");\n"
+    " Released: ;\n"
+    "So you can change the key directly in Serious Sam!");
+}
+
+} // namespace velnor

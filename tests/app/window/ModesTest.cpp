@@ -1,0 +1,119 @@
+// Page switches and the edit modes they set; what typing marks as modified.
+
+#include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/NameEdit.h"
+#include "app/widgets/PageControl.h"
+#include "app/widgets/PickList.h"
+#include "gamefiles/DemoTree.h"
+#include "markup/RecordingSurface.h"
+#include "tests/app/window/WindowFixture.h"
+
+#include <QGroupBox>
+#include <QTest>
+
+namespace velnor::test
+{
+namespace
+{
+
+class ModesTest : public WindowTest
+{
+protected:
+  void StartOnDemoTree(int lastPage)
+  {
+    games = WriteDemoTree((dir.path() / "demo").string());
+    WriteSettings("SamTSEPath=" + games.firstEncounter + "\r\nSamTFEPath=" +
+                  games.secondEncounter + "\r\nQ3APath=" + games.quake3 + "\r\nQ3TAPath=" +
+                  games.teamArena + "\r\nRtCWPath=" + games.wolfenstein + "\r\nLastPage=" +
+                  std::to_string(lastPage) + "\r\n");
+    Start();
+  }
+
+  DemoGamePaths games;
+};
+
+TEST_F(ModesTest, PageSwitchesSetTargetDialectAndToolPage)
+{
+  StartOnDemoTree(4);
+  FormVelnor& form = *window;
+  struct Step
+  {
+    int page;
+    int target;
+    bool q3;
+    int toolPage;
+  } const steps[] = {
+    {0, SamPlayer, false, 0}, {1, Q3Game, true, 1},   {2, Q3Game, true, 1},
+    {3, Q3Game, true, 1},     {4, Q3Game, true, 1},   {0, SamPlayer, false, 0},
+  };
+  for (const Step& step : steps)
+  {
+    ChooseMenuPage(step.page);
+    EXPECT_EQ(form.PageMenu->ActivePageIndex(), step.page);
+    EXPECT_EQ(form.EditTarget, step.target) << "page " << step.page;
+    EXPECT_EQ(form.Q3Dialect, step.q3) << "page " << step.page;
+    EXPECT_EQ(form.PageEdit->ActivePageIndex(), step.toolPage) << "page " << step.page;
+  }
+  EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(ModesTest, TheSamPageListsTheEncountersAndLoadsNoPlayerUntilOneIsPicked)
+{
+  StartOnDemoTree(0);
+  FormVelnor& form = *window;
+  EXPECT_EQ(form.ComboSamGame->count(), 2);
+  EXPECT_EQ(form.ComboSamGame->Text(), "First Encounter");
+  EXPECT_EQ(form.RadioSamPlayer->ItemCount(), 8);
+  EXPECT_EQ(form.RadioSamPlayer->ItemIndex(), -1);
+  EXPECT_FALSE(form.GroupTalk->isEnabled());
+  Type("typed");
+  EXPECT_FALSE(form.NameModified);
+  EXPECT_TRUE(form.PlayerName.empty());
+}
+
+TEST_F(ModesTest, TypingMarksTheNameOnlyWhenATargetIsLoaded)
+{
+  StartOnDemoTree(4);
+  FormVelnor& form = *window;
+  Type("x");
+  EXPECT_FALSE(form.NameModified) << "nothing loaded yet";
+
+  ChooseMenuPage(1);
+  Type("y");
+  EXPECT_FALSE(form.NameModified) << "no game selected";
+
+  QTest::mouseClick(form.RadioQ3Engine->ItemButton(0), Qt::LeftButton);
+  EXPECT_EQ(form.EditName->text(), "^1Sarge^7Demo");
+  EXPECT_FALSE(form.NameModified) << "loading assigns the text from code";
+  Type("z");
+  EXPECT_TRUE(form.NameModified);
+}
+
+TEST_F(ModesTest, TheParkedEncounterIsUsedOnceAndOnlyWhenInRange)
+{
+  games = WriteDemoTree((dir.path() / "demo").string());
+  WriteSettings("SamTFEPath=" + games.secondEncounter + "\r\nSamGame=1\r\nLastPage=0\r\n");
+  FormVelnor& form = Start();
+  // Only the Second Encounter is set: position 1 is out of range.
+  EXPECT_EQ(form.ComboSamGame->count(), 1);
+  EXPECT_EQ(form.ComboSamGame->Text(), "Second Encounter");
+  Close();
+  EXPECT_NE(SettingsFile().find("SamGame=0\r\n"), std::string::npos);
+}
+
+TEST_F(ModesTest, ATypedNameIsDrawnOnTheNextTick)
+{
+  StartOnDemoTree(4);
+  FormVelnor& form = *window;
+  RecordingSurface surface;
+  form.SetPreviewCanvas(&surface);
+  Type("^cff0000Hi");
+  EXPECT_TRUE(surface.characters.empty()) << "nothing draws between ticks";
+  clock.Step();
+  EXPECT_EQ(surface.DrawnText(), "Hi");
+  EXPECT_EQ(surface.characters[0].fontColor, 255);
+  EXPECT_EQ(form.preview.FlashPhase[0], 5);
+}
+
+} // namespace
+} // namespace velnor::test

@@ -1,0 +1,164 @@
+// Start-up from a settings file, closing with and without the question, and
+// the file written at close.
+
+#include "app/widgets/ColourPanel.h"
+#include "app/widgets/DigitSpin.h"
+#include "app/widgets/PageControl.h"
+#include "app/widgets/PickList.h"
+#include "app/widgets/ValidatorEdit.h"
+#include "gamefiles/DemoTree.h"
+#include "markup/Markup.h"
+#include "tests/app/window/WindowFixture.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+
+namespace velnor::test
+{
+namespace
+{
+
+TEST_F(WindowTest, FirstStartWithoutSettingsOrGamesShowsTheDefaults)
+{
+  FormVelnor& form = Start();
+  EXPECT_EQ(form.windowTitle(), "Velnor v1.4");
+  for (const char* edit : {"EditConfigPathSSTFE", "EditConfigPathSSTSE", "EditConfigQ3APath",
+                           "EditConfigQ3TAPath", "EditConfigRtCWPath"})
+  {
+    EXPECT_TRUE(Control<QLineEdit>(edit)->text().isEmpty()) << edit;
+  }
+  EXPECT_EQ(form.ComboBackFlash->ItemIndex(), 0);
+  EXPECT_EQ(form.ComboBackFlash->Text(), "no flash");
+  EXPECT_EQ(form.preview.BackColor, 20480);
+  EXPECT_EQ(form.PanelConfigFade1->Colour(), 20480);
+  EXPECT_EQ(form.PanelConfigFade2->Colour(), 20480);
+  EXPECT_EQ(form.EditAddColor->text(), "000000");
+  EXPECT_EQ(form.EditAddFlash->Text(), "0");
+  EXPECT_EQ(form.EditAddTrans->text(), "ff");
+  EXPECT_TRUE(form.CheckConfigDblClickAdd->isChecked());
+  EXPECT_TRUE(form.CheckConfigBackup->isChecked());
+  EXPECT_EQ(form.PageMenu->ActivePageIndex(), 4);
+  EXPECT_EQ(form.EditTarget, NothingLoaded);
+  EXPECT_TRUE(form.MemoInfo->toPlainText().startsWith("Velnor v1.4"));
+  EXPECT_TRUE(form.MemoInfo->toPlainText().contains(" Name: ZARQ Talk TextYouTipped"));
+  for (int i = 0; i < 10; ++i)
+  {
+    ASSERT_NE(form.Q3ColorPanels[static_cast<std::size_t>(i)], nullptr);
+    EXPECT_EQ(form.Q3ColorPanels[static_cast<std::size_t>(i)]->Colour(),
+              Q3Palette[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(WindowTest, StartPushesTheSettingsIntoTheControls)
+{
+  WriteSettings("SamTSEPath=/games/first/\r\nSamTFEPath=/games/second/\r\nQ3APath=/q3/\r\n"
+                "FlashBack=3\r\nColorBack=$FF\r\nAddColor=00FF00\r\nAddFlash=7\r\nAddTrans=80\r\n"
+                "Fade1=255\r\nFade2=0x00FF0000\r\nActiveDblClick=0\r\nMakeBackup=no\r\n"
+                "LastPage=3\r\n");
+  FormVelnor& form = Start();
+  // The keys run crosswise to their content.
+  EXPECT_EQ(form.EditConfigPathSSTFE->text(), "/games/first/");
+  EXPECT_EQ(form.EditConfigPathSSTSE->text(), "/games/second/");
+  EXPECT_EQ(form.EditConfigQ3APath->text(), "/q3/");
+  EXPECT_EQ(form.ComboBackFlash->ItemIndex(), 3);
+  EXPECT_EQ(form.preview.BackColor, 255);
+  EXPECT_EQ(form.EditAddColor->text(), "00ff00");
+  EXPECT_EQ(form.EditAddFlash->Text(), "7");
+  EXPECT_EQ(form.EditAddTrans->text(), "80");
+  EXPECT_EQ(form.PanelConfigFade1->Colour(), 255);
+  EXPECT_EQ(form.PanelConfigFade2->Colour(), 0x00FF0000);
+  EXPECT_FALSE(form.CheckConfigDblClickAdd->isChecked());
+  EXPECT_TRUE(form.CheckConfigBackup->isChecked()); // "no" reads as the default
+  EXPECT_EQ(form.PageMenu->ActivePageIndex(), 3);
+}
+
+TEST_F(WindowTest, RegistryFillsOnlyEmptyPaths)
+{
+  WriteSettings("SamTSEPath=/kept/\r\n");
+  registry.values[{"\\Software\\Croteam\\SeriousSam", "Path"}] = "C:\\Other";
+  registry.values[{"\\Software\\Id\\Quake III Arena", "INSTALLPATH"}] = "C:\\Quake3";
+  FormVelnor& form = Start();
+  EXPECT_EQ(form.EditConfigPathSSTFE->text(), "/kept/");
+  EXPECT_EQ(form.EditConfigQ3APath->text(), "/c/Quake3/");
+}
+
+TEST_F(WindowTest, CloseWritesEveryValueInWriteOrder)
+{
+  FormVelnor& form = Start();
+  form.EditConfigPathSSTFE->setText("/first/");
+  form.EditConfigPathSSTSE->setText("/second/");
+  form.ComboBackFlash->SetItemIndex(2);
+  form.CheckConfigBackup->setChecked(false);
+  form.PanelConfigFade2->SetColour(-1);
+  ChooseMenuPage(3);
+  Close();
+  const std::string written = SettingsFile();
+  const std::string expectedStart = "[Editor]\r\nSamTSEPath=/first/\r\nSamTFEPath=/second/\r\n"
+                                    "Q3APath=\r\nQ3TAPath=\r\nRtCWPath=\r\nLastOpenPath=";
+  EXPECT_EQ(written.substr(0, expectedStart.size()), expectedStart);
+  const std::string expectedEnd = "\r\nSamGame=-1\r\nFlashBack=2\r\nColorBack=20480\r\n"
+                                  "AddColor=000000\r\nAddFlash=0\r\nAddTrans=ff\r\nFade1=20480\r\n"
+                                  "Fade2=-1\r\nLastPage=3\r\nActiveDblClick=1\r\nMakeBackup=0\r\n";
+  ASSERT_GE(written.size(), expectedEnd.size());
+  EXPECT_EQ(written.substr(written.size() - expectedEnd.size()), expectedEnd);
+}
+
+TEST_F(WindowTest, ExitAsksFirstAndOnlyYesCloses)
+{
+  FormVelnor& form = Start();
+  prompts.ExpectQuestion("Do you really want to quit?", false);
+  QTest::mouseClick(form.ButtonExit, Qt::LeftButton);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Velnor.ini"));
+
+  prompts.ExpectQuestion("Do you really want to quit?", true);
+  QTest::mouseClick(form.ButtonExit, Qt::LeftButton);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "Velnor.ini"));
+  window.reset();
+}
+
+TEST_F(WindowTest, AReadErrorAtStartIsReportedAndStartUpCompletes)
+{
+  // A profile whose name length runs past the end of the file.
+  std::string broken = "PLC4";
+  broken += std::string("\x14\0\0\0", 4);
+  broken += "short";
+  dir.Write("sam/Players/Player0.plr", broken);
+  WriteSettings("SamTSEPath=" + dir.path().string() + "/sam/\r\nLastPage=0\r\n");
+  FormVelnor& form = Start();
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_TRUE(prompts.errors[0].contains("Player0.plr")) << prompts.errors[0].toStdString();
+  EXPECT_EQ(form.windowTitle(), "Velnor v1.4");
+  EXPECT_NE(form.Q3ColorPanels[9], nullptr);
+}
+
+TEST_F(WindowTest, AnUnwritableSettingsFileIsReportedAndTheWindowStillCloses)
+{
+  std::filesystem::create_directory(dir.path() / "Velnor.ini"); // a folder cannot be replaced by a file
+  FormVelnor& form = Start();
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_TRUE(prompts.errors[0].contains("Velnor.ini")) << prompts.errors[0].toStdString();
+  window.reset();
+}
+
+TEST_F(WindowTest, TheLastPageOfTheFilesPageIsRestoredWithItsDirectory)
+{
+  const DemoGamePaths games = WriteDemoTree((dir.path() / "demo").string());
+  WriteSettings("LastOpenPath=" + games.quake3 + "baseq3\r\nLastPage=2\r\n");
+  Start();
+  Close();
+  EXPECT_NE(SettingsFile().find("LastOpenPath=" + games.quake3 + "baseq3\r\n"), std::string::npos);
+  EXPECT_NE(SettingsFile().find("LastPage=2\r\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace velnor::test

@@ -1,0 +1,53 @@
+#include "tests/app/window/WindowFixture.h"
+
+#include "app/widgets/NameEdit.h"
+#include "app/widgets/PageControl.h"
+
+#include <QTest>
+
+namespace velnor::test
+{
+
+void WindowTest::TearDown()
+{
+  if (window)
+  {
+    Close();
+  }
+}
+
+void WindowTest::WriteSettings(const std::string& editorLines)
+{
+  dir.Write("Velnor.ini", "[Editor]\r\n" + editorLines);
+}
+
+std::string WindowTest::SettingsFile() const
+{
+  return dir.Read("Velnor.ini");
+}
+
+FormVelnor& WindowTest::Start()
+{
+  window = std::make_unique<FormVelnor>(prompts, clock, registry, ProgramDir());
+  window->show();
+  return *window;
+}
+
+void WindowTest::Close()
+{
+  window->close();
+  window.reset();
+}
+
+void WindowTest::ChooseMenuPage(int index)
+{
+  QTest::mouseClick(window->PageMenu->TabButton(index), Qt::LeftButton);
+}
+
+void WindowTest::Type(const QString& text)
+{
+  window->EditName->setFocus();
+  QTest::keyClicks(window->EditName, text);
+}
+
+} // namespace velnor::test

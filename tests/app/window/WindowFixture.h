@@ -1,0 +1,96 @@
+#pragma once
+
+// Starts the real main window on the offscreen platform over a temporary
+// program directory, with questions and dialogs answered from a script and a
+// clock that the test steps by hand.
+
+#include "app/FormVelnor.h"
+#include "app/settings/Registry.h"
+#include "app/widgets/Clock.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TempDir.h"
+
+#include <QAbstractButton>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace velnor::test
+{
+
+/// Registry values given by the test; everything else reads as missing.
+class FakeRegistry final : public RegistryReader
+{
+public:
+  std::map<std::pair<std::string, std::string>, std::string> values;
+
+  std::string ReadRegistryString(const std::string& keyPath,
+                                 const std::string& valueName) const override
+  {
+    const auto found = values.find({keyPath, valueName});
+    return found == values.end() ? std::string() : found->second;
+  }
+
+  // Drive C: lies at /c, as a Wine prefix would map it.
+  std::string MapWindowsPath(const std::string& windowsPath) const override
+  {
+    std::string path = windowsPath;
+    if (path.rfind("C:\\", 0) == 0)
+    {
+      path.replace(0, 3, "/c/");
+    }
+    for (char& c : path)
+    {
+      c = c == '\\' ? '/' : c;
+    }
+    return path;
+  }
+};
+
+class WindowTest : public ::testing::Test
+{
+protected:
+  void TearDown() override;
+
+  /// The program directory, ending with "/".
+  std::string ProgramDir() const { return dir.path().string() + "/"; }
+
+  /// Writes Velnor.ini with the lines of section "Editor".
+  void WriteSettings(const std::string& editorLines);
+
+  /// The bytes of Velnor.ini.
+  std::string SettingsFile() const;
+
+  /// Creates the window, which loads the settings and the page last shown.
+  FormVelnor& Start();
+
+  /// Closes the window through its close box.
+  void Close();
+
+  /// The child control by its object name.
+  template <typename Widget> Widget* Control(const char* name) const
+  {
+    auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  /// Clicks a page tab of PageMenu as the user does.
+  void ChooseMenuPage(int index);
+
+  /// Types text at the editing box's caret as the user does.
+  void Type(const QString& text);
+
+  TempDir dir;
+  ScriptedPrompts prompts;
+  ManualClock clock;
+  FakeRegistry registry;
+  std::unique_ptr<FormVelnor> window;
+};
+
+} // namespace velnor::test
