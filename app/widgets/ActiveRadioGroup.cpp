@@ -1,0 +1,227 @@
+#include "app/widgets/ActiveRadioGroup.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace velnor
+{
+
+ActiveRadioGroup::ActiveRadioGroup(const QString& caption, QWidget* parent)
+  : QGroupBox(caption, parent), m_grid(new QGridLayout(this)), m_buttons(new QButtonGroup(this)),
+    m_focusKeeper(new QWidget(this))
+{
+  m_buttons->setExclusive(true);
+  // Only user clicks arrive here: checking a button from code emits no click.
+  connect(m_buttons, &QButtonGroup::idClicked, this, [this](int index) { UserPick(index); });
+  m_focusKeeper->setFixedSize(0, 0);
+  m_focusKeeper->setFocusPolicy(Qt::NoFocus);
+  m_focusKeeper->installEventFilter(this);
+}
+
+void ActiveRadioGroup::SetColumns(int columns)
+{
+  m_columns = std::max(columns, 1);
+  Relayout();
+}
+
+void ActiveRadioGroup::ClearItems()
+{
+  // Deleting the focused button would make Qt pass the focus on to the next
+  // widget of the window, which would look like the user leaving the group.
+  if (FocusInside())
+  {
+    m_focusKeeper->setFocus(Qt::OtherFocusReason);
+  }
+  for (QRadioButton* item : m_items)
+  {
+    item->removeEventFilter(this);
+    m_buttons->removeButton(item);
+    m_grid->removeWidget(item);
+    item->hide();
+    item->setParent(nullptr);
+    // The call may come from a handler that runs inside this button's own click.
+    item->deleteLater();
+  }
+  m_items.clear();
+  m_active.clear();
+  m_index = -1;
+}
+
+void ActiveRadioGroup::AddItem(const QString& text, bool active)
+{
+  auto* item = new QRadioButton(text, this);
+  item->setEnabled(active);
+  item->installEventFilter(this);
+  m_buttons->addButton(item, static_cast<int>(m_items.size()));
+  m_items.push_back(item);
+  m_active.push_back(active);
+  Relayout();
+  // A layout shows a new child of a visible widget only later, from the event
+  // loop; the item must be there at once, to take the focus or a click.
+  item->show();
+  if (active && QApplication::focusWidget() == m_focusKeeper)
+  {
+    item->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void ActiveRadioGroup::SetItemActive(int index, bool active)
+{
+  if (index < 0 || index >= ItemCount())
+  {
+    return;
+  }
+  const auto position = static_cast<std::size_t>(index);
+  m_active[position] = active;
+  m_items[position]->setEnabled(active);
+}
+
+bool ActiveRadioGroup::ItemActive(int index) const
+{
+  return index >= 0 && index < ItemCount() && m_active[static_cast<std::size_t>(index)];
+}
+
+int ActiveRadioGroup::ItemCount() const
+{
+  return static_cast<int>(m_items.size());
+}
+
+QString ActiveRadioGroup::ItemText(int index) const
+{
+  const QAbstractButton* item = ItemButton(index);
+  return item ? item->text() : QString();
+}
+
+void ActiveRadioGroup::SetItemIndex(int index)
+{
+  index = std::clamp(index, -1, ItemCount() - 1);
+  if (index == m_index)
+  {
+    return;
+  }
+  Check(index);
+  m_index = index;
+  if (OnClick)
+  {
+    OnClick();
+  }
+}
+
+QAbstractButton* ActiveRadioGroup::ItemButton(int index) const
+{
+  return index >= 0 && index < ItemCount() ? m_items[static_cast<std::size_t>(index)] : nullptr;
+}
+
+bool ActiveRadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+  switch (event->type())
+  {
+  case QEvent::FocusIn:
+    if (!m_focusInside)
+    {
+      m_focusInside = true;
+      // The window getting active again (a dialog or a menu closed) restores the
+      // focus the group already had; that is no entering.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && OnEnter)
+      {
+        OnEnter();
+      }
+    }
+    break;
+  case QEvent::FocusOut:
+    // Qt names the new focus widget before it sends the focus-out event.
+    m_focusInside = FocusInside();
+    break;
+  case QEvent::MouseButtonDblClick:
+  {
+    const int index = IndexOf(watched);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (index >= 0 && mouse->button() == Qt::LeftButton && ItemButton(index)->isEnabled())
+    {
+      Check(index);
+      UserPick(index);
+      if (OnDblClick)
+      {
+        OnDblClick(index);
+      }
+      return true;
+    }
+    break;
+  }
+  default:
+    break;
+  }
+  return QGroupBox::eventFilter(watched, event);
+}
+
+void ActiveRadioGroup::UserPick(int index)
+{
+  if (index == m_index)
+  {
+    return;
+  }
+  m_index = index;
+  if (OnClick)
+  {
+    OnClick();
+  }
+}
+
+void ActiveRadioGroup::Check(int index)
+{
+  if (index >= 0)
+  {
+    m_items[static_cast<std::size_t>(index)]->setChecked(true);
+    return;
+  }
+  if (QAbstractButton* checked = m_buttons->checkedButton())
+  {
+    // An exclusive group refuses to uncheck its last checked button.
+    m_buttons->setExclusive(false);
+    checked->setChecked(false);
+    m_buttons->setExclusive(true);
+  }
+}
+
+void ActiveRadioGroup::Relayout()
+{
+  for (QRadioButton* item : m_items)
+  {
+    m_grid->removeWidget(item);
+  }
+  for (int column = 0; column < m_grid->columnCount(); ++column)
+  {
+    m_grid->setColumnStretch(column, 0);
+  }
+  const int count = ItemCount();
+  const int rows = std::max((count + m_columns - 1) / m_columns, 1);
+  for (int index = 0; index < count; ++index)
+  {
+    m_grid->addWidget(m_items[static_cast<std::size_t>(index)], index % rows, index / rows);
+  }
+  for (int column = 0; column < m_columns; ++column)
+  {
+    m_grid->setColumnStretch(column, 1);
+  }
+}
+
+int ActiveRadioGroup::IndexOf(const QObject* object) const
+{
+  const auto found = std::find(m_items.begin(), m_items.end(), object);
+  return found == m_items.end() ? -1 : static_cast<int>(found - m_items.begin());
+}
+
+bool ActiveRadioGroup::FocusInside() const
+{
+  const QWidget* focus = QApplication::focusWidget();
+  return focus && (focus == this || isAncestorOf(focus));
+}
+
+} // namespace velnor

@@ -1,0 +1,53 @@
+#pragma once
+
+// The editing box. It keeps its own modified flag: every edit by the user sets
+// it (typing, paste, cut, delete, drop, undo, redo), text assigned from code
+// clears it. QLineEdit::isModified is not used because an undo back to the
+// loaded text would clear it, and that undo is an edit that must be saved.
+
+#include "app/widgets/PastingLineEdit.h"
+
+#include <functional>
+
+namespace velnor
+{
+
+class NameEdit : public PastingLineEdit
+{
+  Q_OBJECT
+
+public:
+  /// No length limit: QLineEdit would cut assigned text at its maximum.
+  explicit NameEdit(QWidget* parent = nullptr);
+
+  /// Assigns the text from code and clears the modified flag; identical text
+  /// changes nothing and runs no callback. QLineEdit::setText does the same.
+  void SetText(const QString& text);
+
+  bool Modified() const { return m_modified; }
+  void SetModified(bool modified) { m_modified = modified; }
+
+  /// Start of the selection, or the caret position when nothing is selected.
+  /// The selection stays shown and kept when the box loses the focus.
+  int SelStart() const;
+  int SelLength() const;
+
+  /// Puts the caret at the position with nothing selected.
+  void SetCaret(int position);
+
+  /// Runs on every change of the text, by the user or from code, after the
+  /// modified flag has been updated.
+  std::function<void()> OnChange;
+
+protected:
+  /// Pasted and dropped text is cut at its first line break.
+  void Paste(const QString& clipboardText) override;
+  void dropEvent(QDropEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+private:
+  bool m_modified = false;
+  bool m_userEdit = false;
+};
+
+} // namespace velnor

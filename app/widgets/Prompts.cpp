@@ -1,0 +1,37 @@
+#include "app/widgets/Prompts.h"
+
+#include <QColorDialog>
+#include <QMessageBox>
+
+#include "app/widgets/ColourValue.h"
+
+namespace velnor
+{
+
+bool QtPrompts::AskYesNo(QWidget* parent, const QString& caption, const QString& question)
+{
+  QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::Yes | QMessageBox::No,
+                  parent);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<TColor> QtPrompts::ChooseColour(QWidget* parent, TColor initial)
+{
+  QColorDialog dialog(parent);
+  // The platform's own dialog might stop the event loop, and with it the preview.
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  dialog.setCurrentColor(initial == -1 ? QColor(Qt::black) : widgets::QColorOf(initial));
+  if (dialog.exec() != QDialog::Accepted)
+  {
+    return std::nullopt;
+  }
+  return widgets::TColorOf(dialog.selectedColor());
+}
+
+void QtPrompts::ShowError(QWidget* parent, const QString& caption, const QString& message)
+{
+  QMessageBox::critical(parent, caption, message);
+}
+
+} // namespace velnor

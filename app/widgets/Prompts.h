@@ -1,0 +1,47 @@
+#pragma once
+
+// The one seam for modal questions, the colour dialog and the error box, so
+// that a test can answer them without showing anything.
+
+#include <QString>
+
+#include "markup/Markup.h"
+
+#include <optional>
+
+class QWidget;
+
+namespace velnor
+{
+
+class Prompts
+{
+public:
+  virtual ~Prompts() = default;
+
+  /// A question with the buttons Yes and No; true for Yes.
+  virtual bool AskYesNo(QWidget* parent, const QString& caption, const QString& question) = 0;
+
+  /// The colour dialog opened on the initial colour; the chosen colour, or
+  /// nothing when the user cancels.
+  virtual std::optional<TColor> ChooseColour(QWidget* parent, TColor initial) = 0;
+
+  /// The error box.
+  virtual void ShowError(QWidget* parent, const QString& caption, const QString& message) = 0;
+};
+
+/// The real dialogs. Timers keep running while they are open.
+class QtPrompts final : public Prompts
+{
+public:
+  /// Question icon, Yes and No, Yes the default.
+  bool AskYesNo(QWidget* parent, const QString& caption, const QString& question) override;
+
+  /// Qt's own colour dialog with its custom colours, opened on the low 24 bits of
+  /// the initial colour, or on black for the error value -1.
+  std::optional<TColor> ChooseColour(QWidget* parent, TColor initial) override;
+
+  void ShowError(QWidget* parent, const QString& caption, const QString& message) override;
+};
+
+} // namespace velnor
