@@ -6,6 +6,10 @@ target_compile_options(velnor_warnings INTERFACE
   -Wimplicit-fallthrough -Wold-style-cast
   # The preview blends must round every operation on its own, in the order written.
   -ffp-contract=off)
+# GCC 12 raises false -Wrestrict alarms inside libstdc++'s string code at -O3.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(velnor_warnings INTERFACE -Wno-restrict)
+endif()
 if(VELNOR_WERROR)
   target_compile_options(velnor_warnings INTERFACE -Werror)
 endif()
