@@ -9,6 +9,12 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j "$(nproc)" --target velnor velnor-cli
 program=build/release/app/velnor
 
+# On first use, a demo game tree to try every page on, and settings beside the
+# program that point at it; settings already there are left alone.
+if [ ! -e build/release/app/Velnor.ini ]; then
+  build/release/cli/velnor-cli demo build/demo --ini build/release/app/Velnor.ini
+fi
+
 if [ -n "${DISPLAY:-}" ]; then
   exec "$program"
 fi
