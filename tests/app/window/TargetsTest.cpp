@@ -1,0 +1,562 @@
+// Listing, loading and saving the targets over game trees written by the test:
+// the player and game lists, the typical edit read back by velnor-cli, the
+// order of a save and what a save leaves alone when it cannot or need not write.
+
+#include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/DirectoryList.h"
+#include "app/widgets/FileList.h"
+#include "app/widgets/FilterList.h"
+#include "app/widgets/NameEdit.h"
+#include "app/widgets/PageControl.h"
+#include "app/widgets/PickList.h"
+#include "gamefiles/DemoTree.h"
+#include "tests/app/window/WindowFixture.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <csignal>
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace velnor::test
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// A controls file with one ordinary button and one talk action.
+const std::string ControlsBytes =
+  "Button\n Name: TTRS Fire\n Key1: Left Control\n Key2: None\r\n Pressed:  ctl_bFire=1;\r\n"
+  " Released: ctl_bFire=0;\r\n"
+  "Button\n Name: ZARQ Talk Hi\n Key1: H\n Key2: None\r\n Pressed:  say(\"Hi\");\r\n"
+  " Released: ;\r\n"
+  "GlobalSensitivity 25\r\n";
+
+std::string ConfigBytes(const std::string& nameLine)
+{
+  return "bind w \"+forward\"\r\n" + nameLine + "seta cg_fov \"90\"\r\n";
+}
+
+std::string Profile(const std::string& name)
+{
+  return DemoProfileBytes(name, 7);
+}
+
+// Every file below a folder with its inode and bytes: an atomic rewrite changes
+// the inode even when it writes the same bytes.
+using Files = std::map<std::string, std::pair<std::uintmax_t, std::string>>;
+
+class TargetsTest : public WindowTest
+{
+protected:
+  /// A path below the folder of the game trees.
+  std::string Games(const std::string& relative = "") const
+  {
+    return (dir.path() / "games").string() + "/" + relative;
+  }
+
+  std::string Put(const std::string& relative, const std::string& bytes)
+  {
+    return dir.Write("games/" + relative, bytes);
+  }
+
+  static std::string Bytes(const std::string& path) { return ReadBytes(path); }
+
+  Files Tree() const
+  {
+    Files files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path() / "games"))
+    {
+      if (entry.is_regular_file())
+      {
+        struct stat status = {};
+        ::stat(entry.path().c_str(), &status);
+        files[entry.path().string()] = {status.st_ino, ReadBytes(entry.path())};
+      }
+    }
+    return files;
+  }
+
+  /// Starts on the page with every game below games/ and the Files page in games/files.
+  FormVelnor& StartOn(int page)
+  {
+    fs::create_directories(dir.path() / "games" / "files");
+    WriteSettings("SamTSEPath=" + Games("first/") + "\r\nSamTFEPath=" + Games("second/") +
+                  "\r\nQ3APath=" + Games("q3/") + "\r\nQ3TAPath=" + Games("ta/") +
+                  "\r\nRtCWPath=" + Games("rtcw/") + "\r\nLastOpenPath=" + Games("files") +
+                  "\r\nLastPage=" + std::to_string(page) + "\r\n");
+    return Start();
+  }
+
+  void ClickPlayer(int index)
+  {
+    QTest::mouseClick(window->RadioSamPlayer->ItemButton(index), Qt::LeftButton);
+  }
+
+  void ClickGame(int index)
+  {
+    QTest::mouseClick(window->RadioQ3Engine->ItemButton(index), Qt::LeftButton);
+  }
+
+  /// Picks the entry after the selected one of a drop-down with the keyboard.
+  static void PickNext(QComboBox* list)
+  {
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+  }
+
+  /// Clicks the file of that name in the Files page's file list.
+  void ClickFile(const QString& name)
+  {
+    FileList* files = window->ComboFiles;
+    const QList<QListWidgetItem*> found =
+      files->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    files->scrollToItem(found[0]);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                      files->visualItemRect(found[0]).center());
+  }
+
+  /// Opens a directory shown in the Files page's directory list by a double click.
+  void OpenDirectory(const std::string& path)
+  {
+    DirectoryList* list = window->ComboDirectory;
+    for (int i = 0; i < list->count(); ++i)
+    {
+      if (list->EntryPath(i) == QString::fromStdString(path))
+      {
+        list->scrollToItem(list->item(i));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                           list->visualItemRect(list->item(i)).center());
+        return;
+      }
+    }
+    FAIL() << "no entry " << path;
+  }
+
+  void Save() { QTest::mouseClick(window->ButtonSave, Qt::LeftButton); }
+
+  /// On the Serious Sam page with a player loaded: types after the name, then
+  /// picks the first talk action and types after its text.
+  void EditNameAndTalk(const QString& nameEnd, const QString& talkEnd)
+  {
+    Type(nameEnd);
+    PickNext(window->ComboTalkAction);
+    Type(talkEnd);
+  }
+};
+
+TEST_F(TargetsTest, ThePlayerListShowsEachPositionByWhatItsProfileHolds)
+{
+  Put("first/Players/Player0.plr", Profile("^cff0000Red^r"));
+  Put("first/Players/Player1.plr", Profile("Plain"));
+  Put("first/Players/Player3.plr", Profile(std::string(256, 'x'))); // rejected by the reader
+  Put("first/Players/Player5.plr", Profile("^a80Six^c00ff00th"));
+  FormVelnor& form = StartOn(0);
+  struct Item
+  {
+    QString text;
+    bool active;
+  } const expected[] = {
+    {"&1 : Red", true},       {"&2 : Plain", true},    {"&3 not found", false},
+    {"&4 not found!", false}, {"&5 not found", false}, {"&6 : Sixth", true},
+    {"&7 not found", false},  {"&8 not found", false},
+  };
+  ASSERT_EQ(form.RadioSamPlayer->ItemCount(), 8);
+  for (int i = 0; i < 8; ++i)
+  {
+    const Item& item = expected[i];
+    EXPECT_EQ(form.RadioSamPlayer->ItemText(i), item.text) << i;
+    EXPECT_EQ(form.RadioSamPlayer->ItemActive(i), item.active) << i;
+    EXPECT_EQ(form.RadioSamPlayer->ItemButton(i)->isEnabled(), item.active) << i;
+  }
+  EXPECT_TRUE(prompts.errors.empty());
+
+  ClickPlayer(3);
+  EXPECT_EQ(form.RadioSamPlayer->ItemIndex(), -1) << "a disabled item cannot be picked";
+  ClickPlayer(0);
+  EXPECT_EQ(form.EditName->text(), "^cff0000Red^r");
+}
+
+TEST_F(TargetsTest, TheGameListShowsEachGameByItsConfigStrippedAsQ3Codes)
+{
+  Put("q3/baseq3/q3config.cfg", ConfigBytes("seta name \"^cool^7Guy\"\r\n"));
+  Put("rtcw/main/wolfconfig_mp.cfg", ConfigBytes("")); // no name line
+  FormVelnor& form = StartOn(1);
+  struct Item
+  {
+    QString text;
+    bool active;
+  } const expected[] = {
+    {"Quake III Arena - oolGuy", true},
+    {"Quake III Team Arena", false},
+    {"Return to Castle Wolfenstein ( Multiplayer ) - ", true},
+  };
+  ASSERT_EQ(form.RadioQ3Engine->ItemCount(), 3);
+  for (int g = 0; g < 3; ++g)
+  {
+    EXPECT_EQ(form.RadioQ3Engine->ItemText(g), expected[g].text) << g;
+    EXPECT_EQ(form.RadioQ3Engine->ItemButton(g)->isEnabled(), expected[g].active) << g;
+  }
+  ClickGame(0);
+  EXPECT_EQ(form.EditName->text(), "^cool^7Guy");
+  EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(TargetsTest, TheTypicalEditBacksUpWritesAndListsTheNewName)
+{
+  const std::string old = Profile("Sam");
+  Put("first/Players/Player2.plr", Profile("First"));
+  const std::string profile = Put("second/Players/Player2.plr", old);
+  FormVelnor& form = StartOn(0);
+  PickNext(form.ComboSamGame);
+  ASSERT_EQ(form.ComboSamGame->Text(), "Second Encounter");
+  ClickPlayer(2);
+  ASSERT_EQ(form.EditName->text(), "Sam");
+  form.EditName->setFocus();
+  QTest::keyClick(form.EditName, Qt::Key_Home);
+  QTest::keyClicks(form.EditName, "^cff0000Red ");
+  Save();
+
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_EQ(Bytes(profile + "_Backup"), old);
+  EXPECT_EQ(Bytes(profile), Profile("^cff0000Red Sam")) << "head and tail carried through";
+  QProcess cli;
+  cli.start(VELNOR_CLI, {"name", "get", QString::fromStdString(profile)});
+  ASSERT_TRUE(cli.waitForFinished());
+  EXPECT_EQ(cli.exitCode(), 0);
+  EXPECT_EQ(cli.readAllStandardOutput().toStdString(), "^cff0000Red Sam\n");
+
+  EXPECT_EQ(form.RadioSamPlayer->ItemText(2), "&3 : Red Sam");
+  EXPECT_EQ(form.RadioSamPlayer->ItemIndex(), 2);
+  EXPECT_EQ(form.EditName->text(), "^cff0000Red Sam");
+  EXPECT_FALSE(form.EditName->Modified());
+  EXPECT_FALSE(form.NameModified);
+}
+
+TEST_F(TargetsTest, SaveWritesEachFileAfterItsBackupTheProfileFirst)
+{
+  const std::string profile = Put("first/Players/Player2.plr", Profile("Sam"));
+  const std::string controls = Put("first/Controls/controls2.ctl", ControlsBytes);
+  FormVelnor& form = StartOn(0);
+  ClickPlayer(2);
+  EditNameAndTalk("X", "!");
+  ASSERT_TRUE(form.NameModified);
+  ASSERT_TRUE(form.ControlsModified);
+  Save();
+
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_EQ(Bytes(profile + "_Backup"), Profile("Sam"));
+  EXPECT_EQ(Bytes(profile), Profile("SamX"));
+  EXPECT_EQ(Bytes(controls + "_Backup"), ControlsBytes);
+  EXPECT_NE(Bytes(controls).find(" Name: ZARQ Talk Hi!\n"), std::string::npos) << Bytes(controls);
+  EXPECT_NE(Bytes(controls).find("say(\"Hi!\");"), std::string::npos) << Bytes(controls);
+  const std::string order[] = {profile + "_Backup", profile, controls + "_Backup", controls};
+  for (std::size_t i = 1; i < std::size(order); ++i)
+  {
+    EXPECT_LE(fs::last_write_time(order[i - 1]), fs::last_write_time(order[i])) << order[i];
+  }
+  EXPECT_FALSE(form.NameModified);
+  EXPECT_FALSE(form.ControlsModified);
+}
+
+TEST_F(TargetsTest, AFailingBackupStopsTheSaveBeforeItsTargetAndTheUserCanSaveAgain)
+{
+  // A folder where the backup copy should go cannot be replaced by a file.
+  struct Case
+  {
+    const char* blocked;
+    bool profileWritten;
+  } const cases[] = {
+    {"first/Players/Player2.plr_Backup", false},
+    {"first/Controls/controls2.ctl_Backup", true},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.blocked);
+    fs::remove_all(dir.path() / "games");
+    prompts.errors.clear();
+    const std::string profile = Put("first/Players/Player2.plr", Profile("Sam"));
+    const std::string controls = Put("first/Controls/controls2.ctl", ControlsBytes);
+    fs::create_directories(Games(c.blocked));
+    FormVelnor& form = StartOn(0);
+    ClickPlayer(2);
+    EditNameAndTalk("X", "!");
+    const Files before = Tree();
+    Save();
+
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_TRUE(prompts.errors[0].contains("_Backup")) << prompts.errors[0].toStdString();
+    EXPECT_EQ(Tree().at(controls), before.at(controls)) << "the controls file is untouched";
+    EXPECT_TRUE(form.ControlsModified);
+    if (c.profileWritten)
+    {
+      EXPECT_EQ(Bytes(profile + "_Backup"), Profile("Sam"));
+      EXPECT_EQ(Bytes(profile), Profile("SamX"));
+      EXPECT_FALSE(form.NameModified);
+    }
+    else
+    {
+      EXPECT_EQ(Tree(), before) << "nothing written at all";
+      EXPECT_TRUE(form.NameModified);
+    }
+
+    fs::remove(Games(c.blocked));
+    Save();
+    EXPECT_EQ(prompts.errors.size(), 1u);
+    EXPECT_EQ(Bytes(profile + "_Backup"), Profile("Sam"));
+    EXPECT_EQ(Bytes(profile), Profile("SamX"));
+    EXPECT_EQ(Bytes(controls + "_Backup"), ControlsBytes);
+    EXPECT_NE(Bytes(controls).find("say(\"Hi!\");"), std::string::npos);
+    EXPECT_FALSE(form.NameModified);
+    EXPECT_FALSE(form.ControlsModified);
+    Close();
+  }
+}
+
+TEST_F(TargetsTest, SaveWithNothingChangedWritesNothingYetClearsTheBoxFlagAndReloads)
+{
+  Put("first/Players/Player0.plr", Profile("Sam"));
+  Put("first/Controls/controls0.ctl", ControlsBytes);
+  FormVelnor& form = StartOn(0);
+  Type("typed"); // no player selected: nothing to save
+  ASSERT_TRUE(form.EditName->Modified());
+  ASSERT_FALSE(form.NameModified);
+  Put("first/Players/Player0.plr", Profile("Changed")); // behind the window's back
+  const Files before = Tree();
+  Save();
+  EXPECT_EQ(Tree(), before);
+  EXPECT_FALSE(form.EditName->Modified());
+  EXPECT_EQ(form.RadioSamPlayer->ItemText(0), "&1 : Changed") << "the page was reloaded";
+
+  ClickPlayer(0);
+  ASSERT_EQ(form.EditName->text(), "Changed");
+  Save();
+  EXPECT_EQ(Tree(), before) << "a loaded player is not written unedited";
+  EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(TargetsTest, TheOtherEncounterWithoutTheSelectedProfileReportsItAndLeavesNothingToSave)
+{
+  Put("first/Players/Player2.plr", Profile("Third"));
+  Put("second/Players/Player0.plr", Profile("Only"));
+  FormVelnor& form = StartOn(0);
+  ClickPlayer(2);
+  Type("X");
+  ASSERT_TRUE(form.NameModified);
+  PickNext(form.ComboSamGame);
+
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_TRUE(prompts.errors[0].contains("Player2.plr")) << prompts.errors[0].toStdString();
+  EXPECT_EQ(form.RadioSamPlayer->ItemIndex(), 2) << "the position is kept";
+  EXPECT_FALSE(form.RadioSamPlayer->ItemActive(2));
+  EXPECT_FALSE(form.NameModified) << "a failed load leaves nothing to save";
+
+  const Files before = Tree();
+  Save();
+  EXPECT_EQ(Tree(), before);
+  EXPECT_FALSE(fs::exists(Games("second/Players/Player2.plr")));
+  // The reload after Save restores the selection and reports the same file.
+  ASSERT_EQ(prompts.errors.size(), 2u);
+  EXPECT_TRUE(prompts.errors[1].contains("Player2.plr")) << prompts.errors[1].toStdString();
+}
+
+TEST_F(TargetsTest, AFileOfAnotherExtensionLeavesNoTarget)
+{
+  Put("files/a.cfg", ConfigBytes("seta name \"Me\"\r\n"));
+  Put("files/notes.txt", "seta name \"Me\"\r\n");
+  Put("files/PLAYER0.PLR", Profile("Upper")); // listed, as masks ignore case, but no ".plr"
+  FormVelnor& form = StartOn(2);
+  form.ComboFilter->setFocus();
+  QTest::keyClick(form.ComboFilter, Qt::Key_End);
+  ASSERT_EQ(form.ComboFilter->Mask(), "*.*");
+  for (const char* other : {"notes.txt", "PLAYER0.PLR"})
+  {
+    SCOPED_TRACE(other);
+    ClickFile("a.cfg");
+    ASSERT_EQ(form.EditTarget, ConfigFile);
+    ASSERT_EQ(form.EditName->text(), "Me");
+    Type("X");
+    ASSERT_TRUE(form.NameModified);
+
+    ClickFile(other);
+    EXPECT_EQ(form.EditTarget, NothingLoaded);
+    EXPECT_FALSE(form.NameModified);
+    EXPECT_EQ(form.EditName->text(), "");
+    Type("Y");
+    EXPECT_FALSE(form.NameModified);
+    const Files before = Tree();
+    Save();
+    EXPECT_EQ(Tree(), before);
+  }
+  EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(TargetsTest, ALoadOnTheFilesPageLeavesNothingToSave)
+{
+  Put("first/Players/Player0.plr", Profile("Sam"));
+  Put("first/Controls/controls0.ctl", ControlsBytes);
+  Put("files/controls1.ctl", ControlsBytes);
+  Put("files/Player1.plr", Profile("One"));
+  Put("files/b.cfg", ConfigBytes("name \"Bee\"\r\n"));
+  FormVelnor& form = StartOn(0);
+  struct Case
+  {
+    QString file;
+    int target;
+  } const cases[] = {
+    {"controls1.ctl", ControlsFile},
+    {"Player1.plr", ProfileFile},
+    {"b.cfg", ConfigFile},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.file.toStdString());
+    ChooseMenuPage(0);
+    ClickPlayer(0);
+    EditNameAndTalk("X", "!");
+    ASSERT_TRUE(form.NameModified);
+    ASSERT_TRUE(form.ControlsModified);
+
+    ChooseMenuPage(2);
+    ClickFile(c.file);
+    EXPECT_EQ(form.EditTarget, c.target);
+    EXPECT_FALSE(form.NameModified);
+    EXPECT_FALSE(form.ControlsModified);
+    const Files before = Tree();
+    Save();
+    EXPECT_EQ(Tree(), before);
+  }
+  EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(TargetsTest, SaveWithNoFileSelectedReportsItAndWritesNothing)
+{
+  Put("files/a.cfg", ConfigBytes("seta name \"Me\"\r\n"));
+  fs::create_directories(Games("files/sub"));
+  FormVelnor& form = StartOn(2);
+  ClickFile("a.cfg");
+  Type("X");
+  OpenDirectory(Games("files/sub"));
+  ASSERT_EQ(form.ComboFiles->FileName(), "");
+  const Files before = Tree();
+  Save();
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_TRUE(prompts.errors[0].contains("no file is selected")) << prompts.errors[0].toStdString();
+  EXPECT_EQ(Tree(), before);
+  EXPECT_TRUE(form.NameModified);
+}
+
+TEST_F(TargetsTest, ANameTooLongIsRefusedBeforeTheBackupAndCanBeShortenedAndSaved)
+{
+  const std::string profile = Put("files/Player0.plr", Profile("Sam"));
+  FormVelnor& form = StartOn(2);
+  ClickFile("Player0.plr");
+  ASSERT_EQ(form.EditTarget, ProfileFile);
+  Type(QString(253, 'x')); // 256 bytes with "Sam"
+  const Files before = Tree();
+  Save();
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_TRUE(prompts.errors[0].contains("256 bytes")) << prompts.errors[0].toStdString();
+  EXPECT_EQ(Tree(), before) << "no backup, no write";
+  EXPECT_TRUE(form.NameModified);
+
+  QTest::keyClick(form.EditName, Qt::Key_Backspace);
+  Save();
+  EXPECT_EQ(prompts.errors.size(), 1u);
+  EXPECT_EQ(Bytes(profile), Profile("Sam" + std::string(252, 'x')));
+  EXPECT_EQ(Bytes(profile + "_Backup"), Profile("Sam"));
+  EXPECT_FALSE(form.NameModified);
+}
+
+TEST_F(TargetsTest, AFailingWriteLeavesTheFileAndTheFlagSoTheUserCanSaveAgain)
+{
+  const std::string old = Profile("Sam");
+  const std::string profile = Put("first/Players/Player2.plr", old);
+  FormVelnor& form = StartOn(0);
+  ClickPlayer(2);
+  Type("X");
+  const Files before = Tree();
+  {
+    // Files may not grow beyond the old profile's size: the backup copy fits,
+    // the profile with a longer name does not.
+    rlimit saved = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = old.size();
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    Save();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+  }
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_TRUE(prompts.errors[0].contains("Player2.plr")) << prompts.errors[0].toStdString();
+  EXPECT_EQ(Tree().at(profile), before.at(profile)) << "the profile is as it was";
+  EXPECT_EQ(Bytes(profile + "_Backup"), old);
+  EXPECT_TRUE(form.NameModified);
+
+  Save();
+  EXPECT_EQ(prompts.errors.size(), 1u);
+  EXPECT_EQ(Bytes(profile), Profile("SamX"));
+  EXPECT_FALSE(form.NameModified);
+}
+
+TEST_F(TargetsTest, AGamePathChangedAfterLoadingIsRefusedBySave)
+{
+  Put("q3/baseq3/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
+  Put("other/baseq3/q3config.cfg", ConfigBytes("seta name \"Other\"\r\n"));
+  FormVelnor& form = StartOn(1);
+  ClickGame(0);
+  Type("X");
+  ChooseMenuPage(3);
+  form.EditConfigQ3APath->setFocus();
+  QTest::keyClick(form.EditConfigQ3APath, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(form.EditConfigQ3APath, QString::fromStdString(Games("other/")));
+  ASSERT_EQ(form.EditConfigQ3APath->text().toStdString(), Games("other/"));
+  const Files before = Tree();
+  Save();
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_TRUE(prompts.errors[0].contains(QString::fromStdString(Games("other/"))))
+    << prompts.errors[0].toStdString();
+  EXPECT_EQ(Tree(), before);
+  EXPECT_TRUE(form.NameModified);
+}
+
+#ifdef __linux__
+TEST_F(TargetsTest, AGameTreeOfOtherLetterCaseIsListedAndSaved)
+{
+  const std::string profile = Put("first/players/PLAYER0.PLR", Profile("Sam"));
+  const std::string controls = Put("first/CONTROLS/Controls0.ctl", ControlsBytes);
+  FormVelnor& form = StartOn(0);
+  ASSERT_EQ(form.RadioSamPlayer->ItemText(0), "&1 : Sam");
+  ClickPlayer(0);
+  EXPECT_EQ(form.EditName->text(), "Sam");
+  EXPECT_TRUE(form.GroupTalk->isEnabled()) << "the controls file was found";
+  EditNameAndTalk("X", "!");
+  Save();
+
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_EQ(Bytes(profile), Profile("SamX"));
+  EXPECT_EQ(Bytes(profile + "_Backup"), Profile("Sam"));
+  EXPECT_NE(Bytes(controls).find("say(\"Hi!\");"), std::string::npos);
+  EXPECT_EQ(Bytes(controls + "_Backup"), ControlsBytes);
+  EXPECT_FALSE(fs::exists(Games("first/Players")));
+  EXPECT_FALSE(fs::exists(Games("first/Controls")));
+  EXPECT_EQ(form.RadioSamPlayer->ItemText(0), "&1 : SamX");
+}
+#endif
+
+} // namespace
+} // namespace velnor::test
