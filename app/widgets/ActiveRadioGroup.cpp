@@ -12,6 +12,22 @@
 namespace velnor
 {
 
+namespace
+{
+
+// An item is picked by a click anywhere on its row, not only on its circle and
+// text: the rows fill the group's width.
+class RowRadioButton final : public QRadioButton
+{
+public:
+  using QRadioButton::QRadioButton;
+
+protected:
+  bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
+
+} // namespace
+
 ActiveRadioGroup::ActiveRadioGroup(const QString& caption, QWidget* parent)
   : QGroupBox(caption, parent), m_grid(new QGridLayout(this)), m_buttons(new QButtonGroup(this)),
     m_focusKeeper(new QWidget(this))
@@ -55,7 +71,7 @@ void ActiveRadioGroup::ClearItems()
 
 void ActiveRadioGroup::AddItem(const QString& text, bool active)
 {
-  auto* item = new QRadioButton(text, this);
+  QRadioButton* item = new RowRadioButton(text, this);
   item->setEnabled(active);
   item->installEventFilter(this);
   m_buttons->addButton(item, static_cast<int>(m_items.size()));

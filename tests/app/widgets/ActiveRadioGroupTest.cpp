@@ -29,6 +29,7 @@ protected:
     group->OnClick = [this] { log += "click" + QString::number(group->ItemIndex()) + " "; };
     group->OnEnter = [this] { log += "enter "; };
     group->OnDblClick = [this](int index) { log += "dbl" + QString::number(index) + " "; };
+    window.resize(500, 300);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -42,14 +43,10 @@ protected:
     group->AddItem("&3 : Serious");
   }
 
-  // Presses on the radio indicator, which every style counts as the button.
-  void Click(int index) { QTest::mouseClick(Item(index), Qt::LeftButton, {}, IndicatorPoint(index)); }
-  void DoubleClick(int index)
-  {
-    QTest::mouseDClick(Item(index), Qt::LeftButton, {}, IndicatorPoint(index));
-  }
+  // Clicks the middle of the item's row, away from its circle and text.
+  void Click(int index) { QTest::mouseClick(Item(index), Qt::LeftButton); }
+  void DoubleClick(int index) { QTest::mouseDClick(Item(index), Qt::LeftButton); }
   QAbstractButton* Item(int index) const { return group->ItemButton(index); }
-  QPoint IndicatorPoint(int index) const { return {6, Item(index)->height() / 2}; }
 
   QWidget window;
   QLineEdit* other = new QLineEdit(&window);
@@ -145,9 +142,9 @@ TEST_F(RadioGroupTest, UserPicksActiveItemsAndClicksOnlyOnAChange)
 TEST_F(RadioGroupTest, EnterRunsBeforeTheClickOfTheSameMousePress)
 {
   AddPlayers();
-  QTest::mousePress(Item(0), Qt::LeftButton, {}, IndicatorPoint(0));
+  QTest::mousePress(Item(0), Qt::LeftButton);
   EXPECT_EQ(log, "enter ");
-  QTest::mouseRelease(Item(0), Qt::LeftButton, {}, IndicatorPoint(0));
+  QTest::mouseRelease(Item(0), Qt::LeftButton);
   EXPECT_EQ(log, "enter click0 ");
   Click(2); // moving between its own items is no entering
   EXPECT_EQ(log, "enter click0 click2 ");
