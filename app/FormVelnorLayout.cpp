@@ -3,6 +3,7 @@
 
 #include "app/FormVelnor.h"
 #include "app/InfoText.h"
+#include "app/TalkIcons.h"
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourPanel.h"
 #include "app/widgets/DigitSpin.h"
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -189,17 +189,18 @@ void FormVelnor::BuildTalkGroup()
   GroupTalk->setGeometry(8, 216, 545, 105);
 
   const auto speedButton = [this](const char* name, const QString& caption,
-                                  QStyle::StandardPixmap picture, int left) {
+                                  const QIcon& picture, int left) {
     auto* button = Named(new QToolButton(GroupTalk), name);
     button->setText(caption);
-    button->setIcon(style()->standardIcon(picture));
+    button->setIcon(picture);
+    button->setIconSize(QSize(16, 16));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setGeometry(left, 16, 89, 41);
     return button;
   };
-  ButtonTalkAdd = speedButton("ButtonTalkAdd", "Add new Action", QStyle::SP_FileDialogNewFolder, 16);
-  ButtonTalkDelete = speedButton("ButtonTalkDelete", "Remove Action", QStyle::SP_TrashIcon, 112);
+  ButtonTalkAdd = speedButton("ButtonTalkAdd", "Add new Action", AddTalkIcon(), 16);
+  ButtonTalkDelete = speedButton("ButtonTalkDelete", "Remove Action", RemoveTalkIcon(), 112);
 
   LabelTalkAction = AddLabel(GroupTalk, "LabelTalkAction", "Talk Action:", 8, 60);
   ComboTalkAction = Named(new PickList(GroupTalk), "ComboTalkAction");
