@@ -1,0 +1,667 @@
+// The markup tools and the talk actions, driven as the user drives them: mouse
+// clicks on buttons, items and panels, typing, and picks from the drop-down
+// lists; the questions and the colour dialog are answered by the script.
+
+#include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/ColourPanel.h"
+#include "app/widgets/DigitSpin.h"
+#include "app/widgets/FileList.h"
+#include "app/widgets/NameEdit.h"
+#include "app/widgets/PageControl.h"
+#include "app/widgets/PickList.h"
+#include "app/widgets/ValidatorEdit.h"
+#include "gamefiles/DemoTree.h"
+#include "gamefiles/TalkList.h"
+#include "tests/app/window/WindowFixture.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace velnor::test
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+constexpr int PageSam = 0;
+constexpr int PageQ3 = 1;
+constexpr int PageFiles = 2;
+constexpr int PageConfig = 3;
+constexpr int PageInfo = 4;
+
+enum Function
+{
+  Color = 0,
+  Bold = 1,
+  Italic = 2,
+  Flash = 3,
+  Transparent = 4,
+  ResetAll = 5,
+};
+
+// A talk action as the window writes it.
+std::string TalkBlock(const std::string& name, const std::string& key, const std::string& text)
+{
+  return "Button\n Name: " + name + "\n Key1: " + key + "\n Key2: None\r\n Pressed:  say(\"" +
+         text + "\");\r\n Released: ;\r\n";
+}
+
+// Three talk actions and a button that binds "Left Control", which the second
+// action uses too; the first action's key is stored in small letters.
+const std::string ThreeActions =
+  TalkBlock("ZARQ Talk One", "x", "^bOne") + TalkBlock("ZARQ Talk Two", "Left Control", "Two") +
+  TalkBlock("ZARQ Talk Three", "F2", "^iThree") +
+  "Button\n Name: TTRS Fire\n Key1: Left Control\n Key2: None\r\n Pressed:  ctl_bFire=1;\r\n"
+  " Released: ctl_bFire=0;\r\n";
+
+class TalkToolsTest : public WindowTest
+{
+protected:
+  /// Writes the demo tree and starts on the page; the file browser shows the
+  /// controls files of the First Encounter, three.ctl among them.
+  FormVelnor& StartOnDemoTree(int page)
+  {
+    games = WriteDemoTree((dir.path() / "demo").string());
+    WriteBytes(ControlsDir() + "three.ctl", ThreeActions);
+    WriteSettings("SamTSEPath=" + games.firstEncounter + "\r\nQ3APath=" + games.quake3 +
+                  "\r\nQ3TAPath=" + games.teamArena + "\r\nLastOpenPath=" + ControlsDir() +
+                  "\r\nLastPage=" + std::to_string(page) + "\r\n");
+    FormVelnor& form = Start();
+    // Focus and caret checks need the window active, as it is for the user.
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    return form;
+  }
+
+  std::string ControlsDir() const { return games.firstEncounter + "Controls/"; }
+
+  /// Clicks the file on the Files page.
+  void ChooseFile(const QString& name)
+  {
+    ChooseMenuPage(PageFiles);
+    FileList& files = *window->ComboFiles;
+    const QList<QListWidgetItem*> found = files.findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    QTest::mouseClick(files.viewport(), Qt::LeftButton, {},
+                      files.visualItemRect(found.first()).center());
+  }
+
+  /// Clicks the round mark of an item of a radio group.
+  static void ClickItem(ActiveRadioGroup* group, int index)
+  {
+    QAbstractButton* item = group->ItemButton(index);
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
+  }
+
+  /// Loads the first Serious Sam player or Quake III game afresh: the page is
+  /// opened anew, so the selected item is read again.
+  void LoadFromPage(int page, int item)
+  {
+    ChooseMenuPage(PageInfo);
+    ChooseMenuPage(page);
+    ActiveRadioGroup* group = page == PageSam ? window->RadioSamPlayer : window->RadioQ3Engine;
+    if (group->ItemIndex() != item)
+    {
+      ClickItem(group, item);
+    }
+  }
+
+  /// Picks the entry of the drop-down list as the user does with the
+  /// keyboard: opens the list, walks to the entry and takes it with Return.
+  static void Pick(PickList* list, int row)
+  {
+    ASSERT_TRUE(row >= 0 && row < list->count());
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(view->isVisible()) << "the list did not open";
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < row; ++i)
+    {
+      QTest::keyClick(view, Qt::Key_Down);
+    }
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_FALSE(view->isVisible());
+  }
+
+  static void Pick(PickList* list, const QString& entry)
+  {
+    const int row = list->findText(entry, Qt::MatchExactly);
+    ASSERT_NE(row, -1) << entry.toStdString();
+    Pick(list, row);
+  }
+
+  static QStringList Items(const QComboBox* list)
+  {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+    {
+      items << list->itemText(i);
+    }
+    return items;
+  }
+
+  /// Replaces the text of an edit by typing: select all, then type.
+  static void Retype(QWidget* edit, const QString& text)
+  {
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+  }
+
+  /// Selects in the editing box with the keyboard: the caret to start, then
+  /// length characters with Shift held.
+  void SelectInBox(int start, int length)
+  {
+    window->EditName->setFocus();
+    QTest::keyClick(window->EditName, Qt::Key_Home);
+    for (int i = 0; i < start; ++i)
+    {
+      QTest::keyClick(window->EditName, Qt::Key_Right);
+    }
+    for (int i = 0; i < length; ++i)
+    {
+      QTest::keyClick(window->EditName, Qt::Key_Right, Qt::ShiftModifier);
+    }
+  }
+
+  void AddFunction(int function)
+  {
+    ClickItem(window->GroupFunction, function);
+    QTest::mouseClick(window->ButtonAddFunction, Qt::LeftButton);
+  }
+
+  std::string BoxText() const { return window->EditName->text().toStdString(); }
+
+  const TalkList& Talks() const { return window->Files().Talks(); }
+
+  DemoGamePaths games;
+};
+
+// --- Insertion tools --------------------------------------------------------
+
+TEST_F(TalkToolsTest, AnInsertionReplacesTheSelectionAndPutsTheCaretAfterTheTag)
+{
+  FormVelnor& form = Start();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  struct Case
+  {
+    const char* box;
+    int start;
+    int length;
+    int function;
+    QWidget* field;
+    const char* argument;
+    const char* expected;
+  } const cases[] = {
+    {"abcdef", 3, 0, Bold, nullptr, "", "abc^bdef"},
+    {"abcdef", 2, 2, ResetAll, nullptr, "", "ab^ref"},
+    {"", 0, 0, Color, form.EditAddColor, "ff", "^c0000ff"},
+    {"", 0, 0, Transparent, form.EditAddTrans, "8", "^a08"},
+    {"", 0, 0, Transparent, form.EditAddTrans, "", "^a00"},
+    {"", 0, 0, Flash, form.EditAddFlash, "5", "^f5"},
+    {"x", 1, 0, Flash, form.EditAddFlash, "", "x^f"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.expected);
+    if (c.field != nullptr)
+    {
+      Retype(c.field, c.argument);
+    }
+    Retype(form.EditName, c.box);
+    SelectInBox(c.start, c.length);
+    AddFunction(c.function);
+    EXPECT_EQ(BoxText(), c.expected);
+    EXPECT_TRUE(form.EditName->hasFocus());
+    EXPECT_FALSE(form.EditName->hasSelectedText());
+    EXPECT_EQ(form.EditName->cursorPosition(),
+              c.start + static_cast<int>(std::string(c.expected).size() -
+                                         std::string(c.box).size()) + c.length);
+    EXPECT_TRUE(form.EditName->Modified());
+  }
+  EXPECT_EQ(form.EditTarget, NothingLoaded);
+  EXPECT_FALSE(form.NameModified) << "with nothing loaded the tools mark nothing";
+}
+
+TEST_F(TalkToolsTest, APalettePanelInsertsItsCodeIntoTheLoadedGameName)
+{
+  FormVelnor& form = StartOnDemoTree(PageQ3);
+  ClickItem(form.RadioQ3Engine, 0);
+  ASSERT_EQ(BoxText(), "^1Sarge^7Demo");
+  ASSERT_EQ(form.PageEdit->ActivePageIndex(), 1);
+  SelectInBox(7, 0);
+  QTest::mouseClick(form.Q3ColorPanels[7], Qt::LeftButton);
+  EXPECT_EQ(BoxText(), "^1Sarge^7^7Demo");
+  EXPECT_EQ(form.EditName->cursorPosition(), 9);
+  EXPECT_TRUE(form.NameModified);
+}
+
+TEST_F(TalkToolsTest, AnInsertionEditsThePlayerNameOrTheTalkActionBeingEdited)
+{
+  FormVelnor& form = StartOnDemoTree(PageSam);
+  ClickItem(form.RadioSamPlayer, 0);
+  ASSERT_EQ(BoxText(), "^cff0000Red^r Sam");
+  ASSERT_FALSE(form.NameModified);
+  SelectInBox(13, 0);
+  AddFunction(Bold);
+  EXPECT_EQ(form.PlayerName, "^cff0000Red^r^b Sam");
+  EXPECT_TRUE(form.NameModified);
+  EXPECT_FALSE(form.ControlsModified);
+
+  Pick(form.ComboTalkAction, 0);
+  ASSERT_EQ(BoxText(), "^cff0000Hello ^c00ff00all");
+  SelectInBox(8, 5); // "Hello"
+  AddFunction(ResetAll);
+  EXPECT_EQ(Talks().At(0).talk.Text, "^cff0000^r ^c00ff00all");
+  EXPECT_EQ(Talks().At(0).name, "ZARQ Talk  all");
+  EXPECT_EQ(form.ComboTalkAction->Text(), "ZARQ Talk  all");
+  EXPECT_TRUE(form.ControlsModified);
+  EXPECT_EQ(form.PlayerName, "^cff0000Red^r^b Sam") << "the player name is not touched";
+}
+
+TEST_F(TalkToolsTest, ADoubleClickSelectsTheFunctionAndInsertsItOnlyWithTheOption)
+{
+  FormVelnor& form = Start();
+  for (const bool option : {false, true})
+  {
+    SCOPED_TRACE(option);
+    ChooseMenuPage(PageConfig);
+    if (form.CheckConfigDblClickAdd->isChecked() != option)
+    {
+      QTest::mouseClick(form.CheckConfigDblClickAdd, Qt::LeftButton);
+    }
+    ASSERT_EQ(form.CheckConfigDblClickAdd->isChecked(), option);
+    Retype(form.EditName, "ab");
+    ClickItem(form.GroupFunction, Color);
+    QTest::mouseDClick(form.GroupFunction->ItemButton(Italic), Qt::LeftButton);
+    EXPECT_EQ(form.GroupFunction->ItemIndex(), Italic);
+    EXPECT_EQ(BoxText(), option ? "ab^i" : "ab");
+  }
+}
+
+TEST_F(TalkToolsTest, TheColourButtonOpensOnTheFieldsColourAndTakesTheChosenOne)
+{
+  FormVelnor& form = Start();
+  struct Case
+  {
+    const char* field;
+    std::optional<TColor> answer;
+    TColor preset;
+    const char* after;
+  } const cases[] = {
+    {"0000ff", 0x0000FF, 16711680, "ff0000"}, // pure blue offered, pure red chosen
+    {"", std::nullopt, 0, ""},                // black offered, cancelled
+    {"0000ff", std::nullopt, 16711680, "0000ff"},
+  };
+  Retype(form.EditName, "unchanged");
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.after);
+    Retype(form.EditAddColor, c.field);
+    prompts.ExpectColour(c.answer);
+    QTest::mouseClick(form.ButtonColor, Qt::LeftButton);
+    ASSERT_FALSE(prompts.colourPresets.empty());
+    EXPECT_EQ(prompts.colourPresets.back(), c.preset);
+    EXPECT_EQ(form.EditAddColor->text().toStdString(), c.after);
+    EXPECT_EQ(BoxText(), "unchanged");
+    EXPECT_EQ(form.GroupFunction->ItemIndex(), Color);
+  }
+}
+
+TEST_F(TalkToolsTest, KillAllTagsStripsAfterAYesInTheDialectOfTheTarget)
+{
+  FormVelnor& form = StartOnDemoTree(PageInfo);
+  WriteBytes(games.quake3 + "baseq3/q3config.cfg", "seta name \"^cool^7Guy\"\n");
+  WriteBytes(games.teamArena + "missionpack/q3config.cfg", "seta name \"^1Red^7White\"\n");
+  struct Case
+  {
+    int page;
+    int item;
+    bool yes;
+    const char* expected;
+  } const cases[] = {
+    {PageSam, 0, false, "^cff0000Red^r Sam"},
+    {PageSam, 0, true, "Red Sam"},
+    {PageQ3, 0, false, "^cool^7Guy"},
+    {PageQ3, 0, true, "oolGuy"}, // Q3 codes are two characters, "^c" included
+    {PageQ3, 1, true, "RedWhite"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.expected);
+    LoadFromPage(c.page, c.item);
+    prompts.ExpectQuestion("Do you really want to delete all tags?", c.yes);
+    QTest::mouseClick(form.ButtonKillTags, Qt::LeftButton);
+    EXPECT_EQ(BoxText(), c.expected);
+    if (c.page == PageSam)
+    {
+      EXPECT_EQ(form.PlayerName, c.expected);
+    }
+    else
+    {
+      EXPECT_EQ(form.NameModified, c.yes);
+    }
+  }
+  for (const QString& caption : prompts.questionCaptions)
+  {
+    EXPECT_EQ(caption, "Velnor v1.4");
+  }
+  EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(TalkToolsTest, TheFadePanelsTakeTheChosenColour)
+{
+  FormVelnor& form = Start();
+  ChooseMenuPage(PageConfig);
+  struct Case
+  {
+    ColourPanel* panel;
+    std::optional<TColor> answer;
+    TColor after;
+  } const cases[] = {
+    {form.PanelConfigFade1, 0x00FF00, 0x00FF00},
+    {form.PanelConfigFade2, 0x0000FF, 0x0000FF},
+    {form.PanelConfigFade1, std::nullopt, 0x00FF00},
+  };
+  for (const Case& c : cases)
+  {
+    const TColor before = c.panel->Colour();
+    prompts.ExpectColour(c.answer);
+    QTest::mouseClick(c.panel, Qt::LeftButton);
+    ASSERT_FALSE(prompts.colourPresets.empty());
+    EXPECT_EQ(prompts.colourPresets.back(), before);
+    EXPECT_EQ(c.panel->Colour(), c.after);
+  }
+  // The preview fades between the panels' colours: the settings keep them.
+  Close();
+  EXPECT_NE(SettingsFile().find("Fade1=65280\r\n"), std::string::npos);
+  EXPECT_NE(SettingsFile().find("Fade2=255\r\n"), std::string::npos);
+}
+
+// --- Talk actions -----------------------------------------------------------
+
+TEST_F(TalkToolsTest, AnActionAddedToAFileWithoutActionsIsNamedByEachKeystroke)
+{
+  FormVelnor& form = StartOnDemoTree(PageFiles);
+  ChooseFile("controls1.ctl");
+  EXPECT_EQ(form.EditTarget, ControlsFile);
+  EXPECT_TRUE(form.GroupTalk->isEnabled());
+  EXPECT_EQ(form.ComboTalkAction->count(), 0);
+  Type("x");
+  EXPECT_EQ(Talks().Count(), 0) << "no action to edit";
+  EXPECT_FALSE(form.ControlsModified);
+  QTest::keyClick(form.EditName, Qt::Key_Backspace);
+
+  QTest::mouseClick(form.ButtonTalkAdd, Qt::LeftButton);
+  EXPECT_EQ(Items(form.ComboTalkAction), QStringList{"New"});
+  EXPECT_EQ(form.ComboTalkAction->ItemIndex(), 0);
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(form.ComboTalkKeys->Text(), "None");
+  EXPECT_EQ(Talks().At(0).talk.Key, "None");
+  EXPECT_TRUE(form.ControlsModified);
+  EXPECT_TRUE(form.TalkMode);
+
+  // The name shown follows every keystroke; the tag's characters show nothing.
+  const std::string typed = "^cff0000Hi";
+  const char* const names[] = {"ZARQ Talk ", "ZARQ Talk ", "ZARQ Talk ",  "ZARQ Talk ",
+                               "ZARQ Talk ", "ZARQ Talk ", "ZARQ Talk ",  "ZARQ Talk ",
+                               "ZARQ Talk H", "ZARQ Talk Hi"};
+  form.EditName->setFocus();
+  for (std::size_t i = 0; i < typed.size(); ++i)
+  {
+    QTest::keyClick(form.EditName, typed[i]);
+    SCOPED_TRACE(typed.substr(0, i + 1));
+    EXPECT_EQ(form.ComboTalkAction->Text().toStdString(), names[i]);
+    EXPECT_EQ(form.ComboTalkAction->ItemIndex(), 0);
+    EXPECT_EQ(Talks().At(0).talk.Text, typed.substr(0, i + 1));
+    EXPECT_TRUE(form.EditName->hasFocus());
+    EXPECT_EQ(form.EditName->cursorPosition(), static_cast<int>(i + 1));
+  }
+  EXPECT_EQ(Talks().At(0).name, "ZARQ Talk Hi");
+  EXPECT_EQ(Talks().At(0).talk.Key, "None");
+}
+
+TEST_F(TalkToolsTest, RemovingAnActionSelectsTheOneBeforeOrElseTheFirst)
+{
+  FormVelnor& form = StartOnDemoTree(PageFiles);
+  struct Case
+  {
+    int removed;
+    QStringList left;
+    int selected;
+    const char* shown;
+  } const cases[] = {
+    {0, {"ZARQ Talk Two", "ZARQ Talk Three"}, 0, "Two"},
+    {1, {"ZARQ Talk One", "ZARQ Talk Three"}, 0, "^bOne"},
+    {2, {"ZARQ Talk One", "ZARQ Talk Two"}, 1, "Two"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.removed);
+    ChooseFile("three.ctl");
+    ASSERT_EQ(form.ComboTalkAction->count(), 3);
+    Pick(form.ComboTalkAction, c.removed);
+    QTest::mouseClick(form.ButtonTalkDelete, Qt::LeftButton);
+    EXPECT_EQ(Items(form.ComboTalkAction), c.left);
+    EXPECT_EQ(form.ComboTalkAction->ItemIndex(), c.selected);
+    EXPECT_EQ(BoxText(), c.shown);
+    EXPECT_EQ(Talks().Count(), 2);
+    EXPECT_TRUE(form.ControlsModified);
+  }
+}
+
+TEST_F(TalkToolsTest, AfterTheOnlyActionIsRemovedTypingChangesNothing)
+{
+  FormVelnor& form = StartOnDemoTree(PageSam);
+  ClickItem(form.RadioSamPlayer, 0);
+  Pick(form.ComboTalkAction, 0);
+  QTest::mouseClick(form.ButtonTalkDelete, Qt::LeftButton);
+  ASSERT_EQ(Items(form.ComboTalkAction), QStringList{"ZARQ Talk Good game!"});
+  ASSERT_EQ(form.ComboTalkAction->ItemIndex(), 0);
+  QTest::mouseClick(form.ButtonTalkDelete, Qt::LeftButton);
+  EXPECT_EQ(form.ComboTalkAction->count(), 0);
+  EXPECT_EQ(form.ComboTalkAction->ItemIndex(), -1);
+  EXPECT_EQ(BoxText(), "^b^cffcc00Good game!") << "the box keeps the removed action's text";
+
+  Type("x");
+  Pick(form.ComboTalkKeys, "K");
+  EXPECT_EQ(Talks().Count(), 0);
+  EXPECT_EQ(form.PlayerName, "^cff0000Red^r Sam");
+  EXPECT_FALSE(form.NameModified);
+
+  // Until an action is added again.
+  QTest::mouseClick(form.ButtonTalkAdd, Qt::LeftButton);
+  Type("y");
+  ASSERT_EQ(Talks().Count(), 1);
+  EXPECT_EQ(Talks().At(0).talk.Text, "y");
+}
+
+TEST_F(TalkToolsTest, TheKeyShownIsTheFreeKeyOfAnyCaseAndAPickedKeyIsBound)
+{
+  FormVelnor& form = StartOnDemoTree(PageFiles);
+  ChooseFile("three.ctl");
+  EXPECT_EQ(form.ComboTalkKeys->Text(), "X") << "stored as x";
+  EXPECT_EQ(form.ComboTalkKeys->findText("Left Control"), -1) << "bound by Fire";
+
+  Pick(form.ComboTalkAction, 1);
+  EXPECT_EQ(BoxText(), "Two");
+  EXPECT_EQ(form.ComboTalkKeys->ItemIndex(), -1);
+  EXPECT_FALSE(form.ControlsModified);
+
+  Pick(form.ComboTalkKeys, "X");
+  EXPECT_EQ(Talks().At(1).talk.Key, "X");
+  EXPECT_EQ(Talks().At(1).talk.Text, "Two");
+  EXPECT_EQ(Talks().At(1).name, "ZARQ Talk Two");
+  EXPECT_EQ(Talks().At(0).talk.Key, "x") << "the same key may serve two actions";
+  EXPECT_TRUE(form.ControlsModified);
+  EXPECT_TRUE(form.TalkMode);
+}
+
+TEST_F(TalkToolsTest, AControlsFileShowsItsFirstActionOnTheSamToolsAndTypingEditsIt)
+{
+  FormVelnor& form = StartOnDemoTree(PageQ3);
+  ClickItem(form.RadioQ3Engine, 0);
+  ASSERT_EQ(form.PageEdit->ActivePageIndex(), 1);
+  ChooseFile("controls0.ctl");
+  EXPECT_EQ(form.EditTarget, ControlsFile);
+  EXPECT_TRUE(form.TalkMode);
+  EXPECT_FALSE(form.Q3Dialect);
+  EXPECT_EQ(form.PageEdit->ActivePageIndex(), 0);
+  EXPECT_TRUE(form.GroupTalk->isEnabled());
+  EXPECT_EQ(Items(form.ComboTalkAction),
+            (QStringList{"ZARQ Talk Hello all", "ZARQ Talk Good game!"}));
+  EXPECT_EQ(form.ComboTalkAction->ItemIndex(), 0);
+  EXPECT_EQ(form.ComboTalkKeys->Text(), "H");
+  EXPECT_EQ(BoxText(), "^cff0000Hello ^c00ff00all");
+  EXPECT_FALSE(form.ControlsModified);
+
+  form.EditName->setFocus();
+  QTest::keyClick(form.EditName, Qt::Key_End);
+  Type("!");
+  EXPECT_EQ(Talks().At(0).talk.Text, "^cff0000Hello ^c00ff00all!");
+  EXPECT_EQ(Talks().At(0).name, "ZARQ Talk Hello all!");
+  EXPECT_TRUE(form.ControlsModified);
+  EXPECT_FALSE(form.NameModified);
+}
+
+// A controls file whose read fails with an input/output error, as on
+// a failing disk: a link to the memory file of this process, which reads fail
+// at its start, even for root.
+void MakeUnreadable(const std::string& path)
+{
+  fs::remove(path);
+  fs::create_symlink("/proc/self/mem", path);
+}
+
+TEST_F(TalkToolsTest, AControlsReadThatFailsLeavesNoActionToEdit)
+{
+  {
+    std::ifstream memory("/proc/self/mem", std::ios::binary);
+    char byte = 0;
+    if (!memory || memory.read(&byte, 1))
+    {
+      GTEST_SKIP() << "no memory file whose read fails";
+    }
+  }
+  for (const int page : {PageSam, PageFiles})
+  {
+    SCOPED_TRACE(page);
+    FormVelnor& form = StartOnDemoTree(page);
+    MakeUnreadable(ControlsDir() + "controls1.ctl");
+    if (page == PageSam)
+    {
+      ClickItem(form.RadioSamPlayer, 0);
+    }
+    else
+    {
+      ChooseFile("controls0.ctl");
+    }
+    Pick(form.ComboTalkAction, 1);
+    Type("!");
+    ASSERT_TRUE(form.ControlsModified);
+    ASSERT_EQ(form.ComboTalkAction->count(), 2);
+
+    if (page == PageSam)
+    {
+      ClickItem(form.RadioSamPlayer, 1);
+    }
+    else
+    {
+      ChooseFile("controls1.ctl"); // listed before it went bad
+    }
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_TRUE(prompts.errors[0].contains("controls1.ctl")) << prompts.errors[0].toStdString();
+    EXPECT_EQ(form.ComboTalkAction->count(), 0);
+    EXPECT_EQ(form.ComboTalkAction->ItemIndex(), -1);
+    EXPECT_EQ(form.ComboTalkKeys->count(), static_cast<int>(form.Files().FreeKeys().size()));
+    EXPECT_EQ(form.ComboTalkKeys->ItemIndex(), -1);
+    EXPECT_FALSE(form.ControlsLoaded);
+    EXPECT_FALSE(form.ControlsModified);
+    for (QWidget* control :
+         {static_cast<QWidget*>(form.GroupTalk), static_cast<QWidget*>(form.ButtonTalkAdd),
+          static_cast<QWidget*>(form.ButtonTalkDelete), static_cast<QWidget*>(form.ComboTalkAction),
+          static_cast<QWidget*>(form.ComboTalkKeys)})
+    {
+      EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    }
+    QTest::mouseClick(form.ButtonTalkAdd, Qt::LeftButton);
+    EXPECT_EQ(Talks().Count(), 0);
+
+    Close();
+    prompts.errors.clear();
+    // The next start writes the demo tree again, which must not go through the link.
+    fs::remove(ControlsDir() + "controls1.ctl");
+  }
+}
+
+// --- Saving -----------------------------------------------------------------
+
+TEST_F(TalkToolsTest, SavingOnTheSamPageReloadsWhatTheFileNowHolds)
+{
+  FormVelnor& form = StartOnDemoTree(PageSam);
+  ClickItem(form.RadioSamPlayer, 0);
+  Pick(form.ComboTalkAction, 1);
+  QTest::keyClick(form.EditName, Qt::Key_End);
+  Type("!");
+  QTest::mouseClick(form.ButtonTalkAdd, Qt::LeftButton); // saved without a text
+  ASSERT_EQ(form.ComboTalkAction->count(), 3);
+
+  QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_EQ(Items(form.ComboTalkAction),
+            (QStringList{"ZARQ Talk Hello all", "ZARQ Talk Good game!!"}));
+  EXPECT_EQ(Talks().At(1).talk.Text, "^b^cffcc00Good game!!");
+  EXPECT_EQ(form.RadioSamPlayer->ItemIndex(), 0);
+  EXPECT_EQ(BoxText(), "^cff0000Red^r Sam");
+  EXPECT_FALSE(form.ControlsModified);
+  EXPECT_FALSE(form.TalkMode);
+  // The action without a text is now an ordinary button of the file.
+  EXPECT_NE(ReadBytes(ControlsDir() + "controls0.ctl").find("Button\n Name: New\n Key1: None\n"),
+            std::string::npos);
+}
+
+TEST_F(TalkToolsTest, ATalkEditOnTheFilesPageReachesTheFileAsTheCommandLineReadsIt)
+{
+  FormVelnor& form = StartOnDemoTree(PageFiles);
+  ChooseFile("controls0.ctl");
+  Pick(form.ComboTalkKeys, "K");
+  form.EditName->setFocus();
+  QTest::keyClick(form.EditName, Qt::Key_End);
+  Type(R"( "quoted" \o/)");
+  Pick(form.ComboTalkAction, 1);
+  QTest::mouseClick(form.ButtonTalkDelete, Qt::LeftButton);
+  QTest::mouseClick(form.ButtonTalkAdd, Qt::LeftButton);
+  Type("^bBye");
+  Pick(form.ComboTalkKeys, "B");
+  QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_FALSE(form.ControlsModified);
+
+  QProcess cli;
+  cli.start(VELNOR_CLI, {"talk", "list", QString::fromStdString(ControlsDir() + "controls0.ctl")});
+  ASSERT_TRUE(cli.waitForFinished(10000));
+  EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+  EXPECT_EQ(cli.readAllStandardOutput().toStdString(),
+            "K\tZARQ Talk Hello all \"quoted\" \\o/\t^cff0000Hello ^c00ff00all \"quoted\" \\o/\n"
+            "B\tZARQ Talk Bye\t^bBye\n");
+  // The other buttons came through.
+  EXPECT_NE(ReadBytes(ControlsDir() + "controls0.ctl").find(" Name: TTRS Fire\n"),
+            std::string::npos);
+}
+
+} // namespace
+} // namespace velnor::test
