@@ -34,7 +34,7 @@ void RemoveUsedKey(std::vector<std::string>& list, std::string_view key)
     return;
   }
   const auto found = std::find_if(list.begin(), list.end(), [key](const std::string& entry) {
-    return EqualsIgnoringCase(entry, key);
+    return entry.size() == key.size() && EqualsIgnoringCase(entry, key);
   });
   if (found != list.end())
   {

@@ -15,12 +15,6 @@ namespace
 constexpr std::string_view SayStart = "say(\"";
 constexpr std::string_view SayEnd = "\");";
 
-std::string_view TrimFront(std::string_view text)
-{
-  const std::string_view trimmed = TrimBlanks(text);
-  return text.substr(static_cast<std::size_t>(trimmed.data() - text.data()));
-}
-
 // The literal at the start of text when it is closed by an unescaped quote
 // that is followed by ); and nothing else but blanks.
 std::optional<std::string> ClosedLiteral(std::string_view text)

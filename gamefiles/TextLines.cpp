@@ -5,6 +5,7 @@
 #include "markup/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace velnor
@@ -81,12 +82,17 @@ void WriteLine(AtomicFileWriter& out, std::string_view line)
   out.Write("\r\n");
 }
 
-std::string_view TrimBlanks(std::string_view text)
+std::string_view TrimFront(std::string_view text)
 {
   while (!text.empty() && IsBlank(text.front()))
   {
     text.remove_prefix(1);
   }
+  return text;
+}
+
+std::string_view TrimBack(std::string_view text)
+{
   while (!text.empty() && IsBlank(text.back()))
   {
     text.remove_suffix(1);
@@ -94,20 +100,49 @@ std::string_view TrimBlanks(std::string_view text)
   return text;
 }
 
+std::string_view TrimBlanks(std::string_view text)
+{
+  return TrimBack(TrimFront(text));
+}
+
 std::string StripKey(std::string_view key, std::string_view line)
 {
-  const auto found = std::search(line.begin(), line.end(), key.begin(), key.end(),
-                                 [](char a, char b) { return FoldCase(a) == FoldCase(b); });
-  if (found == line.end() || key.empty())
+  // A table of FoldCase keeps the search, which runs for every line of a
+  // controls file, free of calls.
+  static const std::array<char, 256> folded = [] {
+    std::array<char, 256> table = {};
+    for (std::size_t i = 0; i < table.size(); ++i)
+    {
+      table[i] = FoldCase(static_cast<char>(i));
+    }
+    return table;
+  }();
+  const auto fold = [](char c) { return folded[static_cast<unsigned char>(c)]; };
+  const auto found =
+    key.empty() ? line.end()
+                : std::search(line.begin(), line.end(), key.begin(), key.end(),
+                              [&](char a, char b) { return fold(a) == fold(b); });
+  if (found == line.end())
   {
     return std::string(TrimBlanks(line));
   }
+  // Trims the two parts as if they were joined, without joining them first.
   const auto at = static_cast<std::size_t>(found - line.begin());
-  std::string joined;
-  joined.reserve(line.size() - key.size());
-  joined.append(line.substr(0, at));
-  joined.append(line.substr(at + key.size()));
-  return std::string(TrimBlanks(joined));
+  std::string_view before = line.substr(0, at);
+  std::string_view after = line.substr(at + key.size());
+  before = TrimFront(before);
+  if (before.empty())
+  {
+    after = TrimFront(after);
+  }
+  after = TrimBack(after);
+  if (after.empty())
+  {
+    before = TrimBack(before);
+  }
+  std::string result;
+  result.reserve(before.size() + after.size());
+  return result.append(before).append(after);
 }
 
 } // namespace velnor

@@ -50,7 +50,9 @@ void WriteLine(AtomicFileWriter& out, std::string_view line);
 /// trimmed of TAB, LF, CR and blanks at both ends. Without the key, only trimmed.
 std::string StripKey(std::string_view key, std::string_view line);
 
-/// The text trimmed of TAB, LF, CR and blanks at both ends.
+/// The text trimmed of TAB, LF, CR and blanks at both ends, at the front, or at the back.
 std::string_view TrimBlanks(std::string_view text);
+std::string_view TrimFront(std::string_view text);
+std::string_view TrimBack(std::string_view text);
 
 } // namespace velnor
