@@ -112,7 +112,18 @@ void FormVelnor::RadioSamPlayerClick()
 {
   TalkMode = false;
   ControlsModified = false;
-  LoadSamControls();
+  try
+  {
+    LoadSamControls();
+  }
+  catch (...)
+  {
+    // The profile of the player just picked is not read then: nothing of the
+    // previous player may be saved under this one.
+    NameModified = false;
+    PlayerName.clear();
+    throw;
+  }
   const int player = RadioSamPlayer->ItemIndex();
   if (player == -1)
   {

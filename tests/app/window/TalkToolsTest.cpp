@@ -608,6 +608,32 @@ TEST_F(TalkToolsTest, AControlsReadThatFailsLeavesNoActionToEdit)
   }
 }
 
+TEST_F(TalkToolsTest, APlayerWhoseControlsCannotBeReadLeavesNoNameToSave)
+{
+  {
+    std::ifstream memory("/proc/self/mem", std::ios::binary);
+    char byte = 0;
+    if (!memory || memory.read(&byte, 1))
+    {
+      GTEST_SKIP() << "no memory file whose read fails";
+    }
+  }
+  FormVelnor& form = StartOnDemoTree(PageSam);
+  ClickItem(form.RadioSamPlayer, 0);
+  Type("!");
+  ASSERT_TRUE(form.NameModified);
+  MakeUnreadable(ControlsDir() + "controls1.ctl");
+
+  ClickItem(form.RadioSamPlayer, 1);
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  // The second player's profile was never read: the first player's edited
+  // name must not wait to be saved under it.
+  EXPECT_FALSE(form.NameModified);
+  EXPECT_TRUE(form.PlayerName.empty());
+  Close();
+  fs::remove(ControlsDir() + "controls1.ctl");
+}
+
 // --- Saving -----------------------------------------------------------------
 
 TEST_F(TalkToolsTest, SavingOnTheSamPageReloadsWhatTheFileNowHolds)
