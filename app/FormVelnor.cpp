@@ -48,6 +48,8 @@ FormVelnor::FormVelnor(Prompts& prompts, Clock& clock, const RegistryReader& reg
 {
   ProgramDir = std::move(programDir);
   BuildLayout();
+  // No controls file is loaded yet: the talk group starts disabled.
+  EnableTalkControls();
   ConnectHandlers();
   FormCreate();
   m_clock.Start(50, [this] { TimerTimer(); });

@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velnor
 {
 
@@ -133,6 +135,7 @@ void FormVelnor::BuildMenuPages()
   MemoInfo->viewport()->setBackgroundRole(QPalette::Button);
   MemoInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QFont memoFont("Comic Sans MS");
+  memoFont.setStyleHint(QFont::SansSerif); // where that face is missing, a plain sans face
   memoFont.setPixelSize(11);
   MemoInfo->setFont(memoFont);
   MemoInfo->setPlainText(InfoHelpText());
@@ -162,12 +165,14 @@ void FormVelnor::BuildConfigPage(QWidget* group)
   AddLabel(group, "LabelConfigRtCWPath", "Return to Castle Wolfenstein path", 280, 112);
   EditConfigRtCWPath = AddPathEdit(group, "EditConfigRtCWPath", {286, 128, 251, 21});
 
-  AddLabel(group, "LabelConfigFade1", "Fade background between", 8, 136);
+  // The fade panels follow their caption, which is wider in this system's font.
+  const QLabel* fadeCaption = AddLabel(group, "LabelConfigFade1", "Fade background between", 8, 136);
+  const int fadeLeft = std::max(144, fadeCaption->geometry().right() + 8);
   PanelConfigFade1 = Named(new ColourPanel(group), "PanelConfigFade1");
-  PanelConfigFade1->setGeometry(144, 131, 25, 25);
-  AddLabel(group, "LabelConfigFade2", "and", 176, 136);
+  PanelConfigFade1->setGeometry(fadeLeft, 131, 25, 25);
+  AddLabel(group, "LabelConfigFade2", "and", fadeLeft + 32, 136);
   PanelConfigFade2 = Named(new ColourPanel(group), "PanelConfigFade2");
-  PanelConfigFade2->setGeometry(200, 131, 25, 25);
+  PanelConfigFade2->setGeometry(fadeLeft + 56, 131, 25, 25);
 
   CheckConfigDblClickAdd = Named(new QCheckBox("Double-click on function adds function", group),
                                  "CheckConfigDblClickAdd");
