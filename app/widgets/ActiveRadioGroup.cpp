@@ -48,7 +48,7 @@ void ActiveRadioGroup::SetColumns(int columns)
 
 void ActiveRadioGroup::ClearItems()
 {
-  // Deleting the focused button would make Qt pass the focus on to the next
+  // Hiding the focused button would make Qt pass the focus on to the next
   // widget of the window, which would look like the user leaving the group.
   if (FocusInside())
   {
