@@ -1,27 +1,12 @@
 #include "app/QtDrawingSurface.h"
 
 #include "app/CodePage.h"
+#include "app/widgets/ColourValue.h"
 
 #include <QFontMetrics>
 
-#include <cstdint>
-
 namespace velnor
 {
-
-QColor ToQColor(TColor colour)
-{
-  const auto value = static_cast<std::uint32_t>(colour);
-  return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
-                static_cast<int>((value >> 16) & 0xFFu));
-}
-
-TColor FromQColor(const QColor& colour)
-{
-  return static_cast<TColor>(static_cast<std::uint32_t>(colour.red()) |
-                             (static_cast<std::uint32_t>(colour.green()) << 8) |
-                             (static_cast<std::uint32_t>(colour.blue()) << 16));
-}
 
 QtDrawingSurface::QtDrawingSurface(QImage& image) : m_image(image), m_painter(&image)
 {
@@ -40,7 +25,7 @@ int QtDrawingSurface::ClientHeight() const
 
 void QtDrawingSurface::SetBrushColor(TColor color)
 {
-  m_brush = ToQColor(color);
+  m_brush = widgets::QColorOf(color);
 }
 
 void QtDrawingSurface::FillRect(int left, int top, int right, int bottom)
@@ -53,7 +38,7 @@ void QtDrawingSurface::FillRect(int left, int top, int right, int bottom)
 
 void QtDrawingSurface::SetFontColor(TColor color)
 {
-  m_painter.setPen(ToQColor(color));
+  m_painter.setPen(widgets::QColorOf(color));
 }
 
 void QtDrawingSurface::SetFontSize(int points)

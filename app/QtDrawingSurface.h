@@ -13,12 +13,6 @@
 namespace velnor
 {
 
-/// The QColor of a TColor: red is its lowest byte (the reverse of QRgb).
-QColor ToQColor(TColor colour);
-
-/// The TColor of a QColor, top byte 0.
-TColor FromQColor(const QColor& colour);
-
 class QtDrawingSurface final : public DrawingSurface
 {
 public:

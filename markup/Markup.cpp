@@ -1,5 +1,7 @@
 #include "markup/Markup.h"
 
+#include "markup/Text.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -21,23 +23,6 @@ const std::array<TColor, 10> Q3Palette = {
 
 namespace
 {
-
-int HexDigitValue(char c)
-{
-  if (c >= '0' && c <= '9')
-  {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f')
-  {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F')
-  {
-    return c - 'A' + 10;
-  }
-  return -1;
-}
 
 // The count characters starting at the 1-based position from (below 1 counts
 // as 1), or an empty view when fewer than count stand there.

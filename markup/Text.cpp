@@ -27,6 +27,23 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
                     [](char x, char y) { return FoldCase(x) == FoldCase(y); });
 }
 
+int HexDigitValue(char c)
+{
+  if (c >= '0' && c <= '9')
+  {
+    return c - '0';
+  }
+  if (c >= 'a' && c <= 'f')
+  {
+    return c - 'a' + 10;
+  }
+  if (c >= 'A' && c <= 'F')
+  {
+    return c - 'A' + 10;
+  }
+  return -1;
+}
+
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
 {
   return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);

@@ -18,6 +18,9 @@ std::string FoldCase(std::string_view text);
 /// True when both texts are equal once A to Z are folded on both sides.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+/// The value of a hexadecimal digit (0-9, a-f, A-F), or -1 for any other byte.
+int HexDigitValue(char c);
+
 /// True when the text begins with the prefix, A to Z folded on both sides.
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 

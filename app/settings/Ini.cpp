@@ -24,23 +24,6 @@ std::string_view Trim(std::string_view text)
   return text.substr(first, last - first + 1);
 }
 
-int HexDigit(char c)
-{
-  if (c >= '0' && c <= '9')
-  {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f')
-  {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F')
-  {
-    return c - 'A' + 10;
-  }
-  return -1;
-}
-
 enum class LineKind
 {
   Other, // blank, comment, or a line without "="
@@ -113,7 +96,7 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text)
     }
     for (const char c : text)
     {
-      const int digit = HexDigit(c);
+      const int digit = HexDigitValue(c);
       if (digit < 0)
       {
         return std::nullopt;

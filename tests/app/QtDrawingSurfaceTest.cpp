@@ -1,4 +1,5 @@
 #include "app/QtDrawingSurface.h"
+#include "app/widgets/ColourValue.h"
 #include "markup/Preview.h"
 
 #include <QImage>
@@ -10,12 +11,12 @@ namespace velnor
 namespace
 {
 
-TEST(QtDrawingSurface, ConvertsColoursWithRedInTheLowByte)
+TEST(ColourValue, RedIsTheLowByte)
 {
-  EXPECT_EQ(ToQColor(255), QColor(255, 0, 0));
-  EXPECT_EQ(ToQColor(20480), QColor(0, 80, 0));
-  EXPECT_EQ(ToQColor(-1), QColor(255, 255, 255)); // top byte ignored, no failure
-  EXPECT_EQ(FromQColor(QColor(0, 0, 255)), 16711680);
+  EXPECT_EQ(widgets::QColorOf(255), QColor(255, 0, 0));
+  EXPECT_EQ(widgets::QColorOf(20480), QColor(0, 80, 0));
+  EXPECT_EQ(widgets::QColorOf(-1), QColor(255, 255, 255)); // top byte ignored, no failure
+  EXPECT_EQ(widgets::TColorOf(QColor(0, 0, 255)), 16711680);
 }
 
 TEST(QtDrawingSurface, FillsInsideTheBevelAndDrawsText)

@@ -1,6 +1,7 @@
 #pragma once
 
-// A registry held in a map, which records every lookup made of it.
+// A registry held in a map, which records every lookup made of it. Drive C:
+// can be given a directory of this system, as a Wine prefix gives it.
 
 #include "app/settings/Registry.h"
 
@@ -24,6 +25,23 @@ public:
     lookups.push_back(keyPath + "|" + valueName);
     const auto found = values.find({keyPath, valueName});
     return found == values.end() ? std::string() : found->second;
+  }
+
+  /// Where "C:\" lies; empty keeps Windows paths as they are.
+  std::string driveC;
+
+  std::string MapWindowsPath(const std::string& windowsPath) const override
+  {
+    if (driveC.empty() || windowsPath.rfind("C:\\", 0) != 0)
+    {
+      return RegistryReader::MapWindowsPath(windowsPath);
+    }
+    std::string path = driveC + windowsPath.substr(3);
+    for (char& c : path)
+    {
+      c = c == '\\' ? '/' : c;
+    }
+    return path;
   }
 };
 

@@ -2,7 +2,7 @@
 
 #include "app/settings/Settings.h"
 #include "app/settings/WineRegistry.h"
-#include "tests/app/settings/FakeRegistry.h"
+#include "tests/support/FakeRegistry.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -83,6 +83,7 @@ TEST_F(WindowTest, RegistryFillsOnlyEmptyPaths)
   WriteSettings("SamTSEPath=/kept/\r\n");
   registry.values[{"\\Software\\Croteam\\SeriousSam", "Path"}] = "C:\\Other";
   registry.values[{"\\Software\\Id\\Quake III Arena", "INSTALLPATH"}] = "C:\\Quake3";
+  registry.driveC = "/c/";
   FormVelnor& form = Start();
   EXPECT_EQ(form.EditConfigPathSSTFE->text(), "/kept/");
   EXPECT_EQ(form.EditConfigQ3APath->text(), "/c/Quake3/");

@@ -7,6 +7,7 @@
 #include "app/FormVelnor.h"
 #include "app/settings/Registry.h"
 #include "app/widgets/Clock.h"
+#include "tests/support/FakeRegistry.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempDir.h"
 
@@ -15,42 +16,11 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 
 namespace velnor::test
 {
-
-/// Registry values given by the test; everything else reads as missing.
-class FakeRegistry final : public RegistryReader
-{
-public:
-  std::map<std::pair<std::string, std::string>, std::string> values;
-
-  std::string ReadRegistryString(const std::string& keyPath,
-                                 const std::string& valueName) const override
-  {
-    const auto found = values.find({keyPath, valueName});
-    return found == values.end() ? std::string() : found->second;
-  }
-
-  // Drive C: lies at /c, as a Wine prefix would map it.
-  std::string MapWindowsPath(const std::string& windowsPath) const override
-  {
-    std::string path = windowsPath;
-    if (path.rfind("C:\\", 0) == 0)
-    {
-      path.replace(0, 3, "/c/");
-    }
-    for (char& c : path)
-    {
-      c = c == '\\' ? '/' : c;
-    }
-    return path;
-  }
-};
 
 class WindowTest : public ::testing::Test
 {
