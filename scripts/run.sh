@@ -28,7 +28,7 @@ sleep 1
 DISPLAY=$display "$program" &
 velnor=$!
 sleep "${VELNOR_SCREENSHOT_DELAY:-3}"
-DISPLAY=$display import -window root "$screenshot"
+DISPLAY=$display import -window root -trim +repage "$screenshot"
 kill "$velnor" 2>/dev/null || true
 wait "$velnor" 2>/dev/null || true
 echo "No display here: Velnor ran on a virtual one. Screenshot: $screenshot"
