@@ -27,6 +27,8 @@
 #include <QTextCursor>
 #include <QToolButton>
 
+#include <exception>
+
 namespace velnor
 {
 
@@ -103,8 +105,17 @@ void FormVelnor::FormClose()
     delete panel;
     panel = nullptr;
   }
-  // A settings file that cannot be written is reported; the window still closes.
-  m_boundary.Run([this] { SaveSettings(); });
+  // A settings file that cannot be written is reported; the window still
+  // closes. Caught here, as closing may run inside the Exit button's handler
+  // and no error may leave a Qt event handler.
+  try
+  {
+    SaveSettings();
+  }
+  catch (const std::exception& error)
+  {
+    ShowError(error.what());
+  }
   m_files.reset();
 }
 

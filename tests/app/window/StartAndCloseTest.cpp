@@ -142,13 +142,25 @@ TEST_F(WindowTest, AReadErrorAtStartIsReportedAndStartUpCompletes)
 
 TEST_F(WindowTest, AnUnwritableSettingsFileIsReportedAndTheWindowStillCloses)
 {
-  std::filesystem::create_directory(dir.path() / "Velnor.ini"); // a folder cannot be replaced by a file
-  FormVelnor& form = Start();
-  form.close();
-  EXPECT_FALSE(form.isVisible());
-  ASSERT_EQ(prompts.errors.size(), 1u);
-  EXPECT_TRUE(prompts.errors[0].contains("Velnor.ini")) << prompts.errors[0].toStdString();
-  window.reset();
+  for (const bool throughExit : {false, true})
+  {
+    std::filesystem::create_directory(dir.path() / "Velnor.ini"); // a folder cannot be replaced by a file
+    FormVelnor& form = Start();
+    if (throughExit)
+    {
+      prompts.ExpectQuestion("Do you really want to quit?", true);
+      QTest::mouseClick(form.ButtonExit, Qt::LeftButton);
+    }
+    else
+    {
+      form.close();
+    }
+    EXPECT_FALSE(form.isVisible());
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_TRUE(prompts.errors[0].contains("Velnor.ini")) << prompts.errors[0].toStdString();
+    prompts.errors.clear();
+    window.reset();
+  }
 }
 
 TEST_F(WindowTest, TheLastPageOfTheFilesPageIsRestoredWithItsDirectory)
