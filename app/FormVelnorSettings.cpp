@@ -8,8 +8,6 @@
 #include "app/widgets/ColourPanel.h"
 #include "app/widgets/DigitSpin.h"
 #include "app/widgets/DirectoryList.h"
-#include "app/widgets/DriveList.h"
-#include "app/widgets/FileList.h"
 #include "app/widgets/PageControl.h"
 #include "app/widgets/PickList.h"
 #include "app/widgets/ValidatorEdit.h"
@@ -37,10 +35,9 @@ void FormVelnor::LoadSettings()
   EditConfigQ3TAPath->setText(DisplayPath(settings.Q3TAPath));
   EditConfigRtCWPath->setText(DisplayPath(settings.RtCWPath));
 
-  // A directory that does not exist leaves the browser where it is.
+  // A directory that does not exist leaves the browser where it is; the drive
+  // and the file list follow the directory list.
   ComboDirectory->SetDirectory(DisplayPath(settings.LastOpenPath));
-  ComboDrive->SetDriveFor(ComboDirectory->Directory());
-  ComboFiles->SetDirectory(ComboDirectory->Directory());
 
   ComboSamGameTag = settings.SamGame;
   const bool flashKnown = settings.FlashBack >= 0 && settings.FlashBack < ComboBackFlash->count();
