@@ -1,13 +1,12 @@
 // velnor-cli's game-file commands, run as a program on files in a temporary folder.
 
 #include "tests/gamefiles/Support.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace velnor
@@ -15,42 +14,11 @@ namespace velnor
 namespace
 {
 
-struct Result
-{
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string Quoted(const std::string& arg)
-{
-  std::string quoted = "'";
-  for (const char c : arg)
-  {
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  }
-  return quoted + "'";
-}
+using test::Result;
 
 Result RunCli(const test::TempDir& dir, const std::vector<std::string>& args)
 {
-  std::string command = Quoted(VELNOR_CLI);
-  for (const std::string& arg : args)
-  {
-    command += " " + Quoted(arg);
-  }
-  const std::string errFile = (dir.path() / "stderr.txt").string();
-  command += " 2>" + Quoted(errFile);
-  FILE* pipe = popen(command.c_str(), "r");
-  EXPECT_NE(pipe, nullptr);
-  std::string out;
-  char buffer[4096];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-  {
-    out.append(buffer, got);
-  }
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, test::ReadBytes(errFile)};
+  return test::RunProgram(VELNOR_CLI, args, dir);
 }
 
 TEST(VelnorCli, NameGetAndSetWorkOnProfilesAndConfigs)
