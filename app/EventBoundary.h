@@ -21,9 +21,6 @@ public:
   /// Runs the handler; the outermost call catches and reports any error.
   void Run(const std::function<void()>& handler);
 
-  /// True while a handler runs.
-  bool Busy() const { return m_depth > 0; }
-
 private:
   Reporter m_report;
   int m_depth = 0;

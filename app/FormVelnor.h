@@ -207,7 +207,7 @@ private:
   bool LoadControlsFile(const std::string& path);
   void RefillTalkActions();
   void RefillTalkKeys();
-  bool ChooseColour(ColourPanel& panel);
+  void ChooseColour(ColourPanel& panel);
 
   Prompts& m_prompts;
   Clock& m_clock;

@@ -113,14 +113,13 @@ void FormVelnor::ButtonKillTagsClick()
   EditNameChange();
 }
 
-bool FormVelnor::ChooseColour(ColourPanel& panel)
+void FormVelnor::ChooseColour(ColourPanel& panel)
 {
   const auto chosen = m_prompts.ChooseColour(this, panel.Colour());
   if (chosen)
   {
     panel.SetColour(*chosen);
   }
-  return chosen.has_value();
 }
 
 void FormVelnor::PanelConfigFade1Click()
