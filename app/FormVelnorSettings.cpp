@@ -4,7 +4,7 @@
 #include "app/CodePage.h"
 #include "app/FormVelnor.h"
 #include "app/NativePath.h"
-#include "app/settings/Settings.h"
+#include "settings/Settings.h"
 #include "app/widgets/ColourPanel.h"
 #include "app/widgets/DigitSpin.h"
 #include "app/widgets/DirectoryList.h"

@@ -4,7 +4,7 @@
 
 #include "app/CodePage.h"
 #include "app/FormVelnor.h"
-#include "app/settings/GamePaths.h"
+#include "settings/GamePaths.h"
 #include "app/NativePath.h"
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/NameEdit.h"

@@ -3,7 +3,7 @@
 
 #include "app/FormVelnor.h"
 #include "app/NativePath.h"
-#include "app/settings/Registry.h"
+#include "settings/Registry.h"
 #include "app/widgets/Clock.h"
 #include "app/widgets/Prompts.h"
 

@@ -1,6 +1,6 @@
 // demo: writes the demo game tree, and a settings file that points at it.
 
-#include "app/settings/Settings.h"
+#include "settings/Settings.h"
 #include "cli/Commands.h"
 #include "gamefiles/DemoTree.h"
 

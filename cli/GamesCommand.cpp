@@ -1,8 +1,8 @@
 // games: the five game paths as the window fills them at start, from the
 // settings file first and the registry (on Linux, Wine's) for empty ones.
 
-#include "app/settings/Registry.h"
-#include "app/settings/Settings.h"
+#include "settings/Registry.h"
+#include "settings/Settings.h"
 #include "cli/Commands.h"
 
 #include <cstdio>

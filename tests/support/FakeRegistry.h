@@ -3,7 +3,7 @@
 // A registry held in a map, which records every lookup made of it. Drive C:
 // can be given a directory of this system, as a Wine prefix gives it.
 
-#include "app/settings/Registry.h"
+#include "settings/Registry.h"
 
 #include <map>
 #include <string>

@@ -5,7 +5,7 @@
 // clock that the test steps by hand.
 
 #include "app/FormVelnor.h"
-#include "app/settings/Registry.h"
+#include "settings/Registry.h"
 #include "app/widgets/Clock.h"
 #include "tests/support/FakeRegistry.h"
 #include "tests/support/ScriptedPrompts.h"

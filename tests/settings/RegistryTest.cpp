@@ -1,7 +1,7 @@
-#include "app/settings/Registry.h"
+#include "settings/Registry.h"
 
-#include "app/settings/Settings.h"
-#include "app/settings/WineRegistry.h"
+#include "settings/Settings.h"
+#include "settings/WineRegistry.h"
 #include "tests/support/FakeRegistry.h"
 #include "tests/support/TempDir.h"
 

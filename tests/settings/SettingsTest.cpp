@@ -1,6 +1,6 @@
-#include "app/settings/Settings.h"
+#include "settings/Settings.h"
 
-#include "app/settings/GamePaths.h"
+#include "settings/GamePaths.h"
 #include "tests/support/FakeRegistry.h"
 #include "tests/support/TempDir.h"
 

@@ -4,7 +4,7 @@
 // text file system.reg of its prefix and maps drive letters to directories
 // through the prefix's dosdevices links.
 
-#include "app/settings/Registry.h"
+#include "settings/Registry.h"
 
 #include <cstdint>
 #include <filesystem>

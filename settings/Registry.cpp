@@ -1,9 +1,9 @@
-#include "app/settings/Registry.h"
+#include "settings/Registry.h"
 
 #ifdef _WIN32
-#include "app/settings/WindowsRegistry.h"
+#include "settings/WindowsRegistry.h"
 #else
-#include "app/settings/WineRegistry.h"
+#include "settings/WineRegistry.h"
 #endif
 
 namespace velnor

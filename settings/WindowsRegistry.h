@@ -4,7 +4,7 @@
 
 #ifdef _WIN32
 
-#include "app/settings/Registry.h"
+#include "settings/Registry.h"
 
 namespace velnor
 {

@@ -1,4 +1,4 @@
-#include "app/settings/Ini.h"
+#include "settings/Ini.h"
 
 #include <gtest/gtest.h>
 

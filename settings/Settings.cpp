@@ -1,7 +1,7 @@
-#include "app/settings/Settings.h"
+#include "settings/Settings.h"
 
-#include "app/settings/GamePaths.h"
-#include "app/settings/Ini.h"
+#include "settings/GamePaths.h"
+#include "settings/Ini.h"
 #include "gamefiles/IoError.h"
 #include "gamefiles/SafeFile.h"
 

@@ -1,4 +1,4 @@
-#include "app/settings/WindowsRegistry.h"
+#include "settings/WindowsRegistry.h"
 
 #ifdef _WIN32
 

@@ -1,4 +1,4 @@
-#include "app/settings/GamePaths.h"
+#include "settings/GamePaths.h"
 
 #include "tests/support/TempDir.h"
 

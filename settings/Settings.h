@@ -4,7 +4,7 @@
 // "Editor", read once at start and written once at close. A game path the file
 // leaves empty is looked up in the registry.
 
-#include "app/settings/Registry.h"
+#include "settings/Registry.h"
 #include "markup/Markup.h"
 
 #include <cstdint>

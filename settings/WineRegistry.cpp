@@ -1,6 +1,6 @@
-#include "app/settings/WineRegistry.h"
+#include "settings/WineRegistry.h"
 
-#include "app/settings/GamePaths.h"
+#include "settings/GamePaths.h"
 #include "markup/Text.h"
 
 #include <algorithm>
