@@ -1,6 +1,6 @@
 #include "app/NativePath.h"
 
-#include <QFile>
+#include "platform/Paths.h"
 
 #include <filesystem>
 #include <system_error>
@@ -8,20 +8,22 @@
 namespace velnor
 {
 
+// Qt 6 names files in UTF-8 on Linux; on Windows UTF-8 is what the program
+// keeps inside, where QFile::encodeName would give the ANSI code page.
 std::string NativePath(const QString& path)
 {
-  return QFile::encodeName(path).toStdString();
+  return path.toUtf8().toStdString();
 }
 
 QString DisplayPath(const std::string& path)
 {
-  return QFile::decodeName(QByteArray::fromStdString(path));
+  return QString::fromUtf8(path);
 }
 
 bool RegularFileExists(const std::string& path)
 {
   std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(path, error);
+  return !path.empty() && std::filesystem::is_regular_file(PathFromUtf8(path), error);
 }
 
 } // namespace velnor

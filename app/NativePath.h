@@ -1,7 +1,7 @@
 #pragma once
 
-// Paths are native byte strings (UTF-8 on Linux); they never go through the
-// code page of the texts.
+// Paths are byte strings, UTF-8 on Linux and Windows alike; they never go
+// through the code page of the texts.
 
 #include <QString>
 

@@ -2,10 +2,10 @@
 // message loop until the window is closed. The window reads no command line.
 
 #include "app/FormVelnor.h"
-#include "app/NativePath.h"
 #include "settings/Registry.h"
 #include "app/widgets/Clock.h"
 #include "app/widgets/Prompts.h"
+#include "platform/Program.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -18,8 +18,7 @@ int main(int argc, char* argv[])
   velnor::QtPrompts prompts;
   velnor::TimerClock clock;
   const auto registry = velnor::MakePlatformRegistryReader();
-  velnor::FormVelnor window(prompts, clock, *registry,
-                            velnor::NativePath(QApplication::applicationDirPath()) + "/");
+  velnor::FormVelnor window(prompts, clock, *registry, velnor::ProgramDirectory());
   window.move(window.screen()->availableGeometry().center() - window.rect().center());
   window.show();
   return QApplication::exec();

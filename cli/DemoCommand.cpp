@@ -3,6 +3,7 @@
 #include "settings/Settings.h"
 #include "cli/Commands.h"
 #include "gamefiles/DemoTree.h"
+#include "platform/Paths.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -39,10 +40,11 @@ int RunDemo(const Arguments& args)
     throw UsageError("demo takes DIR [--ini FILE]");
   }
   const DemoGamePaths games = WriteDemoTree(args[0]);
-  std::printf("demo game tree written to %s\n", std::filesystem::absolute(args[0]).c_str());
+  const std::string root = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(args[0])));
+  std::printf("demo game tree written to %s\n", root.c_str());
   if (args.size() == 3)
   {
-    if (std::filesystem::exists(args[2]))
+    if (std::filesystem::exists(PathFromUtf8(args[2])))
     {
       std::printf("%s is already there: left as it is\n", args[2].c_str());
     }

@@ -4,6 +4,8 @@
 #include "settings/Registry.h"
 #include "settings/Settings.h"
 #include "cli/Commands.h"
+#include "platform/Paths.h"
+#include "platform/Program.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -18,24 +20,30 @@ namespace
 
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+constexpr const char* WindowProgram = "velnor.exe";
+#else
+constexpr const char* WindowProgram = "velnor";
+#endif
+
 // Velnor.ini beside the velnor program: in the build tree velnor-cli lives in
 // cli/ and velnor in app/ beside it; installed, the two share a directory.
 std::string DefaultSettingsFile()
 {
-  std::error_code error;
-  const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  if (error)
+  const std::string own = ProgramDirectory();
+  if (own.empty())
   {
     return SettingsFileName;
   }
-  const fs::path own = self.parent_path();
-  fs::path directory = own;
-  if (!fs::exists(own / "velnor", error) && own.filename() == "cli" &&
-      fs::is_directory(own / ".." / "app", error))
+  const fs::path directory = PathFromUtf8(own).parent_path();
+  const fs::path app = directory.parent_path() / "app";
+  std::error_code error;
+  if (!fs::exists(directory / WindowProgram, error) && directory.filename() == "cli" &&
+      fs::is_directory(app, error))
   {
-    directory = (own / ".." / "app").lexically_normal();
+    return Utf8FromPath(app / SettingsFileName);
   }
-  return (directory / SettingsFileName).string();
+  return own + SettingsFileName;
 }
 
 void PrintLine(const char* key, const std::string& path)

@@ -1,16 +1,15 @@
 // strip and render: the markup routines and the preview renderer from the shell.
 
-#include "app/QtDrawingSurface.h"
 #include "cli/Commands.h"
 #include "markup/Markup.h"
 #include "markup/Preview.h"
 #include "markup/RecordingSurface.h"
 
-#include <QGuiApplication>
-#include <QImage>
+#ifdef VELNOR_CLI_PNG
+#include "cli/RenderPng.h"
+#endif
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -90,6 +89,9 @@ RenderOptions ParseRender(const Arguments& args)
     }
     else if (arg == "--png")
     {
+#ifndef VELNOR_CLI_PNG
+      throw UsageError("--png needs a velnor-cli built with Qt");
+#endif
       options.png = value();
     }
     else if (arg == "--")
@@ -121,30 +123,6 @@ RenderOptions ParseRender(const Arguments& args)
   return options;
 }
 
-// Writes the same frame through the Qt surface into a 545 x 25 image.
-void SavePng(const Preview& state, const PreviewInputs& inputs, const std::string& path)
-{
-  int argc = 1;
-  char name[] = "velnor-cli";
-  char* argv[] = {name, nullptr};
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr)
-  {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  }
-  QGuiApplication app(argc, argv);
-  QImage image(545, 25, QImage::Format_RGB32);
-  image.fill(QColor(160, 160, 160)); // the panel's bevel
-  Preview preview = state;
-  {
-    QtDrawingSurface surface(image);
-    preview.DrawPreview(surface, inputs);
-  }
-  if (!image.save(QString::fromLocal8Bit(path.c_str()), "PNG"))
-  {
-    throw std::runtime_error("cannot write " + path);
-  }
-}
-
 } // namespace
 
 int RunStrip(const Arguments& args)
@@ -170,8 +148,14 @@ int RunRender(const Arguments& args)
   {
     preview.AdvanceFlashPhases();
   }
-  // The draw that the ticks end with; the phases stay where the ticks left them.
-  const Preview beforeDraw = preview;
+  // The draw that the ticks end with; the image draws the same frame from a
+  // copy of the state.
+#ifdef VELNOR_CLI_PNG
+  if (options.png)
+  {
+    SavePng(preview, inputs, *options.png);
+  }
+#endif
   RecordingSurface surface;
   preview.DrawPreview(surface, inputs);
   for (const DrawnCharacter& c : surface.characters)
@@ -181,10 +165,6 @@ int RunRender(const Arguments& args)
                 c.style.italic ? 1 : 0);
   }
   std::printf("back\t%d\n", preview.BackColor);
-  if (options.png)
-  {
-    SavePng(beforeDraw, inputs, *options.png);
-  }
   return 0;
 }
 

@@ -2,6 +2,7 @@
 // files through the same routines, for scripts, checks and a quick look.
 
 #include "cli/Commands.h"
+#include "platform/Program.h"
 
 #include <cstdio>
 #include <exception>
@@ -55,7 +56,8 @@ const std::map<std::string, Command>& Commands()
 
 int main(int argc, char* argv[])
 {
-  const velnor::cli::Arguments all(argv + 1, argv + argc);
+  velnor::UseBinaryStandardOutput();
+  const velnor::cli::Arguments all = velnor::CommandLineArguments(argc, argv);
   if (all.empty() || all[0] == "--help" || all[0] == "-h")
   {
     std::fputs(Usage, all.empty() ? stderr : stdout);

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velnor needs when they are missing.
-# usage: scripts/deps.sh build|run|fuzz
+# usage: scripts/deps.sh build|run|fuzz|windows-window
 set -euo pipefail
 
-build=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# The test command also cross-builds for Windows and runs those tests under wine.
+windows=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+build=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+  "${windows[@]}")
+run=(xvfb xauth imagemagick fonts-dejavu-core)
 case "${1:-build}" in
   build) wanted=("${build[@]}") ;;
-  run) wanted=("${build[@]}" xvfb xauth imagemagick fonts-dejavu-core) ;;
+  run) wanted=("${build[@]}" "${run[@]}") ;;
   fuzz) wanted=("${build[@]}" clang libclang-rt-14-dev) ;;
-  *) echo "usage: $0 build|run|fuzz" >&2; exit 2 ;;
+  windows-window) wanted=("${build[@]}" "${run[@]}" qt6-base-dev-tools dpkg-dev xz-utils perl xdotool zip) ;;
+  *) echo "usage: $0 build|run|fuzz|windows-window" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -6,6 +6,8 @@
 // case of their names, so on Linux a name that does not exist with its exact
 // case is looked up without regard to case, folder by folder.
 
+#include "platform/Paths.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -13,12 +15,6 @@
 
 namespace velnor
 {
-
-#ifdef _WIN32
-inline constexpr char PathSeparator = '\\';
-#else
-inline constexpr char PathSeparator = '/';
-#endif
 
 /// base followed by the components joined with the separator; base is empty or
 /// ends with the separator. On Linux each component that does not exist with

@@ -4,6 +4,7 @@
 #include "settings/Ini.h"
 #include "gamefiles/IoError.h"
 #include "gamefiles/SafeFile.h"
+#include "platform/Files.h"
 
 #include <array>
 #include <cerrno>
@@ -39,7 +40,7 @@ const std::array<PathKey, 5> PathKeys = {{
 std::optional<std::string> ReadExisting(const std::string& path, int& error)
 {
   errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = OpenFile(path, "rb");
   if (file == nullptr)
   {
     error = errno;

@@ -2,6 +2,8 @@
 
 #ifdef _WIN32
 
+#include "platform/WideText.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -13,26 +15,26 @@ namespace
 {
 
 // The string value in one view of the registry; the empty text for anything else.
-std::string ReadFromView(const std::string& subKey, const std::string& valueName, REGSAM view)
+std::string ReadFromView(const std::wstring& subKey, const std::wstring& valueName, REGSAM view)
 {
   HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS)
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS)
   {
     return {};
   }
-  std::string text;
+  std::wstring text;
   // The value may grow between asking its size and reading it; ask again then.
   for (int attempt = 0; attempt < 4; ++attempt)
   {
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueExA(key, valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+    if (RegQueryValueExW(key, valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
         (type != REG_SZ && type != REG_EXPAND_SZ) || size == 0)
     {
       break;
     }
-    std::string buffer(size, '\0');
-    const LONG status = RegQueryValueExA(key, valueName.c_str(), nullptr, &type,
+    std::wstring buffer((size + 1) / sizeof(wchar_t), L'\0');
+    const LONG status = RegQueryValueExW(key, valueName.c_str(), nullptr, &type,
                                          reinterpret_cast<LPBYTE>(buffer.data()), &size);
     if (status == ERROR_MORE_DATA)
     {
@@ -40,15 +42,16 @@ std::string ReadFromView(const std::string& subKey, const std::string& valueName
     }
     if (status == ERROR_SUCCESS && (type == REG_SZ || type == REG_EXPAND_SZ))
     {
-      // RegQueryValueExA does not expand REG_EXPAND_SZ; the stored text may
+      // RegQueryValueExW does not expand REG_EXPAND_SZ; the stored text may
       // lack its closing zero or hold more than one.
-      buffer.resize(std::min<std::size_t>(size, buffer.size()));
-      text = buffer.substr(0, buffer.find('\0'));
+      buffer.resize(std::min<std::size_t>(size / sizeof(wchar_t), buffer.size()));
+      text = buffer.substr(0, buffer.find(L'\0'));
     }
     break;
   }
   RegCloseKey(key);
-  return text;
+  // Paths inside the program are UTF-8, whatever the ANSI code page.
+  return Utf8FromWide(text);
 }
 
 } // namespace
@@ -57,12 +60,14 @@ std::string WindowsRegistryReader::ReadRegistryString(const std::string& keyPath
                                                       const std::string& valueName) const
 {
   // The key text's leading backslash means a path from the root key, which
-  // RegOpenKeyExA takes without it.
+  // RegOpenKeyExW takes without it.
   const std::string subKey = keyPath.substr(std::min(keyPath.find_first_not_of('\\'), keyPath.size()));
-  std::string text = ReadFromView(subKey, valueName, KEY_WOW64_32KEY);
+  const std::wstring wideKey = WideFromUtf8(subKey);
+  const std::wstring wideName = WideFromUtf8(valueName);
+  std::string text = ReadFromView(wideKey, wideName, KEY_WOW64_32KEY);
   if (text.empty())
   {
-    text = ReadFromView(subKey, valueName, 0);
+    text = ReadFromView(wideKey, wideName, 0);
   }
   return text;
 }

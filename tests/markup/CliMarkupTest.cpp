@@ -26,6 +26,16 @@ TEST(VelnorCliMarkup, StripPrintsTheVisibleCharacters)
   EXPECT_EQ(result.out, "RedBluey\n"); // "^f" takes its digit, whatever it is
 }
 
+TEST(VelnorCliMarkup, ArgumentsAndOutputAreTheBytesGiven)
+{
+  const test::TempDir dir;
+  // Letters of three ANSI code pages in one argument, and a line end that
+  // Windows must not widen to CR LF.
+  const test::Result result = RunCli(dir, {"strip", "^b\xC3\xA9\xE2\x82\xAC\xE6\x97\xA5"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "\xC3\xA9\xE2\x82\xAC\xE6\x97\xA5\n");
+}
+
 TEST(VelnorCliMarkup, RenderPrintsEachDrawnCharacterAndTheBackground)
 {
   const test::TempDir dir;
@@ -50,6 +60,9 @@ TEST(VelnorCliMarkup, RenderPrintsEachDrawnCharacterAndTheBackground)
 
 TEST(VelnorCliMarkup, RenderDrawsAPngOfThePreviewSize)
 {
+#ifndef VELNOR_CLI_PNG
+  GTEST_SKIP() << "this velnor-cli is built without Qt, which draws the image";
+#endif
   const test::TempDir dir;
   const std::string png = (dir.path() / "preview.png").string();
   const test::Result result = RunCli(dir, {"render", "--png", png, "^cff0000Red"});
@@ -75,6 +88,9 @@ TEST(VelnorCliMarkup, UsageErrorsExitWithStatusTwo)
     {"render", "--fade1"},
     {"render", "--bogus", "a"},
     {"render", "a", "b"},
+#ifndef VELNOR_CLI_PNG
+    {"render", "--png", "out.png", "a"},
+#endif
   };
   for (const auto& args : wrong)
   {

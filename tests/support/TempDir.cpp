@@ -1,8 +1,10 @@
 #include "tests/support/TempDir.h"
 
-#include <cstdlib>
+#include "platform/Paths.h"
+
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace velnor::test
@@ -10,12 +12,20 @@ namespace velnor::test
 
 TempDir::TempDir()
 {
-  std::string pattern = (std::filesystem::temp_directory_path() / "velnor-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr)
+  // create_directory makes a new directory or reports that one was there, so
+  // two tests never share one.
+  static thread_local std::mt19937 generator(std::random_device{}());
+  const std::filesystem::path base = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt)
   {
-    throw std::runtime_error("cannot make a temporary directory");
+    const auto candidate = base / ("velnor-test-" + std::to_string(generator()));
+    if (std::filesystem::create_directory(candidate))
+    {
+      m_path = candidate;
+      return;
+    }
   }
-  m_path = pattern;
+  throw std::runtime_error("cannot make a temporary directory");
 }
 
 TempDir::~TempDir()
@@ -31,7 +41,7 @@ std::string TempDir::Write(std::string_view relative, std::string_view bytes) co
   const std::filesystem::path file = m_path / relative;
   std::filesystem::create_directories(file.parent_path());
   WriteBytes(file, bytes);
-  return file.string();
+  return Utf8FromPath(file);
 }
 
 std::string TempDir::Read(std::string_view relative) const
@@ -44,7 +54,7 @@ std::string ReadBytes(const std::filesystem::path& path)
   std::ifstream in(path, std::ios::binary);
   if (!in)
   {
-    throw std::runtime_error("cannot read " + path.string());
+    throw std::runtime_error("cannot read " + Utf8FromPath(path));
   }
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -55,7 +65,7 @@ void WriteBytes(const std::filesystem::path& path, std::string_view bytes)
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out)
   {
-    throw std::runtime_error("cannot write " + path.string());
+    throw std::runtime_error("cannot write " + Utf8FromPath(path));
   }
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+// What a program learns from the system about itself at start.
+
+#include <string>
+#include <vector>
+
+namespace velnor
+{
+
+/// The directory of the running program's own file, ending with the
+/// separator; empty when the system cannot tell.
+std::string ProgramDirectory();
+
+/// The arguments after the program's name. On Windows they come from the wide
+/// command line as UTF-8, not from argv in the ANSI code page.
+std::vector<std::string> CommandLineArguments(int argc, char* argv[]);
+
+/// Standard output takes bytes as they are: Windows adds no carriage return.
+void UseBinaryStandardOutput();
+
+} // namespace velnor

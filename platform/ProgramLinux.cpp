@@ -1,0 +1,32 @@
+#include "platform/Program.h"
+
+#include "platform/Paths.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace velnor
+{
+
+std::string ProgramDirectory()
+{
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error)
+  {
+    return {};
+  }
+  return Utf8FromPath(self.parent_path()) + PathSeparator;
+}
+
+std::vector<std::string> CommandLineArguments(int argc, char* argv[])
+{
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+void UseBinaryStandardOutput()
+{
+  // Linux draws no line between text and binary streams.
+}
+
+} // namespace velnor

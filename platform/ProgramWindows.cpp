@@ -1,0 +1,57 @@
+#include "platform/Program.h"
+
+#include "platform/WideText.h"
+
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+
+#include <cstdio>
+
+namespace velnor
+{
+
+std::string ProgramDirectory()
+{
+  // The module path may be longer than MAX_PATH; the buffer grows until it fits.
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;)
+  {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0)
+    {
+      return {};
+    }
+    if (length < path.size())
+    {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  const std::size_t last = path.find_last_of(L"\\/");
+  return last == std::wstring::npos ? std::string() : Utf8FromWide(path.substr(0, last + 1));
+}
+
+std::vector<std::string> CommandLineArguments(int, char*[])
+{
+  int count = 0;
+  wchar_t** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 1; wide != nullptr && i < count; ++i)
+  {
+    arguments.push_back(Utf8FromWide(wide[i]));
+  }
+  LocalFree(wide);
+  return arguments;
+}
+
+void UseBinaryStandardOutput()
+{
+  std::fflush(stdout);
+  _setmode(_fileno(stdout), _O_BINARY);
+}
+
+} // namespace velnor
