@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -14,23 +15,33 @@ namespace
 
 using test::TempDir;
 
+// A relative path written with "/" as this system writes it.
+std::string Native(std::string path)
+{
+  std::replace(path.begin(), path.end(), '/', PathSeparator);
+  return path;
+}
+
 TEST(GamePaths, NamesTheGameFilesBelowAGamePath)
 {
   const TempDir dir;
-  const std::string root = dir.path().string() + "/";
-  EXPECT_EQ(ProfilePath(root, 3), root + "Players/Player3.plr");
-  EXPECT_EQ(ControlsPath(root, 7), root + "Controls/controls7.ctl");
-  EXPECT_EQ(Q3ConfigPath(root, 0), root + "baseq3/q3config.cfg");
-  EXPECT_EQ(Q3ConfigPath(root, 1), root + "missionpack/q3config.cfg");
-  EXPECT_EQ(Q3ConfigPath(root, 2), root + "main/wolfconfig_mp.cfg");
+  const std::string root = Utf8FromPath(dir.path()) + PathSeparator;
+  EXPECT_EQ(ProfilePath(root, 3), root + Native("Players/Player3.plr"));
+  EXPECT_EQ(ControlsPath(root, 7), root + Native("Controls/controls7.ctl"));
+  EXPECT_EQ(Q3ConfigPath(root, 0), root + Native("baseq3/q3config.cfg"));
+  EXPECT_EQ(Q3ConfigPath(root, 1), root + Native("missionpack/q3config.cfg"));
+  EXPECT_EQ(Q3ConfigPath(root, 2), root + Native("main/wolfconfig_mp.cfg"));
   EXPECT_THROW(Q3ConfigPath(root, 3), std::out_of_range);
-  EXPECT_EQ(ProfilePath("", 0), "Players/Player0.plr");
+  EXPECT_EQ(ProfilePath("", 0), Native("Players/Player0.plr"));
   // A game path is a prefix: without a closing separator the name is glued on.
-  EXPECT_EQ(ProfilePath(root + "sam", 0), root + "samPlayers/Player0.plr");
+  EXPECT_EQ(ProfilePath(root + "sam", 0), root + Native("samPlayers/Player0.plr"));
 }
 
 TEST(GamePaths, FindsFilesWhoseNamesDifferInCase)
 {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows file systems find names whatever their case by themselves";
+#endif
   const TempDir dir;
   dir.Write("sam/PLAYERS/player0.PLR", "");
   dir.Write("q3/BaseQ3/Q3CONFIG.cfg", "");

@@ -136,8 +136,11 @@ TEST(WinePrefix, IsWinePrefixElseDotWineAtHome)
 class WinePrefixTest : public ::testing::Test
 {
 protected:
-  WinePrefixTest()
+  void SetUp() override
   {
+#ifdef _WIN32
+    GTEST_SKIP() << "only the Linux build reads a Wine prefix";
+#endif
     m_dir.Write("prefix/system.reg", ReadBytes(Data / "system.reg"));
     fs::create_directories(Prefix() / "drive_c" / "games" / "serious sam");
     fs::create_directories(Prefix() / "dosdevices");

@@ -201,6 +201,9 @@ TEST(WriteSettingsFile, AFailedWriteLeavesNothingBehind)
 
 TEST(WriteSettingsFile, ReplacesTheFileALinkNamesAndKeepsItsPermissions)
 {
+#ifdef _WIN32
+  GTEST_SKIP() << "links and permission bits as Linux has them";
+#endif
   const TempDir dir;
   const std::string real = dir.Write("real/Velnor.ini", "[Editor]\r\nLastPage=1\r\n");
   fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
