@@ -109,7 +109,7 @@ NameReport CheckName(Game game, std::string_view name)
 
 NameReport CheckTalkText(std::string_view text)
 {
-  NameFacts facts{Game::SeriousSam, text, {}, {}, SamUndecorated(text)};
+  NameFacts facts{Game::SeriousSam, text, std::string(), CleanedName(), SamUndecorated(text)};
   NameReport report;
   if (text.size() <= ChatTextLimit)
   {
