@@ -1,8 +1,8 @@
 #pragma once
 
-// Texts are bytes; Qt shows characters. One fixed Windows-1252 table maps every
-// byte to exactly one character and back, so positions in an edit are byte
-// positions. The five unassigned bytes map to the C1 controls of the same value.
+// Texts are bytes; Qt shows characters. The fixed table of markup/CodePage.h
+// maps every byte to exactly one character and back, so positions in an edit
+// are byte positions.
 
 #include <QString>
 

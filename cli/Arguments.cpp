@@ -1,9 +1,20 @@
 #include "cli/Arguments.h"
 
+#include "markup/CodePage.h"
+
 #include <charconv>
 
 namespace velnor::cli
 {
+
+std::string TextArgument(const std::string& argument)
+{
+#ifdef _WIN32
+  return BytesOfUtf8(argument);
+#else
+  return argument;
+#endif
+}
 
 long long ParseInteger(const std::string& text, const std::string& what)
 {

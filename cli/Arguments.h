@@ -18,6 +18,11 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+/// A name or talk text from the command line, as the bytes the games store. A
+/// Windows command line holds characters: they become bytes through the same
+/// table as in the window. On Linux the argument's bytes are taken as they stand.
+std::string TextArgument(const std::string& argument);
+
 /// The argument as a whole decimal number (an optional minus sign, then digits).
 long long ParseInteger(const std::string& text, const std::string& what);
 

@@ -65,7 +65,7 @@ CheckOptions ParseCheck(const Arguments &args)
   {
     throw UsageError("check needs a NAME");
   }
-  options.name = *name;
+  options.name = TextArgument(*name);
   return options;
 }
 

@@ -123,7 +123,7 @@ int NameSet(const Arguments& args)
     throw UsageError("name set takes FILE and NAME");
   }
   const std::string& file = positional[0];
-  const std::string& name = positional[1];
+  const std::string name = TextArgument(positional[1]);
   GameFiles files;
   std::string old;
   if (!ReadName(files, file, old))
@@ -219,7 +219,8 @@ int RunTalk(const Arguments& args)
   }
   if (action == "add")
   {
-    const int position = talks.AddTalk(TalkName(args[3]), args[2], args[3]);
+    const std::string text = TextArgument(args[3]);
+    const int position = talks.AddTalk(TalkName(text), args[2], text);
     files.WriteControlsFile(file);
     PrintLine(std::to_string(position));
   }
@@ -231,7 +232,8 @@ int RunTalk(const Arguments& args)
   else
   {
     const int position = TalkPosition(files, args[2], file);
-    talks.ChangeTalk(position, TalkName(args[4]), args[3], args[4]);
+    const std::string text = TextArgument(args[4]);
+    talks.ChangeTalk(position, TalkName(text), args[3], text);
     files.WriteControlsFile(file);
   }
   return 0;

@@ -119,7 +119,7 @@ RenderOptions ParseRender(const Arguments& args)
   {
     throw UsageError("render needs a TEXT");
   }
-  options.text = *text;
+  options.text = TextArgument(*text);
   return options;
 }
 
@@ -131,7 +131,7 @@ int RunStrip(const Arguments& args)
   {
     throw UsageError("strip takes one TEXT");
   }
-  const std::string visible = StripTags(args[0]);
+  const std::string visible = StripTags(TextArgument(args[0]));
   std::fwrite(visible.data(), 1, visible.size(), stdout);
   std::fputc('\n', stdout);
   return 0;

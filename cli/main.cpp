@@ -62,7 +62,7 @@ const std::map<std::string, Command>& Commands()
 
 int main(int argc, char* argv[])
 {
-  velnor::UseBinaryStandardOutput();
+  velnor::UseBinaryStandardStreams();
   const velnor::cli::Arguments all = velnor::CommandLineArguments(argc, argv);
   if (all.empty() || all[0] == "--help" || all[0] == "-h")
   {

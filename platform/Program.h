@@ -16,7 +16,8 @@ std::string ProgramDirectory();
 /// command line as UTF-8, not from argv in the ANSI code page.
 std::vector<std::string> CommandLineArguments(int argc, char* argv[]);
 
-/// Standard output takes bytes as they are: Windows adds no carriage return.
-void UseBinaryStandardOutput();
+/// Standard output and error take bytes as they are: Windows adds no carriage
+/// return, so both carry a game's text and line ends as on Linux.
+void UseBinaryStandardStreams();
 
 } // namespace velnor

@@ -24,7 +24,7 @@ std::vector<std::string> CommandLineArguments(int argc, char* argv[])
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
-void UseBinaryStandardOutput()
+void UseBinaryStandardStreams()
 {
   // Linux draws no line between text and binary streams.
 }

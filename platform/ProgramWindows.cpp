@@ -48,10 +48,12 @@ std::vector<std::string> CommandLineArguments(int, char*[])
   return arguments;
 }
 
-void UseBinaryStandardOutput()
+void UseBinaryStandardStreams()
 {
   std::fflush(stdout);
+  std::fflush(stderr);
   _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 }
 
 } // namespace velnor

@@ -29,11 +29,11 @@ TEST(VelnorCliMarkup, StripPrintsTheVisibleCharacters)
 TEST(VelnorCliMarkup, ArgumentsAndOutputAreTheBytesGiven)
 {
   const test::TempDir dir;
-  // Letters of three ANSI code pages in one argument, and a line end that
-  // Windows must not widen to CR LF.
-  const test::Result result = RunCli(dir, {"strip", "^b\xC3\xA9\xE2\x82\xAC\xE6\x97\xA5"});
+  // Bytes of the games' code page (on Windows typed as its characters "Jörg €"),
+  // and a line end that Windows must not widen to CR LF.
+  const test::Result result = RunCli(dir, {"strip", "^bJ\xF6rg \x80"});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, "\xC3\xA9\xE2\x82\xAC\xE6\x97\xA5\n");
+  EXPECT_EQ(result.out, "J\xF6rg \x80\n");
 }
 
 TEST(VelnorCliMarkup, RenderPrintsEachDrawnCharacterAndTheBackground)

@@ -1,5 +1,6 @@
 #include "tests/support/RunProgram.h"
 
+#include "markup/CodePage.h"
 #include "platform/WideText.h"
 
 #include <windows.h>
@@ -33,6 +34,24 @@ std::wstring Quoted(const std::wstring& arg)
   return quoted + L"\"";
 }
 
+// An argument as the test means it: UTF-8 (a path, or plain text) as its
+// characters; any other bytes (a game's text) each as its character of the
+// code page, which velnor-cli turns back into the same bytes.
+std::wstring WideArgument(const std::string& arg)
+{
+  const int size = static_cast<int>(arg.size());
+  if (arg.empty() || MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, arg.data(), size, nullptr, 0) > 0)
+  {
+    return WideFromUtf8(arg);
+  }
+  std::wstring wide;
+  for (const char byte : arg)
+  {
+    wide += static_cast<wchar_t>(CharacterOfByte(static_cast<unsigned char>(byte)));
+  }
+  return wide;
+}
+
 class Handle
 {
 public:
@@ -64,7 +83,7 @@ Result RunProgram(const std::string& program, const std::vector<std::string>& ar
   std::wstring command = Quoted(WideFromUtf8(program));
   for (const std::string& arg : args)
   {
-    command += L" " + Quoted(WideFromUtf8(arg));
+    command += L" " + Quoted(WideArgument(arg));
   }
   SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
   Handle readOut;
