@@ -1,11 +1,11 @@
 #include "settings/WineRegistry.h"
 
 #include "settings/GamePaths.h"
+#include "settings/LimitedRead.h"
 #include "markup/Text.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -238,42 +238,6 @@ std::pair<bool, std::string> ReadValueLine(std::string_view line, std::string_vi
   return {true, value.substr(0, value.find('\0'))};
 }
 
-std::optional<std::string> ReadFileCapped(const fs::path& path, std::uintmax_t cap)
-{
-  std::error_code error;
-  if (!fs::is_regular_file(path, error))
-  {
-    return std::nullopt;
-  }
-  const std::uintmax_t size = fs::file_size(path, error);
-  if (error || size > cap)
-  {
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-  {
-    return std::nullopt;
-  }
-  // Asking one byte more than the size shows a file that grew since the size
-  // was taken; it is read on, but never past the cap.
-  std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  std::size_t got = static_cast<std::size_t>(in.gcount());
-  while (!in.bad() && got == bytes.size() && got <= cap)
-  {
-    bytes.resize(std::min<std::size_t>(bytes.size() * 2, static_cast<std::size_t>(cap) + 1));
-    in.read(bytes.data() + got, static_cast<std::streamsize>(bytes.size() - got));
-    got += static_cast<std::size_t>(in.gcount());
-  }
-  if (in.bad() || got > cap)
-  {
-    return std::nullopt;
-  }
-  bytes.resize(got);
-  return bytes;
-}
-
 } // namespace
 
 fs::path WinePrefix(const char* winePrefix, const char* home)
@@ -337,6 +301,11 @@ std::string ReadWineRegistryValue(std::string_view registryText, std::string_vie
 
 WineRegistryReader::WineRegistryReader(fs::path prefix) : m_prefix(std::move(prefix)) {}
 
+WineRegistryReader::WineRegistryReader(fs::path prefix, std::string systemReg)
+  : m_prefix(std::move(prefix)), m_systemReg(std::move(systemReg))
+{
+}
+
 std::string WineRegistryReader::ReadRegistryString(const std::string& keyPath,
                                                    const std::string& valueName) const
 {
@@ -344,24 +313,34 @@ std::string WineRegistryReader::ReadRegistryString(const std::string& keyPath,
   {
     return {};
   }
-  const auto text = ReadFileCapped(m_prefix / "system.reg", MaxFileSize);
-  if (!text)
+  if (m_systemReg)
+  {
+    return ReadFromText(*m_systemReg, keyPath, valueName);
+  }
+  const LimitedRead file = ReadLimited(m_prefix / "system.reg", MaxFileSize);
+  if (!file.ok() || !file.complete)
   {
     return {};
   }
+  return ReadFromText(file.bytes, keyPath, valueName);
+}
+
+std::string WineRegistryReader::ReadFromText(std::string_view text, const std::string& keyPath,
+                                             const std::string& valueName)
+{
   const std::string_view key = StripLeadingBackslashes(keyPath);
   constexpr std::string_view software = "Software\\";
   if (StartsWithIgnoringCase(key, software))
   {
     std::string view32(software);
     view32.append(Wow6432Node).append(key.substr(software.size()));
-    std::string value = ReadWineRegistryValue(*text, view32, valueName);
+    std::string value = ReadWineRegistryValue(text, view32, valueName);
     if (!value.empty())
     {
       return value;
     }
   }
-  return ReadWineRegistryValue(*text, key, valueName);
+  return ReadWineRegistryValue(text, key, valueName);
 }
 
 std::string WineRegistryReader::MapWindowsPath(const std::string& windowsPath) const

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,11 @@ public:
   /// Registry files larger than this are not read at all.
   static constexpr std::uintmax_t MaxFileSize = 64U * 1024U * 1024U;
 
+  /// Reads the prefix's system.reg at every lookup.
   explicit WineRegistryReader(std::filesystem::path prefix);
+
+  /// A prefix whose system.reg was read already, for many lookups in a row.
+  WineRegistryReader(std::filesystem::path prefix, std::string systemReg);
 
   std::string ReadRegistryString(const std::string& keyPath,
                                  const std::string& valueName) const override;
@@ -53,7 +58,11 @@ public:
   std::string MapWindowsPath(const std::string& windowsPath) const override;
 
 private:
+  static std::string ReadFromText(std::string_view text, const std::string& keyPath,
+                                  const std::string& valueName);
+
   std::filesystem::path m_prefix;
+  std::optional<std::string> m_systemReg;
 };
 
 } // namespace velnor

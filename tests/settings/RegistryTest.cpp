@@ -22,6 +22,9 @@ using test::TempDir;
 
 const fs::path Data = VELNOR_SETTINGS_DATA;
 
+// No home folder: discovery has nowhere to look.
+const HomePlaces NoPlaces;
+
 struct LookupCase
 {
   const char* name;
@@ -191,7 +194,7 @@ TEST_F(WinePrefixTest, MapsDriveLettersThroughDosdevices)
 TEST_F(WinePrefixTest, StartUpFillsTheGamePathsFromThePrefix)
 {
   const WineRegistryReader registry(Prefix());
-  const Settings settings = ReadSettingsFile((m_dir.path() / "Velnor.ini").string(), registry);
+  const Settings settings = ReadSettingsFile((m_dir.path() / "Velnor.ini").string(), registry, NoPlaces);
   EXPECT_EQ(settings.FirstEncounterPath, DriveC() + "/games/serious sam/");
   EXPECT_EQ(settings.SecondEncounterPath, ""); // drive D: has no link
   EXPECT_EQ(settings.Q3APath, DriveC() + "/Program Files (x86)/Quake III Arena/");
