@@ -8,7 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,8 +44,10 @@ public:
   /// Reads the prefix's system.reg at every lookup.
   explicit WineRegistryReader(std::filesystem::path prefix);
 
-  /// A prefix whose system.reg was read already, for many lookups in a row.
+  /// A prefix whose system.reg was read already, indexed once for many
+  /// lookups in a row.
   WineRegistryReader(std::filesystem::path prefix, std::string systemReg);
+  ~WineRegistryReader() override;
 
   std::string ReadRegistryString(const std::string& keyPath,
                                  const std::string& valueName) const override;
@@ -58,11 +60,10 @@ public:
   std::string MapWindowsPath(const std::string& windowsPath) const override;
 
 private:
-  static std::string ReadFromText(std::string_view text, const std::string& keyPath,
-                                  const std::string& valueName);
+  struct Index;
 
   std::filesystem::path m_prefix;
-  std::optional<std::string> m_systemReg;
+  std::unique_ptr<const Index> m_index; // of the system.reg given, if one was
 };
 
 } // namespace velnor

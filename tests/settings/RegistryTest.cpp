@@ -87,6 +87,8 @@ TEST(ReadWineRegistryValue, DecodesWhatWineWrites)
     {"multi-string",         escapes.c_str(), "Multi",    ""},
     {"missing value",        escapes.c_str(), "Nope",     ""},
     {"missing key",          "Software\\Nope", "Path",    ""},
+    {"escaped key name",     "Software\\Velnor Test\\Caf\xC3\xA9 [Key]", "Path", "escaped key name"},
+    {"other case, escaped",  "software\\velnor test\\CAF\xC3\xA9 [key]", "path", "escaped key name"},
     {"key prefix only",      "Software\\Croteam", "Path", ""},
   };
   const std::string text = ReadBytes(Data / "system.reg");
@@ -165,6 +167,28 @@ TEST_F(WinePrefixTest, LooksInThe32BitViewFirstThenThePlainKey)
               "DisplayIcon"),
             "C:\\Games\\RtCW\\WolfMP.exe");
   EXPECT_EQ(registry.ReadRegistryString("\\Software\\Id\\Quake III Team Arena", "INSTALLPATH"), "");
+}
+
+TEST_F(WinePrefixTest, AReaderOfTextReadBeforeFindsWhatTheFileGives)
+{
+  const WineRegistryReader fromFile(Prefix());
+  const WineRegistryReader fromText(Prefix(), ReadBytes(Prefix() / "system.reg"));
+  const std::pair<const char*, const char*> lookups[] = {
+    {"\\Software\\Croteam\\SeriousSam", "Path"},
+    {"\\Software\\Croteam\\SeriousSamSE", "Path"},
+    {"\\Software\\Id\\Quake III Arena", "INSTALLPATH"},
+    {"\\Software\\Id\\Quake III Team Arena", "INSTALLPATH"},
+    {"Software\\Velnor Test\\Escapes", "Quote"},
+    {"Software\\Velnor Test\\Caf\xC3\xA9 [Key]", "Path"},
+    {"Software\\Nope", "Path"},
+  };
+  for (const auto& [key, value] : lookups)
+  {
+    EXPECT_EQ(fromText.ReadRegistryString(key, value), fromFile.ReadRegistryString(key, value))
+      << key;
+  }
+  EXPECT_EQ(fromText.ReadRegistryString("\\Software\\Croteam\\SeriousSam", "Path"),
+            "C:\\Games\\Serious Sam");
 }
 
 TEST_F(WinePrefixTest, MapsDriveLettersThroughDosdevices)
