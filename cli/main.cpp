@@ -28,7 +28,8 @@ const char* const Usage =
   "                                  every candidate and every place that cannot be used,\n"
   "                                  one a line: key, path, source (tab-separated)\n"
   "  name get FILE                   the player name stored in a .plr or .cfg file\n"
-  "  name set FILE NAME [--backup]   writes the name into the file, after copying it\n"
+  "  name set FILE NAME [--backup] [--force]\n"
+  "                                  writes the name into the file, after copying it\n"
   "                                  to FILE_Backup when asked\n"
   "  talk list FILE                  the talk actions of a .ctl file, one a line:\n"
   "                                  key, name, text (tab-separated)\n"
@@ -36,6 +37,9 @@ const char* const Usage =
   "  talk remove FILE N              removes the action at position N (0-based, in\n"
   "                                  the order of talk list)\n"
   "  talk set FILE N KEY TEXT        gives the action at position N a key and a text\n"
+  "  name set and talk add, remove and set refuse while the game that rewrites the\n"
+  "  file when it exits is running (Serious Sam, Quake III, Team Arena, RtCW);\n"
+  "  --force writes it anyway\n"
   "  keys free FILE                  the keys no other button of the .ctl file binds\n";
 
 using Command = std::function<int(const velnor::cli::Arguments&)>;
