@@ -8,6 +8,7 @@
 #include "gamefiles/GameFiles.h"
 #include "markup/Markup.h"
 #include "markup/Text.h"
+#include "namecheck/NameCheck.h"
 #include "running/GameGuard.h"
 #include "running/ProcessList.h"
 
@@ -79,6 +80,25 @@ bool RefusedWhileGameRuns(const std::string& file, bool force)
   return question.has_value();
 }
 
+// The game that reads the file's name: Serious Sam for a profile, the Quake III
+// engine game the config's name tells for a config.
+Game GameOfNameFile(const std::string& file)
+{
+  return KindOf(file) == NameFile::Profile ? Game::SeriousSam : GameOfConfigPath(file);
+}
+
+// Prints the findings of the given weight, one a line, to standard error.
+void PrintFindings(const NameReport& report, Weight weight)
+{
+  for (const Finding& finding : report.findings)
+  {
+    if (finding.weight == weight)
+    {
+      std::fprintf(stderr, "velnor-cli: %s\n", FindingLine(finding).c_str());
+    }
+  }
+}
+
 void PrintLine(std::string_view text)
 {
   std::fwrite(text.data(), 1, text.size(), stdout);
@@ -147,7 +167,14 @@ int NameSet(const Arguments& args)
   {
     return 1;
   }
-  // As Save does: refuse before the backup copy is made.
+  // As Save does: refuse before the backup copy is made, first a name the
+  // game would drop or crash on, with the findings check gives for it.
+  const NameReport report = CheckName(GameOfNameFile(file), name);
+  if (report.Refused())
+  {
+    PrintFindings(report, Weight::Refuse);
+    return RefusedStatus;
+  }
   const bool profile = KindOf(file) == NameFile::Profile;
   profile ? files.CheckPlayerWritable(file, name) : files.CheckConfigWritable(file, name);
   if (RefusedWhileGameRuns(file, force))
@@ -159,6 +186,7 @@ int NameSet(const Arguments& args)
     CopyFileBlocks(file, file + "_Backup");
   }
   profile ? files.WritePlayerFile(file, name) : files.WriteConfigName(file, name);
+  PrintFindings(report, Weight::Warn);
   return 0;
 }
 

@@ -80,23 +80,31 @@ std::optional<GameFamily> GameOfProcess(const RunningProcess& process)
   return std::nullopt;
 }
 
-std::optional<GuardedFile> GameOfFile(const std::string& path)
+GameFamily FamilyOf(Game game)
+{
+  switch (game)
+  {
+  case Game::SeriousSam:
+    return GameFamily::SeriousSam;
+  case Game::Wolfenstein:
+    return GameFamily::Wolfenstein;
+  case Game::Quake3Arena:
+  case Game::TeamArena:
+    break;
+  }
+  return GameFamily::Quake3;
+}
+
+std::optional<Game> GameOfFile(const std::string& path)
 {
   const std::string name = FoldCase(FileNameOf(path));
   if (name.ends_with(".plr") || name.ends_with(".ctl"))
   {
-    return GuardedFile{GameFamily::SeriousSam, "Serious Sam"};
+    return Game::SeriousSam;
   }
-  if (name == "q3config.cfg")
+  if (name == "q3config.cfg" || name == "wolfconfig_mp.cfg")
   {
-    const std::string_view folder = std::string_view(path).substr(0, path.size() - name.size());
-    const bool teamArena =
-      EqualsIgnoringCase(FileNameOf(folder.substr(0, folder.size() - 1)), "missionpack");
-    return GuardedFile{GameFamily::Quake3, teamArena ? "Quake III Team Arena" : "Quake III Arena"};
-  }
-  if (name == "wolfconfig_mp.cfg")
-  {
-    return GuardedFile{GameFamily::Wolfenstein, "Return to Castle Wolfenstein"};
+    return GameOfConfigPath(path);
   }
   return std::nullopt;
 }
@@ -110,15 +118,16 @@ std::string GameRunningQuestion(const std::string& title)
 std::optional<std::string> CheckGameRunning(const std::string& path,
                                             const std::vector<RunningProcess>& processes)
 {
-  const auto file = GameOfFile(path);
-  if (!file)
+  const auto game = GameOfFile(path);
+  if (!game)
   {
     return std::nullopt;
   }
   const bool running = std::any_of(processes.begin(), processes.end(),
                                    [&](const RunningProcess& process)
-                                   { return GameOfProcess(process) == file->family; });
-  return running ? std::optional(GameRunningQuestion(file->title)) : std::nullopt;
+                                   { return GameOfProcess(process) == FamilyOf(*game); });
+  return running ? std::optional(GameRunningQuestion(std::string(GameTitle(*game))))
+                 : std::nullopt;
 }
 
 } // namespace velnor

@@ -6,6 +6,7 @@
 // game quits. Before a save writes such a file, the guard asks whether its game
 // is running.
 
+#include "namecheck/Game.h"
 #include "running/ProcessList.h"
 
 #include <optional>
@@ -15,13 +16,17 @@
 namespace velnor
 {
 
-/// The games whose running process rewrites files, told apart by the files.
+/// The games whose running process rewrites files, told apart by the
+/// programs they run in.
 enum class GameFamily
 {
   SeriousSam,  // profiles (.plr) and controls files (.ctl) of both Encounters
   Quake3,      // q3config.cfg of Quake III Arena and Team Arena
   Wolfenstein  // wolfconfig_mp.cfg of Return to Castle Wolfenstein multiplayer
 };
+
+/// The family whose programs run the game.
+GameFamily FamilyOf(Game game);
 
 /// The game a process runs, by the one table of the games' executables and
 /// their common engines (SeriousSam.exe and the native ports, quake3.exe,
@@ -30,25 +35,20 @@ enum class GameFamily
 /// builds add to the name; nothing for any other process.
 std::optional<GameFamily> GameOfProcess(const RunningProcess& process);
 
-/// A file that a game rewrites when it exits, and the game's name as the
-/// question shows it.
-struct GuardedFile
-{
-  GameFamily family;
-  std::string title; // "Serious Sam", "Quake III Arena", "Quake III Team Arena", ...
-};
-
-/// The game that rewrites the file, by its name: .plr and .ctl Serious Sam;
-/// q3config.cfg Quake III Arena, or Team Arena below a missionpack folder;
-/// wolfconfig_mp.cfg Return to Castle Wolfenstein; nothing for another file.
-std::optional<GuardedFile> GameOfFile(const std::string& path);
+/// The game that rewrites the file when it exits, by its name: .plr and .ctl
+/// Serious Sam; q3config.cfg Quake III Arena, or Team Arena below a missionpack
+/// folder; wolfconfig_mp.cfg Return to Castle Wolfenstein; nothing for another
+/// file.
+std::optional<Game> GameOfFile(const std::string& path);
 
 /// "<title> is running. It rewrites this file when it exits, so this change
 /// would be lost. Save anyway?"
 std::string GameRunningQuestion(const std::string& title);
 
-/// The question to ask before writing the file while the game that rewrites it
-/// is among the processes; nothing when no such game runs.
+/// The question to ask, with the game's title, before writing the file while
+/// the game that rewrites it is among the processes; nothing when no such game
+/// runs. Team Arena runs in the programs of Quake III Arena, so either's
+/// program counts for both.
 std::optional<std::string> CheckGameRunning(const std::string& path,
                                             const std::vector<RunningProcess>& processes);
 

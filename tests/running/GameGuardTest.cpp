@@ -49,30 +49,27 @@ TEST(GameOfProcess, KnowsTheGamesAndTheirEnginesWhateverTheirBuild)
 struct FileCase
 {
   const char* path;
-  std::optional<GameFamily> game;
-  const char* title;
+  std::optional<Game> game;
 };
 
 TEST(GameOfFile, TellsTheGameThatRewritesTheFile)
 {
   const FileCase cases[] = {
-    {"/g/Players/Player0.plr",              GameFamily::SeriousSam,  "Serious Sam"},
-    {"CONTROLS0.CTL",                       GameFamily::SeriousSam,  "Serious Sam"},
-    {"/g/baseq3/q3config.cfg",              GameFamily::Quake3,      "Quake III Arena"},
-    {"/g/osp/Q3Config.cfg",                 GameFamily::Quake3,      "Quake III Arena"},
-    {"q3config.cfg",                        GameFamily::Quake3,      "Quake III Arena"},
-    {"/g/MissionPack/q3config.cfg",         GameFamily::Quake3,      "Quake III Team Arena"},
-    {"C:\\Q3\\missionpack\\q3config.cfg",   GameFamily::Quake3,      "Quake III Team Arena"},
-    {"/g/main/wolfconfig_mp.cfg",           GameFamily::Wolfenstein, "Return to Castle Wolfenstein"},
-    {"/g/baseq3/autoexec.cfg",              std::nullopt,            ""},
-    {"/g/main/wolfconfig.cfg",              std::nullopt,            ""},
-    {"/g/Players/Player0.plr_Backup",       std::nullopt,            ""},
+    {"/g/Players/Player0.plr",            Game::SeriousSam},
+    {"CONTROLS0.CTL",                     Game::SeriousSam},
+    {"/g/baseq3/q3config.cfg",            Game::Quake3Arena},
+    {"/g/osp/Q3Config.cfg",               Game::Quake3Arena},
+    {"q3config.cfg",                      Game::Quake3Arena},
+    {"/g/MissionPack/q3config.cfg",       Game::TeamArena},
+    {"C:\\Q3\\missionpack\\q3config.cfg", Game::TeamArena},
+    {"/g/main/wolfconfig_mp.cfg",         Game::Wolfenstein},
+    {"/g/baseq3/autoexec.cfg",            std::nullopt},
+    {"/g/main/wolfconfig.cfg",            std::nullopt},
+    {"/g/Players/Player0.plr_Backup",     std::nullopt},
   };
   for (const FileCase& c : cases)
   {
-    const auto file = GameOfFile(c.path);
-    EXPECT_EQ(file ? std::optional(file->family) : std::nullopt, c.game) << c.path;
-    EXPECT_EQ(file ? file->title : "", c.title) << c.path;
+    EXPECT_EQ(GameOfFile(c.path), c.game) << c.path;
   }
 }
 
@@ -83,6 +80,10 @@ TEST(CheckGameRunning, AsksOnlyWhenTheGameOfTheFileRuns)
             "Return to Castle Wolfenstein is running. It rewrites this file when it exits, so "
             "this change would be lost. Save anyway?");
   EXPECT_EQ(CheckGameRunning("/g/baseq3/q3config.cfg", processes), std::nullopt);
+  // Team Arena runs in the programs of Quake III Arena.
+  EXPECT_EQ(CheckGameRunning("/g/missionpack/q3config.cfg", {{12, {"quake3.exe"}}}),
+            "Quake III Team Arena is running. It rewrites this file when it exits, so this "
+            "change would be lost. Save anyway?");
   EXPECT_EQ(CheckGameRunning("/g/main/notes.cfg", processes), std::nullopt);
   EXPECT_EQ(CheckGameRunning("/g/main/wolfconfig_mp.cfg", {}), std::nullopt);
 }
