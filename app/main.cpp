@@ -2,6 +2,7 @@
 // message loop until the window is closed. The window reads no command line.
 
 #include "app/FormVelnor.h"
+#include "settings/HomePlaces.h"
 #include "settings/Registry.h"
 #include "app/widgets/Clock.h"
 #include "app/widgets/Prompts.h"
@@ -18,7 +19,8 @@ int main(int argc, char* argv[])
   velnor::QtPrompts prompts;
   velnor::TimerClock clock;
   const auto registry = velnor::MakePlatformRegistryReader();
-  velnor::FormVelnor window(prompts, clock, *registry, velnor::ProgramDirectory());
+  velnor::FormVelnor window(prompts, clock, *registry, velnor::HomePlacesOfThisUser(),
+                            velnor::ProgramDirectory());
   window.move(window.screen()->availableGeometry().center() - window.rect().center());
   window.show();
   return QApplication::exec();

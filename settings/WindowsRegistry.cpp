@@ -15,10 +15,13 @@ namespace
 {
 
 // The string value in one view of the registry; the empty text for anything else.
-std::string ReadFromView(const std::wstring& subKey, const std::wstring& valueName, REGSAM view)
+std::string ReadFromView(HKEY root, const std::string& subKey, const std::string& valueName,
+                         REGSAM view)
 {
+  const std::wstring wideKey = WideFromUtf8(subKey);
+  const std::wstring wideName = WideFromUtf8(valueName);
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS)
+  if (RegOpenKeyExW(root, wideKey.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS)
   {
     return {};
   }
@@ -28,13 +31,13 @@ std::string ReadFromView(const std::wstring& subKey, const std::wstring& valueNa
   {
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueExW(key, valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+    if (RegQueryValueExW(key, wideName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
         (type != REG_SZ && type != REG_EXPAND_SZ) || size == 0)
     {
       break;
     }
     std::wstring buffer((size + 1) / sizeof(wchar_t), L'\0');
-    const LONG status = RegQueryValueExW(key, valueName.c_str(), nullptr, &type,
+    const LONG status = RegQueryValueExW(key, wideName.c_str(), nullptr, &type,
                                          reinterpret_cast<LPBYTE>(buffer.data()), &size);
     if (status == ERROR_MORE_DATA)
     {
@@ -62,14 +65,20 @@ std::string WindowsRegistryReader::ReadRegistryString(const std::string& keyPath
   // The key text's leading backslash means a path from the root key, which
   // RegOpenKeyExW takes without it.
   const std::string subKey = keyPath.substr(std::min(keyPath.find_first_not_of('\\'), keyPath.size()));
-  const std::wstring wideKey = WideFromUtf8(subKey);
-  const std::wstring wideName = WideFromUtf8(valueName);
-  std::string text = ReadFromView(wideKey, wideName, KEY_WOW64_32KEY);
+  std::string text = ReadFromView(HKEY_LOCAL_MACHINE, subKey, valueName, KEY_WOW64_32KEY);
   if (text.empty())
   {
-    text = ReadFromView(wideKey, wideName, 0);
+    text = ReadFromView(HKEY_LOCAL_MACHINE, subKey, valueName, 0);
   }
   return text;
+}
+
+std::string ReadSteamPath()
+{
+  // Steam writes the path with forward slashes ("c:/program files (x86)/steam").
+  std::string path = ReadFromView(HKEY_CURRENT_USER, "Software\\Valve\\Steam", "SteamPath", 0);
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
 }
 
 } // namespace velnor
