@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velnor needs when they are missing.
-# usage: scripts/deps.sh build|run|fuzz|windows-window
+# usage: scripts/deps.sh build|run|fuzz|windows|windows-window
 set -euo pipefail
 
-# The test command also cross-builds for Windows and runs those tests under wine.
-windows=(g++-mingw-w64-x86-64-posix googletest wine wine64)
-build=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  "${windows[@]}")
+build=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
 run=(xvfb xauth imagemagick fonts-dejavu-core)
+# The Windows build: MinGW-w64, GoogleTest's sources and wine to run the tests.
+windows=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64)
 case "${1:-build}" in
   build) wanted=("${build[@]}") ;;
   run) wanted=("${build[@]}" "${run[@]}") ;;
   fuzz) wanted=("${build[@]}" clang libclang-rt-14-dev) ;;
-  windows-window) wanted=("${build[@]}" "${run[@]}" qt6-base-dev-tools dpkg-dev xz-utils perl xdotool zip) ;;
-  *) echo "usage: $0 build|run|fuzz|windows-window" >&2; exit 2 ;;
+  windows) wanted=("${windows[@]}") ;;
+  windows-window)
+    wanted=("${windows[@]}" "${run[@]}" qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils perl xdotool zip)
+    ;;
+  *) echo "usage: $0 build|run|fuzz|windows|windows-window" >&2; exit 2 ;;
 esac
 
 missing=()
