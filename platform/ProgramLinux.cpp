@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -22,6 +23,12 @@ std::string ProgramDirectory()
 std::vector<std::string> CommandLineArguments(int argc, char* argv[])
 {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+std::string EnvironmentVariable(const char* name)
+{
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
 }
 
 void UseBinaryStandardStreams()

@@ -9,6 +9,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace velnor
 {
@@ -46,6 +47,13 @@ std::vector<std::string> CommandLineArguments(int, char*[])
   }
   LocalFree(wide);
   return arguments;
+}
+
+std::string EnvironmentVariable(const char* name)
+{
+  // The wide environment: the narrow one holds the ANSI code page only.
+  const wchar_t* value = _wgetenv(WideFromUtf8(name).c_str());
+  return value == nullptr ? std::string() : Utf8FromWide(value);
 }
 
 void UseBinaryStandardStreams()

@@ -4,7 +4,7 @@
 #include "settings/WindowsRegistry.h"
 #endif
 
-#include <cstdlib>
+#include "platform/Program.h"
 
 namespace velnor
 {
@@ -12,18 +12,12 @@ namespace velnor
 namespace
 {
 
-std::string Variable(const char* name)
-{
-  const char* value = std::getenv(name);
-  return value == nullptr ? std::string() : std::string(value);
-}
-
 #ifndef _WIN32
 // An XDG base folder: the variable when it holds an absolute path (the rule of
 // the XDG base directories), else the default below the home folder.
 std::string XdgFolder(const char* variable, const std::string& home, const char* below)
 {
-  std::string value = Variable(variable);
+  std::string value = EnvironmentVariable(variable);
   if (value.starts_with('/'))
   {
     return value;
@@ -38,14 +32,14 @@ HomePlaces HomePlacesOfThisUser()
 {
   HomePlaces places;
 #ifdef _WIN32
-  places.appData = Variable("APPDATA");
+  places.appData = EnvironmentVariable("APPDATA");
   const std::string steam = ReadSteamPath();
   if (!steam.empty())
   {
     places.steamFolders.push_back(steam);
   }
 #else
-  places.home = Variable("HOME");
+  places.home = EnvironmentVariable("HOME");
   places.configHome = XdgFolder("XDG_CONFIG_HOME", places.home, "/.config");
   places.dataHome = XdgFolder("XDG_DATA_HOME", places.home, "/.local/share");
   // Steam installs below the data folder; ~/.steam/steam links to where it did.

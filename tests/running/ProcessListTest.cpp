@@ -24,6 +24,8 @@ struct NamesCase
   Names names;
 };
 
+#ifndef _WIN32
+// Windows lists processes by their executables; these read Linux's /proc.
 TEST(ProcessNames, TakeTheNameTheProgramAndWhatWinesLoaderRuns)
 {
   using namespace std::string_literals;
@@ -64,6 +66,7 @@ TEST(ListRunningProcesses, ReadsEveryNumberedFolderThatIsStillThere)
   EXPECT_EQ(processes[1].names, Names{"zombie"});
   EXPECT_TRUE(ListRunningProcesses(proc.path() / "missing").empty());
 }
+#endif
 
 } // namespace
 } // namespace velnor

@@ -29,6 +29,10 @@ const RunningProcess* Find(const std::vector<RunningProcess>& processes, long id
 
 TEST(ListRunningProcesses, SeesAProgramRunningUnderAGamesName)
 {
+#ifdef _WIN32
+  GTEST_SKIP() << "the names of Linux's native engines and of Wine's loader; velnor-cli's guard "
+                  "tests see a Windows program running under a game's name";
+#endif
   const TempDir dir;
   test::FakeGameProcess engine(dir, "ioquake3.x86_64");
   // Under Wine the process shows the Windows program's path first.

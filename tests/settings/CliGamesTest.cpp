@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 
 TEST(VelnorCliGames, PrintsTheChosenPathsAndWithAllEveryCandidate)
 {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux's Steam library and Wine prefix below the home folder";
+#endif
   test::FakeHome fake;
   const std::string home = fake.home().string();
   const std::string steam = home + "/.local/share/Steam/";

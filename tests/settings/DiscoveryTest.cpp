@@ -62,6 +62,13 @@ std::string LibraryList(const std::vector<std::string>& libraries)
 class DiscoveryTest : public ::testing::Test
 {
 protected:
+  void SetUp() override
+  {
+#ifdef _WIN32
+    GTEST_SKIP() << "Linux's home folders, Steam libraries and Proton prefixes";
+#endif
+  }
+
   // Creates the files below the temporary folder; a name ending with "/" is a folder.
   void Make(const std::vector<std::string>& names) const
   {
@@ -184,6 +191,9 @@ struct HomeCase
 
 TEST(DiscoveryHomes, TheGameReadsTheHomeFolderFirst)
 {
+#ifdef _WIN32
+  GTEST_SKIP() << "the games' home folders on Linux";
+#endif
   const std::string steamQ3 = Steam + Common + "Quake 3 Arena/";
   const HomeCase cases[] = {
     {"ioquake3: current home before legacy",
@@ -310,12 +320,14 @@ TEST_F(DiscoveryTest, AHugeListOrOneThatIsNoFileIsNotRead)
                                                           "steamapps/libraryfolders.vdf unusable: "
                                                           "Steam library list: larger than 1024 KiB"}));
 
-  // A FIFO would block a reader waiting for a writer.
+#ifndef _WIN32
+  // A FIFO would block a reader waiting for a writer (Windows has none in its file system).
   fs::remove(vdf);
   ASSERT_EQ(mkfifo(vdf.c_str(), 0600), 0);
   EXPECT_EQ(Discover(), (std::vector<std::string>{good, "- ~/" + Steam +
                                                           "steamapps/libraryfolders.vdf unusable: "
                                                           "Steam library list: not a regular file"}));
+#endif
 }
 
 TEST_F(DiscoveryTest, AGameFolderInALinkLoopIsReportedUnderItsGame)
@@ -348,6 +360,9 @@ TEST_F(DiscoveryTest, ALongLibraryListIsFollowedOnlySoFar)
 
 TEST(HomePlacesOfThisUser, RelativeXdgFoldersAreIgnored)
 {
+#ifdef _WIN32
+  GTEST_SKIP() << "XDG folders are Linux's";
+#endif
   FakeHome fake;
   fake.Set("XDG_CONFIG_HOME", "relative/config");
   fake.Set("XDG_DATA_HOME", "/abs/data");

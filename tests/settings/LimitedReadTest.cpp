@@ -31,17 +31,22 @@ TEST(ReadLimited, ReadsSmallRegularFilesOnlyAndNeverWaits)
   const TempDir dir;
   dir.Write("small", "12345");
   dir.Write("folder/inside", "x");
+#ifndef _WIN32
+  // Windows has no FIFOs in its file system, and links there are rare.
   ASSERT_EQ(mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
   fs::create_symlink("small", dir.path() / "link");
   fs::create_symlink("loop", dir.path() / "loop");
+#endif
   const ReadCase cases[] = {
     {"within the limit",   "small",   5, "12345", true,  ""},
-    {"through a link",     "link",    9, "12345", true,  ""},
     {"larger than it",     "small",   4, "",      false, ""},
     {"empty limit",        "small",   0, "",      false, ""},
     {"missing",            "none",    9, "",      false, "No such file or directory"},
+#ifndef _WIN32
+    {"through a link",     "link",    9, "12345", true,  ""},
     {"link loop",          "loop",    9, "",      false, "Too many levels of symbolic links"},
     {"FIFO",               "fifo",    9, "",      false, "not a regular file"},
+#endif
     {"folder",             "folder",  9, "",      false, "not a regular file"},
   };
   for (const ReadCase& c : cases)
