@@ -1,11 +1,12 @@
 #include "settings/WineRegistry.h"
 
 #include "settings/GamePaths.h"
+#include "gamefiles/InputFile.h"
+#include "gamefiles/IoError.h"
 #include "markup/Text.h"
 
-#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -234,44 +235,7 @@ std::pair<bool, std::string> ReadValueLine(std::string_view line, std::string_vi
     return {true, {}};
   }
   std::size_t at = 1;
-  std::string value = Unescape(data, at, '"').value_or(std::string());
-  return {true, value.substr(0, value.find('\0'))};
-}
-
-std::optional<std::string> ReadFileCapped(const fs::path& path, std::uintmax_t cap)
-{
-  std::error_code error;
-  if (!fs::is_regular_file(path, error))
-  {
-    return std::nullopt;
-  }
-  const std::uintmax_t size = fs::file_size(path, error);
-  if (error || size > cap)
-  {
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-  {
-    return std::nullopt;
-  }
-  // Asking one byte more than the size shows a file that grew since the size
-  // was taken; it is read on, but never past the cap.
-  std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  std::size_t got = static_cast<std::size_t>(in.gcount());
-  while (!in.bad() && got == bytes.size() && got <= cap)
-  {
-    bytes.resize(std::min<std::size_t>(bytes.size() * 2, static_cast<std::size_t>(cap) + 1));
-    in.read(bytes.data() + got, static_cast<std::streamsize>(bytes.size() - got));
-    got += static_cast<std::size_t>(in.gcount());
-  }
-  if (in.bad() || got > cap)
-  {
-    return std::nullopt;
-  }
-  bytes.resize(got);
-  return bytes;
+  return {true, StoredRegistryText(Unescape(data, at, '"').value_or(std::string()))};
 }
 
 } // namespace
@@ -344,9 +308,19 @@ std::string WineRegistryReader::ReadRegistryString(const std::string& keyPath,
   {
     return {};
   }
-  const auto text = ReadFileCapped(m_prefix / "system.reg", MaxFileSize);
-  if (!text)
+  m_problem.clear();
+  std::string text;
+  try
   {
+    text = ReadWholeFile((m_prefix / "system.reg").string(), {MaxFileSize, "a registry file"});
+  }
+  catch (const IoError& failure)
+  {
+    // A prefix without a registry file is no problem: the games are just not there.
+    if (failure.kind() != IoError::Kind::System || failure.code() != ENOENT)
+    {
+      m_problem = failure.what();
+    }
     return {};
   }
   const std::string_view key = StripLeadingBackslashes(keyPath);
@@ -355,13 +329,18 @@ std::string WineRegistryReader::ReadRegistryString(const std::string& keyPath,
   {
     std::string view32(software);
     view32.append(Wow6432Node).append(key.substr(software.size()));
-    std::string value = ReadWineRegistryValue(*text, view32, valueName);
+    std::string value = ReadWineRegistryValue(text, view32, valueName);
     if (!value.empty())
     {
       return value;
     }
   }
-  return ReadWineRegistryValue(*text, key, valueName);
+  return ReadWineRegistryValue(text, key, valueName);
+}
+
+std::string WineRegistryReader::Problem() const
+{
+  return m_problem;
 }
 
 std::string WineRegistryReader::MapWindowsPath(const std::string& windowsPath) const
