@@ -70,7 +70,19 @@ int RunGames(const Arguments& args)
     ini = DefaultSettingsFile();
   }
   const auto registry = MakePlatformRegistryReader();
-  const Settings settings = ReadSettingsFile(ini, *registry);
+  std::string unreadable;
+  const Settings settings = ReadSettingsFile(ini, *registry, &unreadable);
+  // The paths are printed as the window would fill them; what kept a file
+  // from being read is said on the side.
+  if (!unreadable.empty())
+  {
+    std::fprintf(stderr, "velnor-cli: %s; its settings are taken as missing\n",
+                 unreadable.c_str());
+  }
+  if (const std::string problem = registry->Problem(); !problem.empty())
+  {
+    std::fprintf(stderr, "velnor-cli: %s; no game path was taken from it\n", problem.c_str());
+  }
   // Keys of the settings file; the Serious Sam ones run crosswise to their content.
   PrintLine("SamTSEPath", settings.FirstEncounterPath);
   PrintLine("SamTFEPath", settings.SecondEncounterPath);
