@@ -45,6 +45,7 @@ class PickList;
 class PreviewPanel;
 class Prompts;
 class RegistryReader;
+class StatusLine;
 class ValidatorEdit;
 
 /// What the editing box edits.
@@ -114,6 +115,8 @@ public:
   QPushButton* ButtonSave = nullptr;
   QPushButton* ButtonExit = nullptr;
   QLabel* LabelBackFlash = nullptr;
+  /// Says what the last action did (a save: what was written, where the backup went).
+  StatusLine* LabelStatus = nullptr;
   std::array<ColourPanel*, 10> Q3ColorPanels{};
 
   // State that says what the editing box edits.
@@ -181,7 +184,6 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
 private:
   void BuildLayout();
@@ -193,7 +195,6 @@ private:
   void ConnectHandlers();
   void FormCreate();
   void FormClose();
-  void PlaceAnchoredControls();
 
   /// Runs a handler that a user event started; errors go to the error box.
   void UserEvent(void (FormVelnor::*handler)());

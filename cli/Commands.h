@@ -8,6 +8,9 @@
 namespace velnor::cli
 {
 
+/// The status of a command that refuses a name the game would drop or crash on.
+inline constexpr int RefusedStatus = 3;
+
 int RunStrip(const Arguments& args);
 int RunRender(const Arguments& args);
 int RunDemo(const Arguments& args);
@@ -15,5 +18,6 @@ int RunGames(const Arguments& args);
 int RunName(const Arguments& args);
 int RunTalk(const Arguments& args);
 int RunKeys(const Arguments& args);
+int RunCheck(const Arguments& args);
 
 } // namespace velnor::cli

@@ -9,6 +9,7 @@
 #include "gamefiles/TextLines.h"
 #include "markup/Markup.h"
 #include "markup/Text.h"
+#include "namecheck/NameCheck.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -43,6 +44,25 @@ NameFile KindOf(const std::string& file)
     return NameFile::Config;
   }
   throw UsageError("\"" + file + "\" is neither a .plr profile nor a .cfg config");
+}
+
+// The game that reads the file's name: Serious Sam for a profile, the Quake III
+// engine game the config's name tells for a config.
+Game GameOfNameFile(const std::string& file)
+{
+  return KindOf(file) == NameFile::Profile ? Game::SeriousSam : GameOfConfigPath(file);
+}
+
+// Prints the findings of the given weight, one a line, to standard error.
+void PrintFindings(const NameReport& report, Weight weight)
+{
+  for (const Finding& finding : report.findings)
+  {
+    if (finding.weight == weight)
+    {
+      std::fprintf(stderr, "velnor-cli: %s\n", FindingLine(finding).c_str());
+    }
+  }
 }
 
 void PrintLine(std::string_view text)
@@ -112,7 +132,14 @@ int NameSet(const Arguments& args)
   {
     return 1;
   }
-  // As Save does: refuse before the backup copy is made.
+  // As Save does: refuse before the backup copy is made, first a name the
+  // game would drop or crash on, with the findings check gives for it.
+  const NameReport report = CheckName(GameOfNameFile(file), name);
+  if (report.Refused())
+  {
+    PrintFindings(report, Weight::Refuse);
+    return RefusedStatus;
+  }
   const bool profile = KindOf(file) == NameFile::Profile;
   profile ? files.CheckPlayerWritable(file, name) : files.CheckConfigWritable(file, name);
   if (backup)
@@ -120,6 +147,7 @@ int NameSet(const Arguments& args)
     CopyFileBlocks(file, file + "_Backup");
   }
   profile ? files.WritePlayerFile(file, name) : files.WriteConfigName(file, name);
+  PrintFindings(report, Weight::Warn);
   return 0;
 }
 

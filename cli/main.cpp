@@ -26,9 +26,14 @@ const char* const Usage =
   "  games [--ini FILE]              the five game paths as start-up fills them, KEY=path:\n"
   "                                  the settings file (default Velnor.ini beside the\n"
   "                                  velnor program), then the registry for empty ones\n"
+  "  check [--game q3a|q3ta|rtcw|sam] NAME\n"
+  "                                  what the game makes of the name (Quake III Arena\n"
+  "                                  unless told): what others see, the counts, one\n"
+  "                                  finding a line; status 3 when Velnor refuses it\n"
   "  name get FILE                   the player name stored in a .plr or .cfg file\n"
   "  name set FILE NAME [--backup]   writes the name into the file, after copying it\n"
-  "                                  to FILE_Backup when asked\n"
+  "                                  to FILE_Backup when asked; refuses (status 3) a\n"
+  "                                  name the file's game would drop or crash on\n"
   "  talk list FILE                  the talk actions of a .ctl file, one a line:\n"
   "                                  key, name, text (tab-separated; a backslash,\n"
   "                                  tab, CR or LF in a field is written \\\\, \\t,\n"
@@ -54,6 +59,7 @@ const std::map<std::string, Command>& Commands()
     {"name", velnor::cli::RunName},
     {"talk", velnor::cli::RunTalk},
     {"keys", velnor::cli::RunKeys},
+    {"check", velnor::cli::RunCheck},
   };
   return commands;
 }

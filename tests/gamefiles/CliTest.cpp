@@ -51,7 +51,7 @@ TEST(VelnorCli, FailuresGiveAMessageAndAStatus)
   };
   const Case cases[] = {
     {{"name", "get", rejected}, 1},
-    {{"name", "set", cfg, "a\"b"}, 1},
+    {{"name", "set", cfg, "a\"b"}, 3}, // refused as check refuses it
     {{"name", "get", (dir.path() / "missing.cfg").string()}, 1},
     {{"name", "get", (dir.path() / "notes.txt").string()}, 2},
     {{"name", "set", cfg}, 2},

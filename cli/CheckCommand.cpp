@@ -1,0 +1,93 @@
+// check: what a game will make of a name, from the shell, before it is saved.
+
+#include "cli/Commands.h"
+#include "namecheck/NameCheck.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velnor::cli
+{
+
+namespace
+{
+
+// A name is checked for Quake III Arena unless told otherwise: the server's
+// view of a name is what most players ask about.
+constexpr Game DefaultGame = Game::Quake3Arena;
+
+struct CheckOptions
+{
+  Game game = DefaultGame;
+  std::string name;
+};
+
+CheckOptions ParseCheck(const Arguments &args)
+{
+  CheckOptions options;
+  std::optional<std::string> name;
+  for (std::size_t i = 0; i < args.size(); ++i)
+  {
+    const std::string &arg = args[i];
+    if (arg == "--game")
+    {
+      if (i + 1 >= args.size())
+      {
+        throw UsageError("--game needs q3a, q3ta, rtcw or sam");
+      }
+      const std::optional<Game> game = GameOfKey(args[++i]);
+      if (!game)
+      {
+        throw UsageError("--game takes q3a, q3ta, rtcw or sam, not \"" + args[i] + "\"");
+      }
+      options.game = *game;
+    }
+    else if (arg == "--" && i + 2 == args.size() && !name)
+    {
+      name = args[++i];
+    }
+    else if (arg.size() > 1 && arg.rfind("--", 0) == 0)
+    {
+      throw UsageError("unknown option " + arg);
+    }
+    else if (name)
+    {
+      throw UsageError("check takes one NAME");
+    }
+    else
+    {
+      name = arg;
+    }
+  }
+  if (!name)
+  {
+    throw UsageError("check needs a NAME");
+  }
+  options.name = *name;
+  return options;
+}
+
+void PrintLine(std::string_view text)
+{
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+} // namespace
+
+int RunCheck(const Arguments &args)
+{
+  const CheckOptions options = ParseCheck(args);
+  const NameReport report = CheckName(options.game, options.name);
+  PrintLine(report.shown);
+  PrintLine(MeterText(report.meter, ", "));
+  for (const Finding &finding : report.findings)
+  {
+    PrintLine(FindingLine(finding));
+  }
+  return report.Refused() ? RefusedStatus : 0;
+}
+
+} // namespace velnor::cli

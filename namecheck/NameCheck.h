@@ -1,0 +1,118 @@
+#pragma once
+
+// What a game will make of a name before anybody saves it: what the other
+// players see, how it measures against the game's limits, and findings that say
+// why, each from one rule of a table. A refusing rule names something the game
+// would silently drop or crash on, so Velnor will not write it; every other rule
+// warns. Texts are byte strings; findings are plain ASCII around the bytes of
+// the name they quote.
+
+#include "markup/Markup.h"
+#include "namecheck/Game.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velnor
+{
+
+enum class Weight
+{
+  Refuse,
+  Warn,
+};
+
+/// What the checked text is to the game.
+enum class TextKind
+{
+  Name,
+  TalkText,
+};
+
+/// The bytes a Serious Sam client sends of a chat text at most.
+inline constexpr std::size_t ChatTextLimit = 256;
+
+/// One result of a rule: the rule's short name, its weight and a short
+/// sentence that says why.
+struct Finding
+{
+  std::string_view rule;
+  Weight weight;
+  std::string text;
+};
+
+/// A piece of the shown text in one colour.
+struct ShownRun
+{
+  TColor colour;
+  std::string text;
+};
+
+/// One count of the meter, against a limit of the game (0: none).
+struct Measure
+{
+  std::size_t count;
+  std::size_t limit;
+  std::string_view unit;
+};
+
+struct NameReport
+{
+  /// What the other players see: a Quake III engine server's result, Serious
+  /// Sam's undecorated name, or a talk text as it arrives (empty when it is
+  /// never sent).
+  std::string shown;
+  /// shown in the game's colours: the Quake III engine clients' eight colours
+  /// (each code's colour number picks one; white until the first code); a
+  /// Serious Sam text is one white run.
+  std::vector<ShownRun> runs;
+  /// The counts that have a limit come first.
+  std::vector<Measure> meter;
+  /// In the order of the rule table: refusals first.
+  std::vector<Finding> findings;
+
+  bool Refused() const;
+};
+
+/// What the game makes of a player name.
+NameReport CheckName(Game game, std::string_view name);
+
+/// What Serious Sam makes of the text of a talk action.
+NameReport CheckTalkText(std::string_view text);
+
+/// The meter as one line, e.g. "23 / 35 bytes" and "12 visible" joined by the
+/// separator.
+std::string MeterText(const std::vector<Measure> &meter, std::string_view separator);
+
+/// "refused: " or "warning: " and the finding's text.
+std::string FindingLine(const Finding &finding);
+
+/// The facts a rule looks at, worked out once per check.
+struct NameFacts;
+
+/// One rule: the games and kind of text it applies to, its weight, and its
+/// finding text, in which "{}" stands for the detail find returns; find returns
+/// nothing when the rule does not apply.
+struct NameRule
+{
+  std::string_view rule;
+  unsigned games; // a bit per Game, GameBit
+  TextKind kind;
+  Weight weight;
+  std::string_view text;
+  std::optional<std::string> (*find)(const NameFacts &facts);
+};
+
+constexpr unsigned GameBit(Game game)
+{
+  return 1u << static_cast<unsigned>(game);
+}
+
+/// Every rule, in the order findings are given.
+std::span<const NameRule> NameRules();
+
+} // namespace velnor

@@ -1,0 +1,47 @@
+// The games by their short names, and the game of a config file by its name.
+
+#include "namecheck/Game.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace velnor
+{
+namespace
+{
+
+TEST(GameKey, NamesEveryGameAndReadsItBack)
+{
+  for (const Game game : {Game::Quake3Arena, Game::TeamArena, Game::Wolfenstein, Game::SeriousSam})
+  {
+    EXPECT_EQ(GameOfKey(GameKey(game)), game) << GameKey(game);
+  }
+  EXPECT_EQ(GameKey(Game::Wolfenstein), "rtcw");
+  EXPECT_EQ(GameOfKey("Q3A"), std::nullopt);
+  EXPECT_EQ(GameOfKey(""), std::nullopt);
+  EXPECT_TRUE(IsQuake3Engine(Game::TeamArena));
+  EXPECT_FALSE(IsQuake3Engine(Game::SeriousSam));
+}
+
+TEST(GameOfConfigPath, TellsTheGameByTheFileName)
+{
+  const std::pair<std::string, Game> cases[] = {
+      {"/games/rtcw/main/wolfconfig_mp.cfg", Game::Wolfenstein},
+      {"WOLFCONFIG_MP.CFG", Game::Wolfenstein},
+      {"/games/q3/missionpack/q3config.cfg", Game::TeamArena},
+      {"C:\\Quake3\\MissionPack\\Q3Config.cfg", Game::TeamArena},
+      {"/games/q3/baseq3/q3config.cfg", Game::Quake3Arena},
+      {"/games/q3/missionpack/autoexec.cfg", Game::Quake3Arena},
+      {"/games/q3/missionpack2/q3config.cfg", Game::Quake3Arena},
+      {"missionpack/", Game::Quake3Arena},
+      {"q3config.cfg", Game::Quake3Arena},
+      {"", Game::Quake3Arena},
+  };
+  for (const auto &[path, game] : cases)
+  {
+    EXPECT_EQ(GameOfConfigPath(path), game) << path;
+  }
+}
+
+} // namespace
+} // namespace velnor
