@@ -7,6 +7,8 @@
 //
 // Every failure raises IoError (IoError.h) naming shown, the path as the
 // caller gave it, which may differ from the file a chain of links leads to.
+// The code of a System error is an errno value with its strerror text, as
+// callers test for some (ENOENT: a missing settings or registry file).
 
 #include <cstddef>
 #include <cstdint>
