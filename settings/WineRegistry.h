@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,13 +39,19 @@ class WineRegistryReader final : public RegistryReader
 {
 public:
   /// Registry files larger than this are not read at all.
-  static constexpr std::int64_t MaxFileSize = 64 * 1024 * 1024;
+  static constexpr std::uintmax_t MaxFileSize = 64U * 1024U * 1024U;
 
   explicit WineRegistryReader(std::filesystem::path prefix);
 
-  /// Reads the prefix's system.reg afresh for every lookup, as every game file
-  /// is read (InputFile.h): a file that is no regular file or larger than
-  /// MaxFileSize gives the empty text, and Problem() then says why.
+  /// A prefix whose system.reg was read already, indexed once for many
+  /// lookups in a row.
+  WineRegistryReader(std::filesystem::path prefix, std::string systemReg);
+  ~WineRegistryReader() override;
+
+  /// Without a registry text given, reads the prefix's system.reg afresh for
+  /// every lookup, as every game file is read (InputFile.h): a file that is no
+  /// regular file or larger than MaxFileSize gives the empty text, and
+  /// Problem() then says why.
   std::string ReadRegistryString(const std::string& keyPath,
                                  const std::string& valueName) const override;
 
@@ -58,7 +65,10 @@ public:
   std::string MapWindowsPath(const std::string& windowsPath) const override;
 
 private:
+  struct Index;
+
   std::filesystem::path m_prefix;
+  std::unique_ptr<const Index> m_index; // of the system.reg given, if one was
   mutable std::string m_problem;
 };
 
