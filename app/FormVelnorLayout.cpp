@@ -86,6 +86,7 @@ void FormVelnor::BuildLayout()
   BuildTalkGroup();
   BuildEditPages();
   BuildEditor();
+  BuildNameCheckParts();
 }
 
 void FormVelnor::BuildMenuPages()

@@ -9,6 +9,7 @@
 #include "app/widgets/FileList.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PickList.h"
+#include "namecheck/Game.h"
 #include "gamefiles/CopyFileBlocks.h"
 #include "markup/Markup.h"
 
@@ -39,11 +40,13 @@ std::string ExtensionOf(const std::string& path)
   return dot == std::string::npos || dot < nameStart ? std::string() : path.substr(dot);
 }
 
+const char* const NothingSaved = "Nothing was saved";
+
 void RequirePath(const std::string& path, const char* what)
 {
   if (path.empty())
   {
-    throw std::runtime_error(std::string("Nothing was saved: ") + what);
+    throw std::runtime_error(std::string(NothingSaved) + ": " + what);
   }
 }
 
@@ -245,6 +248,7 @@ void FormVelnor::ComboFilesClick()
     TalkMode = false;
     Q3Dialect = true;
     std::string name;
+    ShowConfigGameOf(path);
     m_files->ReadConfigName(path, name);
     SetEditNameText(name);
   }
@@ -253,6 +257,7 @@ void FormVelnor::ComboFilesClick()
     EditTarget = NothingLoaded;
     ControlsLoaded = false;
   }
+  ComboFileGame->setEnabled(EditTarget == ConfigFile);
   EnableTalkControls();
   ShowEditPage();
 }
@@ -271,6 +276,8 @@ void FormVelnor::ButtonSaveClick()
     if (NameModified)
     {
       const std::string path = ProfilePathOf(player);
+      // A name the game would drop or crash on is refused before the backup copy.
+      RefuseName(Game::SeriousSam, PlayerName, NothingSaved);
       m_files->CheckPlayerWritable(path, PlayerName);
       BackupFile(path);
       m_files->WritePlayerFile(path, PlayerName);
@@ -293,6 +300,7 @@ void FormVelnor::ButtonSaveClick()
       const std::string path = game == -1 ? std::string() : Q3ConfigPathOf(game);
       RequirePath(path, "no game is selected.");
       const std::string name = EditNameText();
+      RefuseName(TargetGame(), name, NothingSaved);
       m_files->CheckConfigWritable(path, name);
       BackupFile(path);
       m_files->WriteConfigName(path, name);
@@ -306,6 +314,7 @@ void FormVelnor::ButtonSaveClick()
       const std::string path = NativePath(ComboFiles->FileName());
       RequirePath(path, "no file is selected on the Files page.");
       const std::string name = EditNameText();
+      RefuseName(TargetGame(), name, NothingSaved);
       if (EditTarget == ProfileFile)
       {
         m_files->CheckPlayerWritable(path, name);
