@@ -130,12 +130,6 @@ void FormVelnor::closeEvent(QCloseEvent* event)
   event->accept();
 }
 
-void FormVelnor::resizeEvent(QResizeEvent* event)
-{
-  QWidget::resizeEvent(event);
-  PlaceAnchoredControls();
-}
-
 void FormVelnor::ConnectHandlers()
 {
   const auto on = [this](void (FormVelnor::*handler)()) {

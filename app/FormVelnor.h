@@ -50,6 +50,7 @@ class PickList;
 class PreviewPanel;
 class Prompts;
 class RegistryReader;
+class StatusLine;
 class ValidatorEdit;
 
 /// What the editing box edits.
@@ -119,6 +120,8 @@ public:
   QPushButton* ButtonSave = nullptr;
   QPushButton* ButtonExit = nullptr;
   QLabel* LabelBackFlash = nullptr;
+  /// Says what the last action did (a save: what was written, where the backup went).
+  StatusLine* LabelStatus = nullptr;
   std::array<ColourPanel*, 10> Q3ColorPanels{};
 
   // What the game will make of the edited text (see UpdateNameCheck), and the
@@ -128,7 +131,7 @@ public:
   FindingList* ListFindings = nullptr;
   QLabel* LabelFileGame = nullptr;
   PickList* ComboFileGame = nullptr;
-  QToolButton* ButtonCopy = nullptr;
+  QPushButton* ButtonCopy = nullptr;
   QAction* ActionCopyMarkup = nullptr;
   QAction* ActionCopyCommand = nullptr;
   QAction* ActionCopyConfigLine = nullptr;
@@ -225,7 +228,6 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
 private:
   void BuildLayout();
@@ -237,7 +239,6 @@ private:
   void ConnectHandlers();
   void FormCreate();
   void FormClose();
-  void PlaceAnchoredControls();
 
   /// Runs a handler that a user event started; errors go to the error box.
   void UserEvent(void (FormVelnor::*handler)());
@@ -259,7 +260,7 @@ private:
   /// crash on; action begins the message ("Nothing was saved").
   void RefuseName(Game game, const std::string& name, const char* action) const;
   void EnableCopyForms();
-  void BuildNameCheckParts();
+  /// Gives the copy-out its menu and the Files page's game choice its items.
   void ConnectNameCheckParts();
   /// Chooses on the Files page the game the config file's name tells.
   void ShowConfigGameOf(const std::string& path);

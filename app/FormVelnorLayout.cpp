@@ -1,32 +1,40 @@
-// The window's controls, built in code at the places and sizes of the layout
-// (client area 559 x 570; left, top, width, height in pixels of the parent).
+// The window's controls, built in code and placed by layouts, so that the
+// window's minimum size is the one at which every control fits whole: the
+// pages on top take the height the window gains (the lists, the file browser,
+// the help text), the editing box, the preview and the lists take the width.
+// A control added to one of the layouts below takes its room by itself.
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include "app/FormVelnor.h"
 #include "app/InfoText.h"
 #include "app/TalkIcons.h"
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourPanel.h"
+#include "app/widgets/ColouredTextStrip.h"
 #include "app/widgets/DigitSpin.h"
 #include "app/widgets/DirectoryList.h"
 #include "app/widgets/DriveList.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/FilterList.h"
+#include "app/widgets/FindingList.h"
 #include "app/widgets/MailLabel.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PageControl.h"
 #include "app/widgets/PickList.h"
 #include "app/widgets/PreviewPanel.h"
+#include "app/widgets/StatusLine.h"
 #include "app/widgets/ValidatorEdit.h"
+#include "app/widgets/WholeLinesView.h"
 #include "markup/Markup.h"
-
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -36,8 +44,9 @@ namespace velnor
 namespace
 {
 
-constexpr int ClientWidth = 559;
-constexpr int ClientHeight = 570;
+// The preview shows a name as wide as the game's own name field.
+constexpr int PreviewWidth = 545;
+constexpr int PreviewHeight = 25;
 
 template <typename Widget> Widget* Named(Widget* widget, const char* name)
 {
@@ -45,18 +54,26 @@ template <typename Widget> Widget* Named(Widget* widget, const char* name)
   return widget;
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int left, int top)
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption)
 {
-  auto* label = Named(new QLabel(caption, parent), name);
-  label->adjustSize();
-  label->move(left, top);
-  return label;
+  return Named(new QLabel(caption, parent), name);
 }
 
-QLineEdit* AddPathEdit(QWidget* parent, const char* name, QRect place)
+// A game path: its caption, and below it, a little indented, the edit.
+QLineEdit* AddPathField(QGridLayout* grid, int row, int column, const char* labelName,
+                        const QString& caption, const char* editName)
 {
-  auto* edit = Named(new QLineEdit(parent), name);
-  edit->setGeometry(place);
+  QWidget* group = grid->parentWidget();
+  auto* field = new QVBoxLayout;
+  field->setSpacing(1);
+  field->addWidget(AddLabel(group, labelName, caption));
+  auto* line = new QHBoxLayout;
+  line->setContentsMargins(8, 0, 0, 0);
+  auto* edit = Named(new QLineEdit(group), editName);
+  edit->setMinimumWidth(200);
+  line->addWidget(edit);
+  field->addLayout(line);
+  grid->addLayout(field, row, column);
   return edit;
 }
 
@@ -80,19 +97,44 @@ void FormVelnor::BuildLayout()
   QFont windowFont = font();
   windowFont.setPixelSize(11);
   setFont(windowFont);
-  resize(ClientWidth, ClientHeight);
 
   BuildMenuPages();
   BuildTalkGroup();
   BuildEditPages();
   BuildEditor();
-  BuildNameCheckParts();
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(8, 4, 8, 4);
+  column->setSpacing(4);
+  column->addWidget(PageMenu, 1);
+  column->addWidget(GroupTalk);
+  column->addWidget(EditName);
+  column->addWidget(PanelView);
+  column->addWidget(PanelShown);
+  auto* check = new QHBoxLayout;
+  check->addWidget(LabelMeter, 0, Qt::AlignTop);
+  check->addWidget(ListFindings, 1);
+  column->addLayout(check);
+  auto* tools = new QHBoxLayout;
+  tools->addWidget(PageEdit, 1);
+  auto* buttons = new QVBoxLayout;
+  buttons->setSpacing(6);
+  buttons->addStretch();
+  buttons->addWidget(LabelBackFlash);
+  buttons->addWidget(ComboBackFlash);
+  buttons->addSpacing(8);
+  buttons->addWidget(ButtonKillTags);
+  buttons->addWidget(ButtonCopy);
+  buttons->addWidget(ButtonSave);
+  buttons->addWidget(ButtonExit);
+  tools->addLayout(buttons);
+  column->addLayout(tools);
+  column->addWidget(LabelStatus);
 }
 
 void FormVelnor::BuildMenuPages()
 {
   PageMenu = Named(new PageControl(true, this), "PageMenu");
-  PageMenu->setGeometry(0, 0, ClientWidth, 217);
   QWidget* pageSam = PageMenu->AddPage("PageMenuSam", "Serious Sam");
   QWidget* pageQ3 = PageMenu->AddPage("PageMenuQ3", "Q3 Engine");
   QWidget* pageFiles = PageMenu->AddPage("PageMenuFiles", "Files");
@@ -100,10 +142,17 @@ void FormVelnor::BuildMenuPages()
   QWidget* pageInfo = PageMenu->AddPage("PageMenuInfo", "Info");
   PageMenu->SetActivePageIndex(0);
 
-  RadioSamPlayer = Named(new ActiveRadioGroup(" Choose player to manipulate ", pageSam),
-                         "RadioSamPlayer");
+  RadioSamPlayer =
+      Named(new ActiveRadioGroup(" Choose player to manipulate ", pageSam), "RadioSamPlayer");
+  // The Encounter list lies on the player group's top edge, right of its caption.
   ComboSamGame = Named(new PickList(pageSam), "ComboSamGame");
-  ComboSamGame->setGeometry(192, 8, 145, 21);
+  ComboSamGame->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ComboSamGame->setMinimumContentsLength(18);
+  ComboSamGame->setGeometry(192, 0, std::max(145, ComboSamGame->sizeHint().width()), 21);
+  auto* samColumn = new QVBoxLayout(pageSam);
+  samColumn->setContentsMargins(0, 4, 0, 0);
+  samColumn->addWidget(RadioSamPlayer);
+  ComboSamGame->raise();
 
   RadioQ3Engine = Named(new ActiveRadioGroup("Select game", pageQ3), "RadioQ3Engine");
   for (const char* title :
@@ -111,26 +160,42 @@ void FormVelnor::BuildMenuPages()
   {
     RadioQ3Engine->AddItem(title);
   }
+  FillPage(pageQ3, RadioQ3Engine);
 
   GroupFile = Named(new QGroupBox(" Choose file to manipulate ", pageFiles), "GroupFile");
   ComboDrive = Named(new DriveList(GroupFile), "ComboDrive");
-  ComboDrive->setGeometry(8, 16, 193, 19);
   ComboDirectory = Named(new DirectoryList(GroupFile), "ComboDirectory");
-  ComboDirectory->setGeometry(8, 40, 193, 137);
   ComboFilter = Named(new FilterList(GroupFile), "ComboFilter");
-  ComboFilter->setGeometry(208, 16, 177, 21);
   ComboFilter->SetFilter(FileFilter);
   ComboFiles = Named(new FileList(GroupFile), "ComboFiles");
-  ComboFiles->setGeometry(208, 40, 177, 137);
   ComboFiles->SetMask("*.plr;*.ctl;*.cfg");
   LinkFileControls(*ComboDrive, *ComboDirectory, *ComboFilter, *ComboFiles);
+  ComboDirectory->setMinimumWidth(193);
+  ComboFiles->setMinimumWidth(177);
+  auto* browser = new QGridLayout(GroupFile);
+  browser->addWidget(ComboDrive, 0, 0);
+  browser->addWidget(ComboFilter, 0, 1);
+  browser->addWidget(ComboDirectory, 1, 0);
+  browser->addWidget(ComboFiles, 1, 1);
+  // What the game of a .cfg file is: told by its name, changed here.
+  LabelFileGame = AddLabel(GroupFile, "LabelFileGame", "A .cfg file is for");
+  ComboFileGame = Named(new PickList(GroupFile), "ComboFileGame");
+  auto* fileGame = new QHBoxLayout;
+  fileGame->addWidget(LabelFileGame);
+  fileGame->addWidget(ComboFileGame);
+  fileGame->addStretch();
+  browser->addLayout(fileGame, 2, 0, 1, 2);
+  browser->setRowStretch(1, 1);
+  browser->setColumnStretch(0, 1);
+  browser->setColumnStretch(1, 1);
+  FillPage(pageFiles, GroupFile);
 
   GroupConfig = Named(new QGroupBox(" Configuration ", pageConfig), "GroupConfig");
   BuildConfigPage(GroupConfig);
+  FillPage(pageConfig, GroupConfig);
 
   GroupInfo = Named(new QGroupBox(" Information ", pageInfo), "GroupInfo");
-  MemoInfo = Named(new QPlainTextEdit(GroupInfo), "MemoInfo");
-  MemoInfo->setReadOnly(true);
+  MemoInfo = Named(new WholeLinesView(GroupInfo), "MemoInfo");
   MemoInfo->setFrameShape(QFrame::NoFrame);
   MemoInfo->setBackgroundRole(QPalette::Button);
   MemoInfo->viewport()->setBackgroundRole(QPalette::Button);
@@ -140,46 +205,50 @@ void FormVelnor::BuildMenuPages()
   memoFont.setPixelSize(11);
   MemoInfo->setFont(memoFont);
   MemoInfo->setPlainText(InfoHelpText());
-  MemoInfo->setGeometry(6, 14, 547, 154);
+  MemoInfo->setMinimumHeight(100);
   EmailInfo = Named(new MailLabel("send eMail", ContactAddress, GroupInfo), "EmailInfo");
-  EmailInfo->setGeometry(8, 168, 60, 13);
-
-  // Every group fills its page; the Encounter list lies on the player group's top edge.
-  FillPage(pageSam, RadioSamPlayer);
-  FillPage(pageQ3, RadioQ3Engine);
-  FillPage(pageFiles, GroupFile);
-  FillPage(pageConfig, GroupConfig);
+  auto* info = new QVBoxLayout(GroupInfo);
+  info->addWidget(MemoInfo, 1);
+  info->addWidget(EmailInfo, 0, Qt::AlignLeft);
   FillPage(pageInfo, GroupInfo);
-  ComboSamGame->raise();
 }
 
 void FormVelnor::BuildConfigPage(QWidget* group)
 {
-  AddLabel(group, "LabelConfigPathSSTFE", "Serious Sam TFE path", 8, 16);
-  EditConfigPathSSTFE = AddPathEdit(group, "EditConfigPathSSTFE", {16, 32, 249, 21});
-  AddLabel(group, "LabelConfigPathSSTSE", "Serious Sam TSE path", 8, 64);
-  EditConfigPathSSTSE = AddPathEdit(group, "EditConfigPathSSTSE", {16, 80, 249, 21});
-  AddLabel(group, "LabelConfigQ3APath", "Quake III path", 280, 16);
-  EditConfigQ3APath = AddPathEdit(group, "EditConfigQ3APath", {286, 32, 251, 21});
-  AddLabel(group, "LabelConfigQ3TAPath", "Quake III TA path", 280, 64);
-  EditConfigQ3TAPath = AddPathEdit(group, "EditConfigQ3TAPath", {286, 80, 251, 21});
-  AddLabel(group, "LabelConfigRtCWPath", "Return to Castle Wolfenstein path", 280, 112);
-  EditConfigRtCWPath = AddPathEdit(group, "EditConfigRtCWPath", {286, 128, 251, 21});
+  auto* grid = new QGridLayout(group);
+  grid->setVerticalSpacing(4);
+  grid->setHorizontalSpacing(16);
+  EditConfigPathSSTFE = AddPathField(grid, 0, 0, "LabelConfigPathSSTFE", "Serious Sam TFE path",
+                                     "EditConfigPathSSTFE");
+  EditConfigPathSSTSE = AddPathField(grid, 1, 0, "LabelConfigPathSSTSE", "Serious Sam TSE path",
+                                     "EditConfigPathSSTSE");
+  EditConfigQ3APath =
+      AddPathField(grid, 0, 1, "LabelConfigQ3APath", "Quake III path", "EditConfigQ3APath");
+  EditConfigQ3TAPath =
+      AddPathField(grid, 1, 1, "LabelConfigQ3TAPath", "Quake III TA path", "EditConfigQ3TAPath");
+  EditConfigRtCWPath = AddPathField(grid, 2, 1, "LabelConfigRtCWPath",
+                                    "Return to Castle Wolfenstein path", "EditConfigRtCWPath");
 
-  // The fade panels follow their caption, which is wider in this system's font.
-  const QLabel* fadeCaption = AddLabel(group, "LabelConfigFade1", "Fade background between", 8, 136);
-  const int fadeLeft = std::max(144, fadeCaption->geometry().right() + 8);
+  auto* fade = new QHBoxLayout;
+  fade->addWidget(AddLabel(group, "LabelConfigFade1", "Fade background between"));
   PanelConfigFade1 = Named(new ColourPanel(group), "PanelConfigFade1");
-  PanelConfigFade1->setGeometry(fadeLeft, 131, 25, 25);
-  AddLabel(group, "LabelConfigFade2", "and", fadeLeft + 32, 136);
+  PanelConfigFade1->setFixedSize(25, 25);
+  fade->addWidget(PanelConfigFade1);
+  fade->addWidget(AddLabel(group, "LabelConfigFade2", "and"));
   PanelConfigFade2 = Named(new ColourPanel(group), "PanelConfigFade2");
-  PanelConfigFade2->setGeometry(fadeLeft + 56, 131, 25, 25);
+  PanelConfigFade2->setFixedSize(25, 25);
+  fade->addWidget(PanelConfigFade2);
+  fade->addStretch();
+  grid->addLayout(fade, 2, 0, Qt::AlignBottom);
 
   CheckConfigDblClickAdd = Named(new QCheckBox("Double-click on function adds function", group),
                                  "CheckConfigDblClickAdd");
-  CheckConfigDblClickAdd->setGeometry(8, 160, 240, 17);
+  grid->addWidget(CheckConfigDblClickAdd, 3, 0);
   CheckConfigBackup = Named(new QCheckBox("Make backup", group), "CheckConfigBackup");
-  CheckConfigBackup->setGeometry(280, 160, 97, 17);
+  grid->addWidget(CheckConfigBackup, 3, 1);
+  grid->setRowStretch(4, 1);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
 
   setTabOrder(EditConfigPathSSTFE, EditConfigPathSSTSE);
   setTabOrder(EditConfigPathSSTSE, EditConfigQ3APath);
@@ -192,67 +261,87 @@ void FormVelnor::BuildConfigPage(QWidget* group)
 void FormVelnor::BuildTalkGroup()
 {
   GroupTalk = Named(new QGroupBox(" Talk actions ", this), "GroupTalk");
-  GroupTalk->setGeometry(8, 216, 545, 105);
 
-  const auto speedButton = [this](const char* name, const QString& caption,
-                                  const QIcon& picture, int left) {
+  const auto speedButton = [this](const char* name, const QString& caption, const QIcon& picture)
+  {
     auto* button = Named(new QToolButton(GroupTalk), name);
     button->setText(caption);
     button->setIcon(picture);
     button->setIconSize(QSize(16, 16));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
-    button->setGeometry(left, 16, 89, 41);
+    button->setMinimumSize(button->sizeHint().expandedTo(QSize(89, 41)));
     return button;
   };
-  ButtonTalkAdd = speedButton("ButtonTalkAdd", "Add new Action", AddTalkIcon(), 16);
-  ButtonTalkDelete = speedButton("ButtonTalkDelete", "Remove Action", RemoveTalkIcon(), 112);
+  ButtonTalkAdd = speedButton("ButtonTalkAdd", "Add new Action", AddTalkIcon());
+  ButtonTalkDelete = speedButton("ButtonTalkDelete", "Remove Action", RemoveTalkIcon());
 
-  LabelTalkAction = AddLabel(GroupTalk, "LabelTalkAction", "Talk Action:", 8, 60);
+  LabelTalkAction = AddLabel(GroupTalk, "LabelTalkAction", "Talk Action:");
   ComboTalkAction = Named(new PickList(GroupTalk), "ComboTalkAction");
-  ComboTalkAction->setGeometry(16, 76, 193, 21);
-  LabelTalkKey = AddLabel(GroupTalk, "LabelTalkKey", "Talk Key:", 264, 60);
+  // Talk texts can be long: the list keeps its width and the window its size.
+  ComboTalkAction->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ComboTalkAction->setMinimumContentsLength(12);
+  LabelTalkKey = AddLabel(GroupTalk, "LabelTalkKey", "Talk Key:");
   ComboTalkKeys = Named(new PickList(GroupTalk), "ComboTalkKeys");
-  ComboTalkKeys->setGeometry(272, 76, 105, 21);
+  ComboTalkKeys->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ComboTalkKeys->setMinimumContentsLength(8);
+
+  // The two buttons, then each drop-down below its caption, all in one row.
+  auto* row = new QGridLayout(GroupTalk);
+  row->setVerticalSpacing(1);
+  row->addWidget(ButtonTalkAdd, 0, 0, 2, 1);
+  row->addWidget(ButtonTalkDelete, 0, 1, 2, 1);
+  row->addWidget(LabelTalkAction, 0, 2, Qt::AlignBottom);
+  row->addWidget(ComboTalkAction, 1, 2);
+  row->addWidget(LabelTalkKey, 0, 3, Qt::AlignBottom);
+  row->addWidget(ComboTalkKeys, 1, 3);
+  row->setColumnMinimumWidth(1, 89);
+  row->setColumnStretch(2, 1);
 }
 
 void FormVelnor::BuildEditPages()
 {
   PageEdit = Named(new PageControl(false, this), "PageEdit");
-  PageEdit->setGeometry(4, 383, 445, 185);
   QWidget* pageSam = PageEdit->AddPage("PageEditSam", "");
   QWidget* pageQ3 = PageEdit->AddPage("PageEditQ3", "");
   PageEdit->SetActivePageIndex(0);
 
   GroupFunction = Named(new ActiveRadioGroup(" Select Function ", pageSam), "GroupFunction");
-  GroupFunction->setGeometry(0, -2, 425, 177);
   GroupFunction->SetColumns(2);
-  for (const char* item : {"Color", "Bold", "Italic", "Flash", "Transparent", "Reset All",
-                           "Reset Color", "Reset Bold", "Reset Italic", "Reset Flash",
-                           "Reset Transparent"})
+  for (const char* item :
+       {"Color", "Bold", "Italic", "Flash", "Transparent", "Reset All", "Reset Color", "Reset Bold",
+        "Reset Italic", "Reset Flash", "Reset Transparent"})
   {
     GroupFunction->AddItem(item);
   }
   GroupFunction->SetItemIndex(0);
 
-  EditAddColor = Named(new ValidatorEdit("0123456789abcdefABCDEF", 6, true, pageSam), "EditAddColor");
-  // The argument fields stand a little right of their layout places: the item
-  // captions are wider in this system's font.
-  EditAddColor->setGeometry(104, 16, 53, 21);
+  // Each argument field stands beside its function.
+  EditAddColor =
+      Named(new ValidatorEdit("0123456789abcdefABCDEF", 6, true, GroupFunction), "EditAddColor");
+  EditAddColor->setFixedWidth(57);
   EditAddColor->setToolTip("Color of Text, format is rrggbb");
-  ButtonColor = Named(new QPushButton("Color", pageSam), "ButtonColor");
-  ButtonColor->setGeometry(162, 14, 57, 25);
-  EditAddFlash = Named(new DigitSpin(pageSam), "EditAddFlash");
-  EditAddFlash->setGeometry(104, 94, 57, 22);
+  ButtonColor = Named(new QPushButton("Color", GroupFunction), "ButtonColor");
+  EditAddFlash = Named(new DigitSpin(GroupFunction), "EditAddFlash");
+  EditAddFlash->setFixedWidth(57);
   EditAddFlash->setToolTip("Flashing speed, 0-9, 0 = slow, 9 = fast");
-  EditAddTrans = Named(new ValidatorEdit("0123456789abcdefABCDEF", 2, true, pageSam), "EditAddTrans");
-  EditAddTrans->setGeometry(104, 120, 57, 21);
+  EditAddTrans =
+      Named(new ValidatorEdit("0123456789abcdefABCDEF", 2, true, GroupFunction), "EditAddTrans");
+  EditAddTrans->setFixedWidth(57);
   EditAddTrans->setToolTip("Text opacity, 00-ff, ff = full draw");
-  ButtonAddFunction = Named(new QPushButton("Add Function at Cursor", pageSam), "ButtonAddFunction");
-  ButtonAddFunction->setGeometry(216, 142, 150, 25);
+  ButtonAddFunction =
+      Named(new QPushButton("Add Function at Cursor", GroupFunction), "ButtonAddFunction");
+  GroupFunction->AddItemWidget(0, EditAddColor);
+  GroupFunction->AddItemWidget(0, ButtonColor);
+  GroupFunction->AddItemWidget(3, EditAddFlash);
+  GroupFunction->AddItemWidget(4, EditAddTrans);
+  GroupFunction->SetTrailingWidget(ButtonAddFunction);
+  FillPage(pageSam, GroupFunction);
 
+  // FormCreate places the ten palette panels in one row from the group's top left.
   GroupQ3Color = Named(new QGroupBox("Select Color", pageQ3), "GroupQ3Color");
-  GroupQ3Color->setGeometry(0, 0, 445, 185);
+  GroupQ3Color->setMinimumSize(16 + 32 * 9 + 25 + 16, 19 + 25 + 8);
+  FillPage(pageQ3, GroupQ3Color);
 }
 
 void FormVelnor::BuildEditor()
@@ -261,52 +350,46 @@ void FormVelnor::BuildEditor()
   ComboBackFlash = Named(new PickList(this), "ComboBackFlash");
   ComboBackFlash->SetItems({"no flash", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
   PanelView = Named(new PreviewPanel(this), "PanelView");
+  PanelView->setMinimumWidth(PreviewWidth);
+  PanelView->setFixedHeight(PreviewHeight);
   ButtonKillTags = Named(new QPushButton("Kill all tags", this), "ButtonKillTags");
   ButtonSave = Named(new QPushButton("Save", this), "ButtonSave");
   ButtonExit = Named(new QPushButton("Exit", this), "ButtonExit");
+  for (QPushButton* button : {ButtonKillTags, ButtonSave, ButtonExit})
+  {
+    button->setMinimumWidth(99);
+  }
   LabelBackFlash = Named(new QLabel("Flashing background", this), "LabelBackFlash");
-  LabelBackFlash->setWordWrap(true);
-  PlaceAnchoredControls();
+  LabelStatus = Named(new StatusLine(this), "LabelStatus");
+
+  // Under the preview, what the game makes of the name: what the others see,
+  // the counts against the game's limits, and the findings.
+  PanelShown = Named(new ColouredTextStrip(this), "PanelShown");
+  PanelShown->setMinimumWidth(PreviewWidth);
+  PanelShown->setFixedHeight(PreviewHeight - 3);
+  PanelShown->setWhatsThis("The name as the other players see it");
+  QFont shownFont = PanelShown->font();
+  shownFont.setPointSize(10); // as the preview draws
+  PanelShown->setFont(shownFont);
+  LabelMeter = Named(new QLabel(this), "LabelMeter");
+  // Room for the widest counts, so the row keeps still while the user types.
+  LabelMeter->setMinimumWidth(
+    LabelMeter->fontMetrics().horizontalAdvance(QString::fromUtf8("888 / 35 bytes \u00B7 888 visible")) +
+    8);
+  ListFindings = Named(new FindingList(this), "ListFindings");
+  ListFindings->setFixedHeight(3 * ListFindings->fontMetrics().lineSpacing() + 4);
+  ButtonCopy = Named(new QPushButton("Copy", this), "ButtonCopy");
+  ButtonCopy->setToolTip("Copies the name: as it stands, as console command or as config line");
+  ButtonCopy->setMinimumWidth(99);
 
   setTabOrder(PageMenu, GroupTalk);
   setTabOrder(GroupTalk, PageEdit);
   setTabOrder(PageEdit, EditName);
   setTabOrder(EditName, ComboBackFlash);
   setTabOrder(ComboBackFlash, ButtonKillTags);
-  setTabOrder(ButtonKillTags, ButtonSave);
+  setTabOrder(ButtonKillTags, ButtonCopy);
+  setTabOrder(ButtonCopy, ButtonSave);
   setTabOrder(ButtonSave, ButtonExit);
-}
-
-void FormVelnor::PlaceAnchoredControls()
-{
-  // The controls below the talk group keep their distance from the bottom
-  // edge; the editing box and the preview also stretch with the width.
-  struct Anchored
-  {
-    QWidget* widget;
-    QRect place;
-    bool stretches;
-  };
-  const Anchored anchored[] = {
-    {PageEdit, {4, 383, 445, 185}, false},      {EditName, {8, 327, 545, 21}, true},
-    {ComboBackFlash, {456, 439, 97, 21}, false}, {PanelView, {8, 351, 545, 25}, true},
-    {ButtonKillTags, {456, 471, 99, 25}, false}, {ButtonSave, {456, 503, 99, 25}, false},
-    {ButtonExit, {456, 535, 99, 25}, false},     {LabelBackFlash, {456, 409, 99, 28}, false},
-  };
-  const int dx = width() - ClientWidth;
-  const int dy = height() - ClientHeight;
-  for (const Anchored& a : anchored)
-  {
-    if (a.widget != nullptr)
-    {
-      a.widget->setGeometry(a.place.x(), a.place.y() + dy,
-                            a.place.width() + (a.stretches ? dx : 0), a.place.height());
-    }
-  }
-  if (PageMenu != nullptr)
-  {
-    PageMenu->setGeometry(0, 0, width(), 217);
-  }
 }
 
 } // namespace velnor

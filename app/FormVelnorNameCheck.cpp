@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QToolButton>
+#include <QPushButton>
 
 #include "app/CodePage.h"
 #include "app/FormVelnor.h"
@@ -47,38 +47,27 @@ constexpr std::string_view MeterSeparator = " \xB7 ";
 
 } // namespace
 
-void FormVelnor::BuildNameCheckParts()
+void FormVelnor::ConnectNameCheckParts()
 {
-  PanelShown = Named(new ColouredTextStrip(this), "PanelShown");
-  PanelShown->setToolTip("The name as the other players see it");
-  LabelMeter = Named(new QLabel(this), "LabelMeter");
-  ListFindings = Named(new FindingList(this), "ListFindings");
-
-  ButtonCopy = Named(new QToolButton(this), "ButtonCopy");
-  ButtonCopy->setText("Copy");
-  ButtonCopy->setPopupMode(QToolButton::InstantPopup);
-  auto *menu = new QMenu(ButtonCopy);
-  ActionCopyMarkup = Named(menu->addAction("Copy the text as it stands"), "ActionCopyMarkup");
-  ActionCopyCommand =
-      Named(menu->addAction("Copy as console command: /name \"...\""), "ActionCopyCommand");
-  ActionCopyConfigLine =
-      Named(menu->addAction("Copy as config line: seta name \"...\""), "ActionCopyConfigLine");
+  auto* menu = new QMenu(ButtonCopy);
+  ActionCopyMarkup = menu->addAction("Name with its markup");
+  ActionCopyCommand = menu->addAction("Console command: /name \"...\"");
+  ActionCopyConfigLine = menu->addAction("Config line: seta name \"...\"");
+  ActionCopyMarkup->setObjectName("ActionCopyMarkup");
+  ActionCopyCommand->setObjectName("ActionCopyCommand");
+  ActionCopyConfigLine->setObjectName("ActionCopyConfigLine");
   ButtonCopy->setMenu(menu);
 
-  LabelFileGame = Named(new QLabel("A .cfg file is for", GroupFile), "LabelFileGame");
-  ComboFileGame = Named(new PickList(GroupFile), "ComboFileGame");
   QStringList titles;
   for (const Game game : Quake3Games)
   {
-    titles << QString::fromLatin1(GameTitle(game).data(), static_cast<int>(GameTitle(game).size()));
+    const std::string_view title = GameTitle(game);
+    titles << QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
   }
   ComboFileGame->SetItems(titles);
   ComboFileGame->SetItemIndex(0);
   ComboFileGame->setEnabled(false);
-}
 
-void FormVelnor::ConnectNameCheckParts()
-{
   const auto copy = [this](CopyForm form)
   { return [this, form] { m_boundary.Run([this, form] { CopyName(form); }); }; };
   QObject::connect(ActionCopyMarkup, &QAction::triggered, this, copy(CopyForm::Markup));

@@ -4,8 +4,11 @@
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -16,14 +19,32 @@ namespace
 {
 
 // An item is picked by a click anywhere on its row, not only on its circle and
-// text: the rows fill the group's width.
+// text: the rows fill the group's width. A text too long for the row (a long
+// player name) ends in an ellipsis instead of widening the window.
 class RowRadioButton final : public QRadioButton
 {
 public:
   using QRadioButton::QRadioButton;
 
+  QSize minimumSizeHint() const override
+  {
+    QSize hint = sizeHint();
+    hint.setWidth(std::min(hint.width(), fontMetrics().averageCharWidth() * 28));
+    return hint;
+  }
+
 protected:
   bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+
+  void paintEvent(QPaintEvent*) override
+  {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this).width();
+    option.text = fontMetrics().elidedText(text(), Qt::ElideRight, room, Qt::TextShowMnemonic);
+    painter.drawControl(QStyle::CE_RadioButton, option);
+  }
 };
 
 } // namespace
@@ -32,6 +53,7 @@ ActiveRadioGroup::ActiveRadioGroup(const QString& caption, QWidget* parent)
   : QGroupBox(caption, parent), m_grid(new QGridLayout(this)), m_buttons(new QButtonGroup(this)),
     m_focusKeeper(new QWidget(this))
 {
+  m_grid->setVerticalSpacing(2);
   m_buttons->setExclusive(true);
   // Only user clicks arrive here: checking a button from code emits no click.
   connect(m_buttons, &QButtonGroup::idClicked, this, [this](int index) { UserPick(index); });
@@ -64,6 +86,15 @@ void ActiveRadioGroup::ClearItems()
     // The call may come from a handler that runs inside this button's own click.
     item->deleteLater();
   }
+  for (const std::vector<QWidget*>& widgets : m_itemWidgets)
+  {
+    for (QWidget* widget : widgets)
+    {
+      widget->hide();
+      widget->deleteLater();
+    }
+  }
+  m_itemWidgets.clear();
   m_items.clear();
   m_active.clear();
   m_index = -1;
@@ -76,6 +107,7 @@ void ActiveRadioGroup::AddItem(const QString& text, bool active)
   item->installEventFilter(this);
   m_buttons->addButton(item, static_cast<int>(m_items.size()));
   m_items.push_back(item);
+  m_itemWidgets.emplace_back();
   m_active.push_back(active);
   Relayout();
   // A layout shows a new child of a visible widget only later, from the event
@@ -132,6 +164,26 @@ void ActiveRadioGroup::SetItemIndex(int index)
 QAbstractButton* ActiveRadioGroup::ItemButton(int index) const
 {
   return index >= 0 && index < ItemCount() ? m_items[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void ActiveRadioGroup::AddItemWidget(int index, QWidget* widget)
+{
+  if (index < 0 || index >= ItemCount())
+  {
+    return;
+  }
+  widget->setParent(this);
+  m_itemWidgets[static_cast<std::size_t>(index)].push_back(widget);
+  Relayout();
+  widget->show();
+}
+
+void ActiveRadioGroup::SetTrailingWidget(QWidget* widget)
+{
+  widget->setParent(this);
+  m_trailing = widget;
+  Relayout();
+  widget->show();
 }
 
 bool ActiveRadioGroup::eventFilter(QObject* watched, QEvent* event)
@@ -208,23 +260,52 @@ void ActiveRadioGroup::Check(int index)
 
 void ActiveRadioGroup::Relayout()
 {
-  for (QRadioButton* item : m_items)
+  // Each column of items takes two columns of the grid: the items, and the
+  // widgets beside them.
+  while (QLayoutItem* cell = m_grid->takeAt(0))
   {
-    m_grid->removeWidget(item);
+    delete cell; // the widgets stay, also those of a row beside an item
   }
   for (int column = 0; column < m_grid->columnCount(); ++column)
   {
     m_grid->setColumnStretch(column, 0);
   }
+  for (int row = 0; row < m_grid->rowCount(); ++row)
+  {
+    m_grid->setRowStretch(row, 0);
+  }
   const int count = ItemCount();
   const int rows = std::max((count + m_columns - 1) / m_columns, 1);
+  std::vector<bool> hasWidgets(static_cast<std::size_t>(m_columns), false);
   for (int index = 0; index < count; ++index)
   {
-    m_grid->addWidget(m_items[static_cast<std::size_t>(index)], index % rows, index / rows);
+    const int row = index % rows;
+    const int column = index / rows;
+    m_grid->addWidget(m_items[static_cast<std::size_t>(index)], row, 2 * column);
+    const std::vector<QWidget*>& widgets = m_itemWidgets[static_cast<std::size_t>(index)];
+    if (!widgets.empty())
+    {
+      auto* beside = new QHBoxLayout;
+      for (QWidget* widget : widgets)
+      {
+        beside->addWidget(widget);
+      }
+      beside->addStretch();
+      m_grid->addLayout(beside, row, 2 * column + 1);
+      hasWidgets[static_cast<std::size_t>(column)] = true;
+    }
   }
+  if (m_trailing != nullptr)
+  {
+    m_grid->addWidget(m_trailing, count % rows, 2 * (count / rows), 1, 2, Qt::AlignLeft);
+  }
+  // Extra height stays under the items, which keep their spacing; extra width
+  // goes to the items, or to the widgets beside them where there are any.
+  m_grid->setRowStretch(rows, 1);
   for (int column = 0; column < m_columns; ++column)
   {
-    m_grid->setColumnStretch(column, 1);
+    m_grid->setColumnStretch(2 * column + (hasWidgets[static_cast<std::size_t>(column)] ? 1 : 0),
+                             1);
   }
 }
 

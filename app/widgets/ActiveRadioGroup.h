@@ -52,6 +52,14 @@ public:
 
   QAbstractButton* ItemButton(int index) const;
 
+  /// Places a widget right of the item, in its row (an argument field of the
+  /// item); the widgets beside the items of one column line up. The group takes
+  /// the widget over; ClearItems removes it with its item.
+  void AddItemWidget(int index, QWidget* widget);
+
+  /// Places a widget in the cell that follows the last item, left-aligned.
+  void SetTrailingWidget(QWidget* widget);
+
   /// The user picked another item (mouse, arrow keys, accelerator). Not called
   /// when the user clicks the item that is already selected.
   std::function<void()> OnClick;
@@ -81,6 +89,8 @@ private:
   // Holds the focus while the items are rebuilt, so that it stays in the group.
   QWidget* m_focusKeeper;
   std::vector<QRadioButton*> m_items;
+  std::vector<std::vector<QWidget*>> m_itemWidgets;
+  QWidget* m_trailing = nullptr;
   std::vector<bool> m_active;
   int m_columns = 1;
   int m_index = -1;
