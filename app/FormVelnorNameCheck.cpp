@@ -36,7 +36,7 @@ Game Quake3GameAt(int index)
   return index >= 0 && index < 3 ? Quake3Games[index] : Game::Quake3Arena;
 }
 
-template <typename Thing> Thing *Named(Thing *thing, const char *name)
+template <typename Thing> Thing* Named(Thing* thing, const char* name)
 {
   thing->setObjectName(QString::fromLatin1(name));
   return thing;
@@ -76,7 +76,7 @@ void FormVelnor::ConnectNameCheckParts()
   ComboFileGame->OnChange = [this] { UpdateNameCheck(); };
 }
 
-void FormVelnor::ShowConfigGameOf(const std::string &path)
+void FormVelnor::ShowConfigGameOf(const std::string& path)
 {
   const Game game = GameOfConfigPath(path);
   for (int i = 0; i < 3; ++i)
@@ -111,7 +111,7 @@ FormVelnor::CheckSubject FormVelnor::NameCheckSubject() const
   return {talk ? TextKind::TalkText : TextKind::Name, TargetGame()};
 }
 
-NameReport FormVelnor::CheckEditedText(const CheckSubject &subject, const std::string &text)
+NameReport FormVelnor::CheckEditedText(const CheckSubject& subject, const std::string& text)
 {
   return subject.kind == TextKind::TalkText ? CheckTalkText(text) : CheckName(subject.game, text);
 }
@@ -130,14 +130,14 @@ void FormVelnor::UpdateNameCheck()
   const NameReport report = CheckEditedText(subject, QStringToBytes(text));
 
   QVector<ColouredPiece> pieces;
-  for (const ShownRun &run : report.runs)
+  for (const ShownRun& run : report.runs)
   {
     pieces.push_back({widgets::QColorOf(run.colour), BytesToQString(run.text)});
   }
   PanelShown->SetPieces(pieces);
   LabelMeter->setText(BytesToQString(MeterText(report.meter, MeterSeparator)));
   QVector<ShownFinding> findings;
-  for (const Finding &finding : report.findings)
+  for (const Finding& finding : report.findings)
   {
     findings.push_back({finding.weight == Weight::Refuse, BytesToQString(finding.text)});
   }
@@ -145,7 +145,7 @@ void FormVelnor::UpdateNameCheck()
   EnableCopyForms();
 }
 
-void FormVelnor::RefuseName(Game game, const std::string &name, const char *action) const
+void FormVelnor::RefuseName(Game game, const std::string& name, const char* action) const
 {
   const NameReport report = CheckName(game, name);
   if (!report.Refused())
@@ -154,7 +154,7 @@ void FormVelnor::RefuseName(Game game, const std::string &name, const char *acti
   }
   std::string message = std::string(action) + ": " + std::string(GameTitle(game)) +
                         " would drop or crash on this name.";
-  for (const Finding &finding : report.findings)
+  for (const Finding& finding : report.findings)
   {
     if (finding.weight == Weight::Refuse)
     {

@@ -24,13 +24,13 @@ struct CheckOptions
   std::string name;
 };
 
-CheckOptions ParseCheck(const Arguments &args)
+CheckOptions ParseCheck(const Arguments& args)
 {
   CheckOptions options;
   std::optional<std::string> name;
   for (std::size_t i = 0; i < args.size(); ++i)
   {
-    const std::string &arg = args[i];
+    const std::string& arg = args[i];
     if (arg == "--game")
     {
       if (i + 1 >= args.size())
@@ -77,13 +77,13 @@ void PrintLine(std::string_view text)
 
 } // namespace
 
-int RunCheck(const Arguments &args)
+int RunCheck(const Arguments& args)
 {
   const CheckOptions options = ParseCheck(args);
   const NameReport report = CheckName(options.game, options.name);
   PrintLine(report.shown);
   PrintLine(MeterText(report.meter, ", "));
-  for (const Finding &finding : report.findings)
+  for (const Finding& finding : report.findings)
   {
     PrintLine(FindingLine(finding));
   }

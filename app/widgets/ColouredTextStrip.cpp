@@ -12,14 +12,14 @@ constexpr int TextLeft = 4;
 
 } // namespace
 
-ColouredTextStrip::ColouredTextStrip(QWidget *parent) : QFrame(parent)
+ColouredTextStrip::ColouredTextStrip(QWidget* parent) : QFrame(parent)
 {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(1);
   setFocusPolicy(Qt::NoFocus);
 }
 
-void ColouredTextStrip::SetPieces(const QVector<ColouredPiece> &pieces)
+void ColouredTextStrip::SetPieces(const QVector<ColouredPiece>& pieces)
 {
   if (pieces == m_pieces)
   {
@@ -33,14 +33,14 @@ void ColouredTextStrip::SetPieces(const QVector<ColouredPiece> &pieces)
 QString ColouredTextStrip::Text() const
 {
   QString text;
-  for (const ColouredPiece &piece : m_pieces)
+  for (const ColouredPiece& piece : m_pieces)
   {
     text += piece.text;
   }
   return text;
 }
 
-void ColouredTextStrip::paintEvent(QPaintEvent *event)
+void ColouredTextStrip::paintEvent(QPaintEvent* event)
 {
   {
     QPainter painter(this);
@@ -51,7 +51,7 @@ void ColouredTextStrip::paintEvent(QPaintEvent *event)
     const int baseline =
         inside.top() + (inside.height() + metrics.ascent() - metrics.descent()) / 2;
     int x = inside.left() + TextLeft;
-    for (const ColouredPiece &piece : m_pieces)
+    for (const ColouredPiece& piece : m_pieces)
     {
       painter.setPen(piece.colour);
       painter.drawText(x, baseline, piece.text);

@@ -17,7 +17,7 @@ struct ColouredPiece
   QColor colour;
   QString text;
 
-  bool operator==(const ColouredPiece &) const = default;
+  bool operator==(const ColouredPiece&) const = default;
 };
 
 class ColouredTextStrip : public QFrame
@@ -25,21 +25,21 @@ class ColouredTextStrip : public QFrame
   Q_OBJECT
 
 public:
-  explicit ColouredTextStrip(QWidget *parent = nullptr);
+  explicit ColouredTextStrip(QWidget* parent = nullptr);
 
   /// The background behind the text.
   static QColor Background() { return QColor(24, 24, 24); }
 
   /// Shows the pieces left to right; the strip repaints only when they differ
   /// from those shown.
-  void SetPieces(const QVector<ColouredPiece> &pieces);
-  const QVector<ColouredPiece> &Pieces() const { return m_pieces; }
+  void SetPieces(const QVector<ColouredPiece>& pieces);
+  const QVector<ColouredPiece>& Pieces() const { return m_pieces; }
 
   /// The pieces' texts joined: what the strip reads as.
   QString Text() const;
 
 protected:
-  void paintEvent(QPaintEvent *event) override;
+  void paintEvent(QPaintEvent* event) override;
 
 private:
   QVector<ColouredPiece> m_pieces;

@@ -5,7 +5,7 @@
 namespace velnor
 {
 
-FindingList::FindingList(QWidget *parent) : QScrollArea(parent), m_lines(new QLabel)
+FindingList::FindingList(QWidget* parent) : QScrollArea(parent), m_lines(new QLabel)
 {
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
@@ -20,7 +20,7 @@ FindingList::FindingList(QWidget *parent) : QScrollArea(parent), m_lines(new QLa
   m_lines->setAutoFillBackground(false);
 }
 
-void FindingList::SetFindings(const QVector<ShownFinding> &findings)
+void FindingList::SetFindings(const QVector<ShownFinding>& findings)
 {
   if (findings == m_findings)
   {
@@ -28,7 +28,7 @@ void FindingList::SetFindings(const QVector<ShownFinding> &findings)
   }
   m_findings = findings;
   QString html;
-  for (const ShownFinding &finding : findings)
+  for (const ShownFinding& finding : findings)
   {
     const QString line = finding.text.toHtmlEscaped();
     html += html.isEmpty() ? "" : "<br>";

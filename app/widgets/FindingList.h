@@ -18,7 +18,7 @@ struct ShownFinding
   bool refused;
   QString text;
 
-  bool operator==(const ShownFinding &) const = default;
+  bool operator==(const ShownFinding&) const = default;
 };
 
 class FindingList : public QScrollArea
@@ -26,21 +26,21 @@ class FindingList : public QScrollArea
   Q_OBJECT
 
 public:
-  explicit FindingList(QWidget *parent = nullptr);
+  explicit FindingList(QWidget* parent = nullptr);
 
   /// The colour of a refusal's line.
   static QColor RefusalColour() { return QColor(192, 0, 0); }
 
   /// Shows the findings, in order.
-  void SetFindings(const QVector<ShownFinding> &findings);
-  const QVector<ShownFinding> &Findings() const { return m_findings; }
+  void SetFindings(const QVector<ShownFinding>& findings);
+  const QVector<ShownFinding>& Findings() const { return m_findings; }
 
   /// The label that holds the lines.
-  QLabel *Lines() const { return m_lines; }
+  QLabel* Lines() const { return m_lines; }
 
 private:
   QVector<ShownFinding> m_findings;
-  QLabel *m_lines;
+  QLabel* m_lines;
 };
 
 } // namespace velnor

@@ -15,7 +15,7 @@ namespace
 {
 
 // The columns of the image in which some pixel has the colour.
-QVector<int> ColumnsWith(const QImage &image, const QColor &colour)
+QVector<int> ColumnsWith(const QImage& image, const QColor& colour)
 {
   QVector<int> columns;
   for (int x = 0; x < image.width(); ++x)

@@ -28,10 +28,10 @@ namespace
 {
 
 // A finding as a line: "! " before a refusal.
-QStringList FindingLines(const FindingList &list)
+QStringList FindingLines(const FindingList& list)
 {
   QStringList lines;
-  for (const ShownFinding &finding : list.Findings())
+  for (const ShownFinding& finding : list.Findings())
   {
     lines << (finding.refused ? "! " : "") + finding.text;
   }
@@ -41,23 +41,23 @@ QStringList FindingLines(const FindingList &list)
 class NameCheckTest : public WindowTest
 {
 protected:
-  std::string Games(const std::string &relative = "") const
+  std::string Games(const std::string& relative = "") const
   {
     return (dir.path() / "games").string() + "/" + relative;
   }
 
-  void PutConfig(const std::string &relative, const std::string &name)
+  void PutConfig(const std::string& relative, const std::string& name)
   {
     dir.Write("games/" + relative, "bind w \"+forward\"\nseta name \"" + name + "\"\n");
   }
 
-  void PutPlayer(int player, const std::string &name)
+  void PutPlayer(int player, const std::string& name)
   {
     dir.Write("games/sam/Players/Player" + std::to_string(player) + ".plr",
               DemoProfileBytes(name, 1));
   }
 
-  FormVelnor &StartOn(int page)
+  FormVelnor& StartOn(int page)
   {
     WriteSettings("SamTSEPath=" + Games("sam/") + "\r\nQ3APath=" + Games("q3/") +
                   "\r\nQ3TAPath=" + Games("ta/") + "\r\nRtCWPath=" + Games("rtcw/") +
@@ -85,7 +85,7 @@ const QString Dot = QString::fromUtf8(" \u00B7 ");
 TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
 {
   PutConfig("q3/baseq3/q3config.cfg", "^1Me");
-  FormVelnor &form = StartOn(1);
+  FormVelnor& form = StartOn(1);
   ClickGame(0);
   const QColor red(255, 0, 0), white(255, 255, 255);
   EXPECT_EQ(form.PanelShown->Pieces(), (QVector<ColouredPiece>{{red, "Me"}}));
@@ -95,7 +95,7 @@ TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
   // The clock never ticks here: every keystroke updates all three at once.
   struct Step
   {
-    const char *keys; // typed at the end, or "\b" for a backspace
+    const char* keys; // typed at the end, or "\b" for a backspace
     QString shown;
     QString meter;
     QStringList findings;
@@ -120,7 +120,7 @@ TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
        {"More than 3 spaces in a row: the server keeps 3",
         "Black colour codes (^0): the server removes them"}},
   };
-  for (const Step &step : steps)
+  for (const Step& step : steps)
   {
     if (std::string(step.keys) == "\b")
     {
@@ -146,7 +146,7 @@ TEST_F(NameCheckTest, TheGameFollowsThePageAndThePickedGame)
   dir.Write("games/sam/Controls/controls0.ctl",
             "Button\n Name: ZARQ Talk Hi\n Key1: H\n Key2: None\r\n Pressed:  say(\"^bHi\");\r\n"
             " Released: ;\r\n");
-  FormVelnor &form = StartOn(1);
+  FormVelnor& form = StartOn(1);
 
   ClickGame(2);
   EXPECT_EQ(Shown(), "Jrg");
@@ -176,15 +176,15 @@ TEST_F(NameCheckTest, CopyOutPutsTheNameOnTheClipboardInTheGamesForms)
 {
   PutConfig("q3/baseq3/q3config.cfg", "^1Me");
   PutPlayer(0, "^bSam");
-  FormVelnor &form = StartOn(1);
+  FormVelnor& form = StartOn(1);
   ClickGame(0);
-  QClipboard *clipboard = QApplication::clipboard();
-  const std::pair<QAction *, QString> copies[] = {
+  QClipboard* clipboard = QApplication::clipboard();
+  const std::pair<QAction*, QString> copies[] = {
       {form.ActionCopyMarkup, "^1Me"},
       {form.ActionCopyCommand, "/name \"^1Me\""},
       {form.ActionCopyConfigLine, "seta name \"^1Me\""},
   };
-  for (const auto &[action, text] : copies)
+  for (const auto& [action, text] : copies)
   {
     ASSERT_TRUE(action->isEnabled());
     action->trigger();
