@@ -44,28 +44,12 @@ CheckOptions ParseCheck(const Arguments& args)
       }
       options.game = *game;
     }
-    else if (arg == "--" && i + 2 == args.size() && !name)
-    {
-      name = args[++i];
-    }
-    else if (arg.size() > 1 && arg.rfind("--", 0) == 0)
-    {
-      throw UsageError("unknown option " + arg);
-    }
-    else if (name)
-    {
-      throw UsageError("check takes one NAME");
-    }
     else
     {
-      name = arg;
+      TakeOperand(args, i, name, "check", "NAME");
     }
   }
-  if (!name)
-  {
-    throw UsageError("check needs a NAME");
-  }
-  options.name = *name;
+  options.name = RequireOperand(name, "check", "NAME");
   return options;
 }
 
