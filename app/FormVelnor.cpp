@@ -44,8 +44,8 @@ enum MenuPage
 } // namespace
 
 FormVelnor::FormVelnor(Prompts& prompts, Clock& clock, const RegistryReader& registry,
-                       std::string programDir)
-  : m_prompts(prompts), m_clock(clock), m_registry(registry),
+                       HomePlaces places, std::string programDir)
+  : m_prompts(prompts), m_clock(clock), m_registry(registry), m_places(std::move(places)),
     m_boundary([this](const std::string& message) { ShowError(message); })
 {
   ProgramDir = std::move(programDir);

@@ -13,6 +13,7 @@
 #include "gamefiles/GameFiles.h"
 #include "markup/Preview.h"
 #include "namecheck/NameCheck.h"
+#include "settings/HomePlaces.h"
 
 #include <QString>
 #include <QWidget>
@@ -68,8 +69,10 @@ class FormVelnor final : public QWidget
 {
 public:
   /// Creates the window and runs its start-up (settings, the page last shown).
-  /// programDir is the directory of the settings file, ending with a separator.
-  FormVelnor(Prompts& prompts, Clock& clock, const RegistryReader& registry,
+  /// Game paths the settings leave empty come from the registry, else from
+  /// discovery in the places. programDir is the directory of the settings file,
+  /// ending with a separator.
+  FormVelnor(Prompts& prompts, Clock& clock, const RegistryReader& registry, HomePlaces places,
              std::string programDir);
   ~FormVelnor() override;
 
@@ -268,6 +271,7 @@ private:
   Prompts& m_prompts;
   Clock& m_clock;
   const RegistryReader& m_registry;
+  HomePlaces m_places;
   EventBoundary m_boundary;
   std::unique_ptr<GameFiles> m_files;
   DrawingSurface* m_previewCanvas = nullptr;

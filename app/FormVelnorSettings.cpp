@@ -27,7 +27,7 @@ constexpr int InfoPage = 4;
 
 void FormVelnor::LoadSettings()
 {
-  const Settings settings = ReadSettingsFile(ProgramDir + SettingsFileName, m_registry);
+  const Settings settings = ReadSettingsFile(ProgramDir + SettingsFileName, m_registry, m_places);
 
   EditConfigPathSSTFE->setText(DisplayPath(settings.FirstEncounterPath));
   EditConfigPathSSTSE->setText(DisplayPath(settings.SecondEncounterPath));

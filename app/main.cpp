@@ -3,6 +3,7 @@
 
 #include "app/FormVelnor.h"
 #include "app/NativePath.h"
+#include "settings/HomePlaces.h"
 #include "settings/Registry.h"
 #include "app/widgets/Clock.h"
 #include "app/widgets/Prompts.h"
@@ -18,7 +19,7 @@ int main(int argc, char* argv[])
   velnor::QtPrompts prompts;
   velnor::TimerClock clock;
   const auto registry = velnor::MakePlatformRegistryReader();
-  velnor::FormVelnor window(prompts, clock, *registry,
+  velnor::FormVelnor window(prompts, clock, *registry, velnor::HomePlacesOfThisUser(),
                             velnor::NativePath(QApplication::applicationDirPath()) + "/");
   window.move(window.screen()->availableGeometry().center() - window.rect().center());
   window.show();

@@ -1,6 +1,7 @@
 // name, talk and keys: the game files from the shell, read and written through
 // the same routines as the window. Every command that writes reads the same
-// file first, so the file is rebuilt from its own kept state.
+// file first, so the file is rebuilt from its own kept state, and refuses while
+// the game that rewrites the file at exit runs, unless given --force.
 
 #include "cli/Commands.h"
 #include "gamefiles/CopyFileBlocks.h"
@@ -8,8 +9,11 @@
 #include "markup/Markup.h"
 #include "markup/Text.h"
 #include "namecheck/NameCheck.h"
+#include "running/GameGuard.h"
+#include "running/ProcessList.h"
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,6 +46,38 @@ NameFile KindOf(const std::string& file)
     return NameFile::Config;
   }
   throw UsageError("\"" + file + "\" is neither a .plr profile nor a .cfg config");
+}
+
+// The arguments without --force, which sets force.
+Arguments TakeForce(const Arguments& args, bool& force)
+{
+  Arguments rest;
+  force = false;
+  for (const std::string& arg : args)
+  {
+    if (arg == "--force")
+    {
+      force = true;
+    }
+    else
+    {
+      rest.push_back(arg);
+    }
+  }
+  return rest;
+}
+
+// True, after the guard's message, when the game that rewrites the file runs
+// and --force was not given.
+bool RefusedWhileGameRuns(const std::string& file, bool force)
+{
+  const auto question = force ? std::nullopt : CheckGameRunning(file, ListRunningProcesses());
+  if (question)
+  {
+    std::fprintf(stderr, "velnor-cli: %s\nvelnor-cli: --force writes it anyway\n",
+                 question->c_str());
+  }
+  return question.has_value();
 }
 
 // The game that reads the file's name: Serious Sam for a profile, the Quake III
@@ -107,7 +143,8 @@ int NameSet(const Arguments& args)
 {
   Arguments positional;
   bool backup = false;
-  for (const std::string& arg : args)
+  bool force = false;
+  for (const std::string& arg : TakeForce(args, force))
   {
     if (arg == "--backup")
     {
@@ -140,6 +177,10 @@ int NameSet(const Arguments& args)
   }
   const bool profile = KindOf(file) == NameFile::Profile;
   profile ? files.CheckPlayerWritable(file, name) : files.CheckConfigWritable(file, name);
+  if (RefusedWhileGameRuns(file, force))
+  {
+    return 1;
+  }
   if (backup)
   {
     CopyFileBlocks(file, file + "_Backup");
@@ -189,8 +230,10 @@ int RunName(const Arguments& args)
   throw UsageError("name needs get or set");
 }
 
-int RunTalk(const Arguments& args)
+int RunTalk(const Arguments& all)
 {
+  bool force = false;
+  const Arguments args = TakeForce(all, force);
   const std::string action = args.empty() ? "" : args[0];
   const std::size_t wanted = action == "list"     ? 2
                              : action == "add"    ? 4
@@ -216,6 +259,10 @@ int RunTalk(const Arguments& args)
       PrintLine(entry.talk.Key + "\t" + entry.name + "\t" + entry.talk.Text);
     }
     return 0;
+  }
+  if (RefusedWhileGameRuns(file, force))
+  {
+    return 1;
   }
   if (action == "add")
   {

@@ -1,6 +1,9 @@
 // games: the five game paths as the window fills them at start, from the
-// settings file first and the registry (on Linux, Wine's) for empty ones.
+// settings file first, the registry (on Linux, Wine's) for empty ones, then
+// where today's installs keep the games; with --all every candidate found.
 
+#include "settings/Discovery.h"
+#include "settings/HomePlaces.h"
 #include "settings/Registry.h"
 #include "settings/Settings.h"
 #include "cli/Commands.h"
@@ -8,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace velnor::cli
@@ -38,11 +42,54 @@ std::string DefaultSettingsFile()
   return (directory / SettingsFileName).string();
 }
 
-void PrintLine(const char* key, const std::string& path)
+void Print(std::string_view text)
 {
-  std::printf("%s=", key);
-  std::fwrite(path.data(), 1, path.size(), stdout);
-  std::putchar('\n');
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// key, path and source, tab-separated.
+void PrintCandidate(std::string_view key, std::string_view path, std::string_view source)
+{
+  Print(key);
+  Print("\t");
+  Print(path);
+  Print("\t");
+  Print(source);
+  Print("\n");
+}
+
+// Every candidate of every game: the settings file's path, the registry's, every
+// path found; then the places that could not be used, under the key of their
+// game or "-".
+void PrintAllCandidates(const Settings& settings, const RegistryReader& registry,
+                        const HomePlaces& places)
+{
+  const Discovery discovery = DiscoverGames(places);
+  for (const GameLookup game : AllGameLookups)
+  {
+    const char* key = GamePathKey(game);
+    if (settings.PathSources[static_cast<std::size_t>(game)] == PathSource::Settings)
+    {
+      PrintCandidate(key, GamePathOf(settings, game), SourceText(PathSource::Settings));
+    }
+    const std::string fromRegistry = LookUpGamePath(registry, game);
+    if (!fromRegistry.empty())
+    {
+      PrintCandidate(key, fromRegistry, SourceText(PathSource::Registry));
+    }
+    for (const FoundPath& found : discovery.found)
+    {
+      if (found.game == game)
+      {
+        PrintCandidate(key, found.path, SourceText(found.source));
+      }
+    }
+  }
+  for (const UnusablePlace& place : discovery.unusable)
+  {
+    PrintCandidate(place.game ? GamePathKey(*place.game) : "-", place.path,
+                   "unusable: " + place.reason);
+  }
 }
 
 } // namespace
@@ -50,6 +97,7 @@ void PrintLine(const char* key, const std::string& path)
 int RunGames(const Arguments& args)
 {
   std::string ini;
+  bool all = false;
   for (std::size_t i = 0; i < args.size(); ++i)
   {
     if (args[i] == "--ini" && i + 1 < args.size())
@@ -59,6 +107,10 @@ int RunGames(const Arguments& args)
     else if (args[i] == "--ini")
     {
       throw UsageError("--ini needs a value");
+    }
+    else if (args[i] == "--all")
+    {
+      all = true;
     }
     else
     {
@@ -70,13 +122,21 @@ int RunGames(const Arguments& args)
     ini = DefaultSettingsFile();
   }
   const auto registry = MakePlatformRegistryReader();
-  const Settings settings = ReadSettingsFile(ini, *registry);
+  const HomePlaces places = HomePlacesOfThisUser();
+  const Settings settings = ReadSettingsFile(ini, *registry, places);
+  if (all)
+  {
+    PrintAllCandidates(settings, *registry, places);
+    return 0;
+  }
   // Keys of the settings file; the Serious Sam ones run crosswise to their content.
-  PrintLine("SamTSEPath", settings.FirstEncounterPath);
-  PrintLine("SamTFEPath", settings.SecondEncounterPath);
-  PrintLine("Q3APath", settings.Q3APath);
-  PrintLine("Q3TAPath", settings.Q3TAPath);
-  PrintLine("RtCWPath", settings.RtCWPath);
+  for (const GameLookup game : AllGameLookups)
+  {
+    Print(GamePathKey(game));
+    Print("=");
+    Print(GamePathOf(settings, game));
+    Print("\n");
+  }
   return 0;
 }
 

@@ -42,6 +42,11 @@ enum class GameLookup
   RtCW             // Return to Castle Wolfenstein
 };
 
+/// The five games in start-up order.
+inline constexpr GameLookup AllGameLookups[] = {GameLookup::FirstEncounter,
+                                                GameLookup::SecondEncounter, GameLookup::Q3A,
+                                                GameLookup::Q3TA, GameLookup::RtCW};
+
 /// The directory part of a Windows file path: every character up to and
 /// including the last backslash or colon; empty when there is none.
 std::string DirectoryPart(const std::string& windowsPath);

@@ -24,8 +24,9 @@ struct PathKey
   GameLookup lookup;
 };
 
-// The five game paths in the order they are read and written. The Serious Sam
-// keys run crosswise: SamTSEPath holds the First Encounter path.
+// The five game paths in the order they are read and written, which is
+// GameLookup order. The Serious Sam keys run crosswise: SamTSEPath holds the
+// First Encounter path.
 const std::array<PathKey, 5> PathKeys = {{
   {"SamTSEPath", &Settings::FirstEncounterPath, GameLookup::FirstEncounter},
   {"SamTFEPath", &Settings::SecondEncounterPath, GameLookup::SecondEncounter},
@@ -76,19 +77,44 @@ SettingsError WriteError(const std::string& path, const std::string& reason)
 
 } // namespace
 
-Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& registry)
+const char* GamePathKey(GameLookup game)
+{
+  return PathKeys[static_cast<std::size_t>(game)].key;
+}
+
+const std::string& GamePathOf(const Settings& settings, GameLookup game)
+{
+  return settings.*PathKeys[static_cast<std::size_t>(game)].field;
+}
+
+Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& registry,
+                          const HomePlaces& places)
 {
   int error = 0;
   const IniFile ini(ReadExisting(iniPath, error).value_or(std::string()));
   const Settings defaults;
   Settings settings;
+  std::optional<Discovery> discovery;
   for (const PathKey& path : PathKeys)
   {
     std::string& value = settings.*path.field;
+    PathSource& source = settings.PathSources[static_cast<std::size_t>(path.lookup)];
     value = ReadText(ini, path.key, {});
+    source = PathSource::Settings;
     if (value.empty())
     {
       value = LookUpGamePath(registry, path.lookup);
+      source = PathSource::Registry;
+    }
+    if (value.empty())
+    {
+      if (!discovery)
+      {
+        discovery = DiscoverGames(places);
+      }
+      const auto found = ChooseFoundPath(*discovery, path.lookup);
+      value = found ? found->path : std::string();
+      source = found ? found->source : PathSource::None;
     }
   }
   settings.LastOpenPath = ReadText(ini, "LastOpenPath",

@@ -2,11 +2,15 @@
 
 // Velnor's own settings: the file Velnor.ini beside the program, section
 // "Editor", read once at start and written once at close. A game path the file
-// leaves empty is looked up in the registry.
+// leaves empty is looked up in the registry, and when that gives nothing, where
+// today's installs keep the game.
 
+#include "settings/Discovery.h"
+#include "settings/HomePlaces.h"
 #include "settings/Registry.h"
 #include "markup/Markup.h"
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -51,17 +55,31 @@ struct Settings
   bool MakeBackup = true;
   std::int32_t LastPage = 4;       // 0 Serious Sam, 1 Q3 Engine, 2 Files, 3 Config, 4 Info
 
+  /// Where each game path came from at start, in GameLookup order; never
+  /// written to the file.
+  std::array<PathSource, std::size(AllGameLookups)> PathSources{};
+
   bool operator==(const Settings&) const = default;
 };
+
+/// The settings key of the game's path: SamTSEPath for the First Encounter,
+/// SamTFEPath for the Second, Q3APath, Q3TAPath, RtCWPath.
+const char* GamePathKey(GameLookup game);
+
+/// The game's path in the settings.
+const std::string& GamePathOf(const Settings& settings, GameLookup game);
 
 /// The settings of the file, in the order start-up reads them. A missing or
 /// unreadable file, a missing or empty key and a number that cannot be read give
 /// the defaults; nothing is reported. Each game path that reads empty is looked
 /// up once in the registry, in the order First Encounter, Second Encounter,
 /// Q3A, Q3TA, RtCW; a path the file holds is never compared with the registry.
-/// An empty LastOpenPath becomes the First Encounter path (as just filled)
-/// followed by "Players" and the separator.
-Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& registry);
+/// A path still empty then is the one ChooseFoundPath takes from the discovery
+/// in the places, which runs only when such a path is left. An empty
+/// LastOpenPath becomes the First Encounter path (as just filled) followed by
+/// "Players" and the separator.
+Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& registry,
+                          const HomePlaces& places);
 
 /// Writes every value in the order SamTSEPath, SamTFEPath, Q3APath, Q3TAPath,
 /// RtCWPath, LastOpenPath, SamGame, FlashBack, ColorBack, AddColor, AddFlash,

@@ -13,10 +13,11 @@ namespace
 {
 
 // The string value in one view of the registry; the empty text for anything else.
-std::string ReadFromView(const std::string& subKey, const std::string& valueName, REGSAM view)
+std::string ReadFromView(HKEY root, const std::string& subKey, const std::string& valueName,
+                         REGSAM view)
 {
   HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS)
+  if (RegOpenKeyExA(root, subKey.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS)
   {
     return {};
   }
@@ -59,12 +60,20 @@ std::string WindowsRegistryReader::ReadRegistryString(const std::string& keyPath
   // The key text's leading backslash means a path from the root key, which
   // RegOpenKeyExA takes without it.
   const std::string subKey = keyPath.substr(std::min(keyPath.find_first_not_of('\\'), keyPath.size()));
-  std::string text = ReadFromView(subKey, valueName, KEY_WOW64_32KEY);
+  std::string text = ReadFromView(HKEY_LOCAL_MACHINE, subKey, valueName, KEY_WOW64_32KEY);
   if (text.empty())
   {
-    text = ReadFromView(subKey, valueName, 0);
+    text = ReadFromView(HKEY_LOCAL_MACHINE, subKey, valueName, 0);
   }
   return text;
+}
+
+std::string ReadSteamPath()
+{
+  // Steam writes the path with forward slashes ("c:/program files (x86)/steam").
+  std::string path = ReadFromView(HKEY_CURRENT_USER, "Software\\Valve\\Steam", "SteamPath", 0);
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
 }
 
 } // namespace velnor

@@ -19,6 +19,10 @@ public:
                                  const std::string& valueName) const override;
 };
 
+/// The Steam folder that HKEY_CURRENT_USER\Software\Valve\Steam names as its
+/// value SteamPath, with backslashes; the empty text when there is none.
+std::string ReadSteamPath();
+
 } // namespace velnor
 
 #endif

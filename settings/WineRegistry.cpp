@@ -1,11 +1,12 @@
 #include "settings/WineRegistry.h"
 
 #include "settings/GamePaths.h"
+#include "settings/LimitedRead.h"
 #include "markup/Text.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -238,40 +239,148 @@ std::pair<bool, std::string> ReadValueLine(std::string_view line, std::string_vi
   return {true, value.substr(0, value.find('\0'))};
 }
 
-std::optional<std::string> ReadFileCapped(const fs::path& path, std::uintmax_t cap)
+// The value named in the value lines of one key; nothing when no line names it.
+std::optional<std::string> ReadValueIn(std::string_view values, std::string_view valueName)
 {
-  std::error_code error;
-  if (!fs::is_regular_file(path, error))
+  while (!values.empty())
   {
-    return std::nullopt;
+    const auto end = values.find('\n');
+    std::string_view line = values.substr(0, end);
+    values.remove_prefix(end == std::string_view::npos ? values.size() : end + 1);
+    if (line.ends_with('\r'))
+    {
+      line.remove_suffix(1);
+    }
+    if (!line.empty() && (line.front() == '"' || line.front() == '@'))
+    {
+      auto [matched, value] = ReadValueLine(line, valueName);
+      if (matched)
+      {
+        return value;
+      }
+    }
   }
-  const std::uintmax_t size = fs::file_size(path, error);
-  if (error || size > cap)
+  return std::nullopt;
+}
+
+// Whether a key's header line ("[Software\\Id\\Quake III Arena] 1700000000")
+// names the key, without regard to case. The names as Wine writes them hold no
+// escape but "\\" and are compared as they stand, which keeps a look through
+// the tens of thousands of keys of a prefix cheap; any other escape decodes the
+// whole name first.
+bool HeaderNames(std::string_view header, std::string_view keyPath)
+{
+  std::size_t pos = 1;
+  while (header.substr(pos, 2) == "\\\\")
   {
-    return std::nullopt;
+    pos += 2;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  std::size_t matched = 0;
+  while (pos < header.size() && header[pos] != ']')
   {
-    return std::nullopt;
+    char c = header[pos++];
+    if (c == '\\')
+    {
+      if (pos >= header.size() || header[pos] != '\\')
+      {
+        std::size_t at = 1;
+        const auto name = Unescape(header, at, ']');
+        return name && EqualsIgnoringCase(StripLeadingBackslashes(*name), keyPath);
+      }
+      ++pos;
+    }
+    if (matched == keyPath.size() || FoldCase(c) != FoldCase(keyPath[matched]))
+    {
+      return false;
+    }
+    ++matched;
   }
-  // Asking one byte more than the size shows a file that grew since the size
-  // was taken; it is read on, but never past the cap.
-  std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  std::size_t got = static_cast<std::size_t>(in.gcount());
-  while (!in.bad() && got == bytes.size() && got <= cap)
+  return pos < header.size() && matched == keyPath.size();
+}
+
+// The length of the name in a header line whose only escape is "\\" (leading
+// backslashes not counted), or npos for any other header.
+std::size_t PlainNameLength(std::string_view header)
+{
+  const std::size_t close = header.find(']');
+  if (close == std::string_view::npos)
   {
-    bytes.resize(std::min<std::size_t>(bytes.size() * 2, static_cast<std::size_t>(cap) + 1));
-    in.read(bytes.data() + got, static_cast<std::streamsize>(bytes.size() - got));
-    got += static_cast<std::size_t>(in.gcount());
+    return close;
   }
-  if (in.bad() || got > cap)
+  std::size_t pos = 1;
+  while (pos + 1 < close && header[pos] == '\\' && header[pos + 1] == '\\')
   {
-    return std::nullopt;
+    pos += 2;
   }
-  bytes.resize(got);
-  return bytes;
+  std::size_t length = 0;
+  for (; pos < close; ++pos, ++length)
+  {
+    if (header[pos] == '\\')
+    {
+      if (pos + 1 == close || header[pos + 1] != '\\')
+      {
+        return std::string_view::npos; // another escape, or the bracket escaped
+      }
+      ++pos;
+    }
+  }
+  return length;
+}
+
+// Calls visit(header, values) for each key of a registry text in order: the
+// key's header line and the lines of its values up to the next header. Stops
+// when visit returns false. A text without Wine's first line has no keys: Wine
+// itself loads no such file.
+template <typename Visit> void ForEachKey(std::string_view text, Visit visit)
+{
+  if (!text.starts_with("WINE REGISTRY Version "))
+  {
+    return;
+  }
+  std::string_view header;
+  std::size_t valuesStart = std::string_view::npos; // no key yet
+  std::size_t pos = 0;
+  while (pos < text.size())
+  {
+    const std::size_t lineStart = pos;
+    const auto end = text.find('\n', pos);
+    pos = end == std::string_view::npos ? text.size() : end + 1;
+    if (text[lineStart] != '[')
+    {
+      continue;
+    }
+    if (valuesStart != std::string_view::npos &&
+        !visit(header, text.substr(valuesStart, lineStart - valuesStart)))
+    {
+      return;
+    }
+    header = text.substr(lineStart, pos - lineStart);
+    valuesStart = pos;
+  }
+  if (valuesStart != std::string_view::npos)
+  {
+    visit(header, text.substr(valuesStart));
+  }
+}
+
+// A key below Software is looked up in its 32-bit view (Software\Wow6432Node)
+// first, where the games' 32-bit installers wrote it on a 64-bit prefix, then as
+// it is.
+template <typename Read> std::string ReadFromView32First(std::string_view keyPath, Read read)
+{
+  const std::string_view key = StripLeadingBackslashes(keyPath);
+  constexpr std::string_view software = "Software\\";
+  if (StartsWithIgnoringCase(key, software))
+  {
+    std::string view32(software);
+    view32.append(Wow6432Node).append(key.substr(software.size()));
+    std::string value = read(view32);
+    if (!value.empty())
+    {
+      return value;
+    }
+  }
+  return read(key);
 }
 
 } // namespace
@@ -297,45 +406,71 @@ fs::path WinePrefix()
 std::string ReadWineRegistryValue(std::string_view registryText, std::string_view keyPath,
                                   std::string_view valueName)
 {
-  // Wine itself loads no file without this first line.
-  if (!registryText.starts_with("WINE REGISTRY Version "))
-  {
-    return {};
-  }
   keyPath = StripLeadingBackslashes(keyPath);
-  bool inKey = false;
-  while (!registryText.empty())
-  {
-    const auto end = registryText.find('\n');
-    std::string_view line = registryText.substr(0, end);
-    registryText.remove_prefix(end == std::string_view::npos ? registryText.size() : end + 1);
-    if (line.ends_with('\r'))
-    {
-      line.remove_suffix(1);
-    }
-    if (line.empty())
-    {
-      continue;
-    }
-    if (line.front() == '[')
-    {
-      std::size_t pos = 1;
-      const auto name = Unescape(line, pos, ']');
-      inKey = name && EqualsIgnoringCase(StripLeadingBackslashes(*name), keyPath);
-    }
-    else if (inKey && (line.front() == '"' || line.front() == '@'))
-    {
-      auto [matched, value] = ReadValueLine(line, valueName);
-      if (matched)
-      {
-        return value;
-      }
-    }
-  }
-  return {};
+  std::optional<std::string> found;
+  ForEachKey(registryText,
+             [&](std::string_view header, std::string_view values)
+             {
+               if (HeaderNames(header, keyPath))
+               {
+                 found = ReadValueIn(values, valueName);
+               }
+               return !found;
+             });
+  return found.value_or(std::string());
 }
 
+// The keys of a registry text, each with the lines of its values, found once: a
+// prefix's registry holds tens of thousands of keys, and discovery asks it ten
+// times.
+struct WineRegistryReader::Index
+{
+  struct Key
+  {
+    std::string_view header;
+    std::string_view values;
+    std::size_t nameLength; // PlainNameLength: most keys differ from the one asked for in it
+  };
+
+  explicit Index(std::string registryText) : text(std::move(registryText))
+  {
+    ForEachKey(text,
+               [&](std::string_view header, std::string_view values)
+               {
+                 keys.push_back({header, values, PlainNameLength(header)});
+                 return true;
+               });
+  }
+
+  std::string Read(std::string_view keyPath, std::string_view valueName) const
+  {
+    keyPath = StripLeadingBackslashes(keyPath);
+    for (const Key& key : keys)
+    {
+      const bool mayMatch = key.nameLength == keyPath.size() || key.nameLength == std::string_view::npos;
+      if (mayMatch && HeaderNames(key.header, keyPath))
+      {
+        if (auto value = ReadValueIn(key.values, valueName))
+        {
+          return std::move(*value);
+        }
+      }
+    }
+    return {};
+  }
+
+  const std::string text;
+  std::vector<Key> keys; // views of text
+};
+
 WineRegistryReader::WineRegistryReader(fs::path prefix) : m_prefix(std::move(prefix)) {}
+
+WineRegistryReader::WineRegistryReader(fs::path prefix, std::string systemReg)
+  : m_prefix(std::move(prefix)), m_index(std::make_unique<const Index>(std::move(systemReg)))
+{
+}
+
+WineRegistryReader::~WineRegistryReader() = default;
 
 std::string WineRegistryReader::ReadRegistryString(const std::string& keyPath,
                                                    const std::string& valueName) const
@@ -344,24 +479,18 @@ std::string WineRegistryReader::ReadRegistryString(const std::string& keyPath,
   {
     return {};
   }
-  const auto text = ReadFileCapped(m_prefix / "system.reg", MaxFileSize);
-  if (!text)
+  if (m_index)
+  {
+    return ReadFromView32First(keyPath, [&](std::string_view key)
+                               { return m_index->Read(key, valueName); });
+  }
+  const LimitedRead file = ReadLimited(m_prefix / "system.reg", MaxFileSize);
+  if (!file.ok() || !file.complete)
   {
     return {};
   }
-  const std::string_view key = StripLeadingBackslashes(keyPath);
-  constexpr std::string_view software = "Software\\";
-  if (StartsWithIgnoringCase(key, software))
-  {
-    std::string view32(software);
-    view32.append(Wow6432Node).append(key.substr(software.size()));
-    std::string value = ReadWineRegistryValue(*text, view32, valueName);
-    if (!value.empty())
-    {
-      return value;
-    }
-  }
-  return ReadWineRegistryValue(*text, key, valueName);
+  return ReadFromView32First(keyPath, [&](std::string_view key)
+                             { return ReadWineRegistryValue(file.bytes, key, valueName); });
 }
 
 std::string WineRegistryReader::MapWindowsPath(const std::string& windowsPath) const

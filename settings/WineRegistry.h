@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,13 @@ public:
   /// Registry files larger than this are not read at all.
   static constexpr std::uintmax_t MaxFileSize = 64U * 1024U * 1024U;
 
+  /// Reads the prefix's system.reg at every lookup.
   explicit WineRegistryReader(std::filesystem::path prefix);
+
+  /// A prefix whose system.reg was read already, indexed once for many
+  /// lookups in a row.
+  WineRegistryReader(std::filesystem::path prefix, std::string systemReg);
+  ~WineRegistryReader() override;
 
   std::string ReadRegistryString(const std::string& keyPath,
                                  const std::string& valueName) const override;
@@ -53,7 +60,10 @@ public:
   std::string MapWindowsPath(const std::string& windowsPath) const override;
 
 private:
+  struct Index;
+
   std::filesystem::path m_prefix;
+  std::unique_ptr<const Index> m_index; // of the system.reg given, if one was
 };
 
 } // namespace velnor

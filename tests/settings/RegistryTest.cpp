@@ -22,6 +22,9 @@ using test::TempDir;
 
 const fs::path Data = VELNOR_SETTINGS_DATA;
 
+// No home folder: discovery has nowhere to look.
+const HomePlaces NoPlaces;
+
 struct LookupCase
 {
   const char* name;
@@ -84,6 +87,8 @@ TEST(ReadWineRegistryValue, DecodesWhatWineWrites)
     {"multi-string",         escapes.c_str(), "Multi",    ""},
     {"missing value",        escapes.c_str(), "Nope",     ""},
     {"missing key",          "Software\\Nope", "Path",    ""},
+    {"escaped key name",     "Software\\Velnor Test\\Caf\xC3\xA9 [Key]", "Path", "escaped key name"},
+    {"other case, escaped",  "software\\velnor test\\CAF\xC3\xA9 [key]", "path", "escaped key name"},
     {"key prefix only",      "Software\\Croteam", "Path", ""},
   };
   const std::string text = ReadBytes(Data / "system.reg");
@@ -164,6 +169,28 @@ TEST_F(WinePrefixTest, LooksInThe32BitViewFirstThenThePlainKey)
   EXPECT_EQ(registry.ReadRegistryString("\\Software\\Id\\Quake III Team Arena", "INSTALLPATH"), "");
 }
 
+TEST_F(WinePrefixTest, AReaderOfTextReadBeforeFindsWhatTheFileGives)
+{
+  const WineRegistryReader fromFile(Prefix());
+  const WineRegistryReader fromText(Prefix(), ReadBytes(Prefix() / "system.reg"));
+  const std::pair<const char*, const char*> lookups[] = {
+    {"\\Software\\Croteam\\SeriousSam", "Path"},
+    {"\\Software\\Croteam\\SeriousSamSE", "Path"},
+    {"\\Software\\Id\\Quake III Arena", "INSTALLPATH"},
+    {"\\Software\\Id\\Quake III Team Arena", "INSTALLPATH"},
+    {"Software\\Velnor Test\\Escapes", "Quote"},
+    {"Software\\Velnor Test\\Caf\xC3\xA9 [Key]", "Path"},
+    {"Software\\Nope", "Path"},
+  };
+  for (const auto& [key, value] : lookups)
+  {
+    EXPECT_EQ(fromText.ReadRegistryString(key, value), fromFile.ReadRegistryString(key, value))
+      << key;
+  }
+  EXPECT_EQ(fromText.ReadRegistryString("\\Software\\Croteam\\SeriousSam", "Path"),
+            "C:\\Games\\Serious Sam");
+}
+
 TEST_F(WinePrefixTest, MapsDriveLettersThroughDosdevices)
 {
   const WineRegistryReader registry(Prefix());
@@ -191,7 +218,7 @@ TEST_F(WinePrefixTest, MapsDriveLettersThroughDosdevices)
 TEST_F(WinePrefixTest, StartUpFillsTheGamePathsFromThePrefix)
 {
   const WineRegistryReader registry(Prefix());
-  const Settings settings = ReadSettingsFile((m_dir.path() / "Velnor.ini").string(), registry);
+  const Settings settings = ReadSettingsFile((m_dir.path() / "Velnor.ini").string(), registry, NoPlaces);
   EXPECT_EQ(settings.FirstEncounterPath, DriveC() + "/games/serious sam/");
   EXPECT_EQ(settings.SecondEncounterPath, ""); // drive D: has no link
   EXPECT_EQ(settings.Q3APath, DriveC() + "/Program Files (x86)/Quake III Arena/");

@@ -21,6 +21,9 @@ using test::TempDir;
 
 const fs::path Data = VELNOR_SETTINGS_DATA;
 
+// No home folder: discovery has nowhere to look.
+const HomePlaces NoPlaces;
+
 const std::vector<std::string> AllFiveLookups = {test::TfeKey, test::TseKey, test::Q3aKey,
                                                  test::Q3taKey, test::RtcwKey};
 
@@ -28,7 +31,7 @@ TEST(ReadSettingsFile, FirstStartWithoutFileOrGamesGivesTheDefaults)
 {
   const TempDir dir;
   const FakeRegistry registry;
-  const Settings settings = ReadSettingsFile((dir.path() / "Velnor.ini").string(), registry);
+  const Settings settings = ReadSettingsFile((dir.path() / "Velnor.ini").string(), registry, NoPlaces);
 
   Settings expected;
   expected.LastOpenPath = std::string("Players") + PathSeparator;
@@ -70,7 +73,7 @@ TEST(ReadSettingsFile, ValueRules)
     const std::string v = c.value;
     const std::string ini = dir.Write("Velnor.ini", "[Editor]\r\nColorBack=" + v + "\r\nMakeBackup=" +
                                                       v + "\r\nAddTrans=" + v + "\r\n");
-    const Settings settings = ReadSettingsFile(ini, registry);
+    const Settings settings = ReadSettingsFile(ini, registry, NoPlaces);
     EXPECT_EQ(settings.ColorBack, c.colorBack) << c.name;
     EXPECT_EQ(settings.MakeBackup, c.makeBackup) << c.name;
     EXPECT_EQ(settings.AddTrans, c.addTrans) << c.name;
@@ -83,7 +86,7 @@ TEST(ReadSettingsFile, SeriousSamKeysRunCrosswise)
   const FakeRegistry registry;
   const std::string ini =
     dir.Write("Velnor.ini", "[Editor]\r\nSamTSEPath=/first/\r\nSamTFEPath=/second/\r\n");
-  const Settings settings = ReadSettingsFile(ini, registry);
+  const Settings settings = ReadSettingsFile(ini, registry, NoPlaces);
   EXPECT_EQ(settings.FirstEncounterPath, "/first/");
   EXPECT_EQ(settings.SecondEncounterPath, "/second/");
   EXPECT_EQ(settings.LastOpenPath, std::string("/first/Players") + PathSeparator);
@@ -102,7 +105,7 @@ TEST(ReadSettingsFile, TheRegistryIsAskedOnlyForEmptyPathsInTableOrder)
   const std::string ini = dir.Write(
     "Velnor.ini", "[Editor]\r\nSamTSEPath=C:\\Games\\Sam\\\r\nQ3APath=\r\nLastOpenPath=\r\n");
 
-  const Settings settings = ReadSettingsFile(ini, registry);
+  const Settings settings = ReadSettingsFile(ini, registry, NoPlaces);
 
   EXPECT_EQ(registry.lookups,
             (std::vector<std::string>{test::TseKey, test::Q3aKey, test::Q3taKey, test::RtcwKey}));
@@ -119,7 +122,7 @@ TEST(ReadSettingsFile, AnEmptyFirstEncounterPathComesFromTheFirstEncounterKey)
   const TempDir dir;
   FakeRegistry registry;
   Set(registry, test::TfeKey, "C:\\TFE");
-  const Settings settings = ReadSettingsFile((dir.path() / "none.ini").string(), registry);
+  const Settings settings = ReadSettingsFile((dir.path() / "none.ini").string(), registry, NoPlaces);
   EXPECT_EQ(settings.FirstEncounterPath, "C:\\TFE\\");
   EXPECT_EQ(settings.SecondEncounterPath, "");
   EXPECT_EQ(settings.LastOpenPath, std::string("C:\\TFE\\Players") + PathSeparator);
@@ -142,6 +145,9 @@ Settings FreshSettings()
   settings.Fade2 = 0;
   settings.LastPage = 2;
   settings.ActiveDblClick = false;
+  // As reading it back reports them; writing ignores them.
+  settings.PathSources = {PathSource::Settings, PathSource::Settings, PathSource::None,
+                          PathSource::Settings, PathSource::None};
   return settings;
 }
 
@@ -153,7 +159,7 @@ TEST(WriteSettingsFile, AFreshFileListsTheKeysInWriteOrderAndReadsBack)
   EXPECT_EQ(ReadBytes(ini), ReadBytes(Data / "fresh" / "expected.ini"));
 
   const FakeRegistry registry;
-  EXPECT_EQ(ReadSettingsFile(ini, registry), FreshSettings());
+  EXPECT_EQ(ReadSettingsFile(ini, registry, NoPlaces), FreshSettings());
 }
 
 TEST(WriteSettingsFile, ReplacesKeysWhereTheyStandAndKeepsEveryOtherLine)
@@ -161,7 +167,7 @@ TEST(WriteSettingsFile, ReplacesKeysWhereTheyStandAndKeepsEveryOtherLine)
   const TempDir dir;
   const std::string ini = dir.Write("Velnor.ini", ReadBytes(Data / "kept-lines" / "Velnor.ini"));
   const FakeRegistry registry;
-  Settings settings = ReadSettingsFile(ini, registry);
+  Settings settings = ReadSettingsFile(ini, registry, NoPlaces);
   EXPECT_EQ(settings.FirstEncounterPath, "C:\\Old\\TFE\\");
   EXPECT_EQ(settings.ColorBack, 255);
   EXPECT_EQ(settings.LastPage, 4);
@@ -213,7 +219,7 @@ TEST(WriteSettingsFile, ReplacesTheFileALinkNamesAndKeepsItsPermissions)
   EXPECT_EQ(fs::status(real).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   const FakeRegistry registry;
-  EXPECT_EQ(ReadSettingsFile(real, registry).LastPage, 4);
+  EXPECT_EQ(ReadSettingsFile(real, registry, NoPlaces).LastPage, 4);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "real"), fs::directory_iterator()), 1);
 }
 

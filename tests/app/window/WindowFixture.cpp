@@ -28,7 +28,7 @@ std::string WindowTest::SettingsFile() const
 
 FormVelnor& WindowTest::Start()
 {
-  window = std::make_unique<FormVelnor>(prompts, clock, registry, ProgramDir());
+  window = std::make_unique<FormVelnor>(prompts, clock, registry, places, ProgramDir());
   window->show();
   return *window;
 }

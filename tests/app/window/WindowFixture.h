@@ -5,6 +5,7 @@
 // clock that the test steps by hand.
 
 #include "app/FormVelnor.h"
+#include "settings/HomePlaces.h"
 #include "settings/Registry.h"
 #include "app/widgets/Clock.h"
 #include "tests/support/FakeRegistry.h"
@@ -60,6 +61,7 @@ protected:
   ScriptedPrompts prompts;
   ManualClock clock;
   FakeRegistry registry;
+  HomePlaces places; // none: start-up finds no game unless a test gives a fake home
   std::unique_ptr<FormVelnor> window;
 };
 

@@ -1,0 +1,99 @@
+#include "running/ProcessList.h"
+
+#ifndef _WIN32
+
+#include "settings/LimitedRead.h"
+
+#include <system_error>
+
+namespace velnor
+{
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// Enough of a command line for the program and the arguments Wine's loader
+// takes before the game's own.
+constexpr std::size_t MaxCommandLine = 16 * 1024;
+
+std::string_view FileNameOf(std::string_view path)
+{
+  const auto separator = path.find_last_of("/\\");
+  return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
+bool IsWineLoader(std::string_view name)
+{
+  return name == "wine" || name == "wine64" || name == "wine-preloader" ||
+         name == "wine64-preloader";
+}
+
+} // namespace
+
+std::vector<std::string> ProcessNames(std::string_view cmdline, std::string_view comm)
+{
+  std::vector<std::string> names;
+  if (comm.ends_with('\n'))
+  {
+    comm.remove_suffix(1);
+  }
+  if (!comm.empty())
+  {
+    names.emplace_back(comm);
+  }
+  std::vector<std::string_view> args;
+  while (!cmdline.empty())
+  {
+    const auto end = cmdline.find('\0');
+    args.push_back(cmdline.substr(0, end));
+    cmdline.remove_prefix(end == std::string_view::npos ? cmdline.size() : end + 1);
+  }
+  if (args.empty())
+  {
+    return names;
+  }
+  const std::string_view program = FileNameOf(args.front());
+  names.emplace_back(program);
+  if (IsWineLoader(program))
+  {
+    for (std::size_t i = 1; i < args.size(); ++i)
+    {
+      names.emplace_back(FileNameOf(args[i]));
+    }
+  }
+  return names;
+}
+
+std::vector<RunningProcess> ListRunningProcesses(const fs::path& proc)
+{
+  std::vector<RunningProcess> processes;
+  std::error_code error;
+  fs::directory_iterator entries(proc, error);
+  for (; !error && entries != fs::directory_iterator(); entries.increment(error))
+  {
+    const std::string id = entries->path().filename().string();
+    if (id.empty() || id.size() > 18 || id.find_first_not_of("0123456789") != std::string::npos)
+    {
+      continue;
+    }
+    const LimitedRead cmdline = ReadLimited(entries->path() / "cmdline", MaxCommandLine);
+    const LimitedRead comm = ReadLimited(entries->path() / "comm", 64);
+    if (!cmdline.ok() && !comm.ok())
+    {
+      continue; // ended meanwhile
+    }
+    processes.push_back({std::stol(id), ProcessNames(cmdline.bytes, comm.bytes)});
+  }
+  return processes;
+}
+
+std::vector<RunningProcess> ListRunningProcesses()
+{
+  return ListRunningProcesses("/proc");
+}
+
+} // namespace velnor
+
+#endif

@@ -1,0 +1,38 @@
+#pragma once
+
+// The processes running on this system, each by the names of the programs it
+// runs: enough to tell whether a game is running, also under Wine or Proton.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velnor
+{
+
+struct RunningProcess
+{
+  long id;
+  std::vector<std::string> names; // file names of programs, without their folders
+};
+
+/// Every process of this system. Linux: the processes below /proc; Windows:
+/// the executables of the system's process snapshot. A process that ends while
+/// the list is made is left out; nothing throws.
+std::vector<RunningProcess> ListRunningProcesses();
+
+#ifndef _WIN32
+/// The processes below another folder laid out like /proc.
+std::vector<RunningProcess> ListRunningProcesses(const std::filesystem::path& proc);
+
+/// The names of one process from its /proc entries: its name (comm, cut to 15
+/// bytes by the system, which Wine sets to the Windows program's file name),
+/// the file name of its first argument (Wine shows the Windows program's path
+/// there, "C:\Games\Quake3\quake3.exe"), and when that is Wine's loader (wine,
+/// wine64, wine-preloader, wine64-preloader), the file names of every further
+/// argument. cmdline holds the arguments, each closed by a zero byte.
+std::vector<std::string> ProcessNames(std::string_view cmdline, std::string_view comm);
+#endif
+
+} // namespace velnor

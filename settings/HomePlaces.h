@@ -1,0 +1,31 @@
+#pragma once
+
+// The user's own folders where today's installs keep the games and their files.
+
+#include <string>
+#include <vector>
+
+namespace velnor
+{
+
+/// Every folder is a plain path without a closing separator; an empty one is
+/// not looked at (never taken as the current directory).
+struct HomePlaces
+{
+  std::string home;                      // Linux: $HOME
+  std::string configHome;                // $XDG_CONFIG_HOME, else home/.config
+  std::string dataHome;                  // $XDG_DATA_HOME, else home/.local/share
+  std::string appData;                   // Windows: %APPDATA%
+  std::vector<std::string> steamFolders; // the Steam folders, in the order looked at
+};
+
+/// The places of this process's user. Linux: $HOME; the XDG variables when they
+/// hold an absolute path, else their defaults below the home folder; the Steam
+/// folders Steam below the data folder, ~/.local/share/Steam, ~/.steam/steam and
+/// the Flatpak's ~/.var/app/com.valvesoftware.Steam/.local/share/Steam (the same
+/// folder named twice is looked at once). Windows: %APPDATA%,
+/// and the Steam folder that HKEY_CURRENT_USER\Software\Valve\Steam names as
+/// SteamPath.
+HomePlaces HomePlacesOfThisUser();
+
+} // namespace velnor

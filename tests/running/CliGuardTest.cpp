@@ -1,0 +1,72 @@
+// velnor-cli refusing to write a file while the game that rewrites it runs.
+
+#include "tests/support/FakeGameProcess.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velnor
+{
+namespace
+{
+
+using test::Result;
+
+Result RunCli(const test::TempDir& dir, const std::vector<std::string>& args)
+{
+  return test::RunProgram(VELNOR_CLI, args, dir);
+}
+
+const std::string Refusal = " is running. It rewrites this file when it exits, so this change "
+                            "would be lost. Save anyway?\nvelnor-cli: --force writes it anyway\n";
+
+TEST(VelnorCliGuard, NameSetRefusesWhileTheGameRunsUnlessForced)
+{
+  const test::TempDir dir;
+  const std::string cfg = dir.Write("missionpack/q3config.cfg", "seta name \"old\"\n");
+  test::FakeGameProcess game(dir, "quake3.exe");
+
+  const Result refused = RunCli(dir, {"name", "set", cfg, "new", "--backup"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "velnor-cli: Quake III Team Arena" + Refusal);
+  EXPECT_EQ(dir.Read("missionpack/q3config.cfg"), "seta name \"old\"\n");
+  EXPECT_FALSE(std::filesystem::exists(cfg + "_Backup"));
+
+  EXPECT_EQ(RunCli(dir, {"name", "set", cfg, "new", "--force"}).status, 0);
+  EXPECT_EQ(dir.Read("missionpack/q3config.cfg"), "seta name \"new\"\r\n");
+
+  game.Stop();
+  EXPECT_EQ(RunCli(dir, {"name", "set", cfg, "again"}).status, 0);
+  EXPECT_EQ(dir.Read("missionpack/q3config.cfg"), "seta name \"again\"\r\n");
+}
+
+TEST(VelnorCliGuard, TalkCommandsThatWriteRefuseWhileSeriousSamRuns)
+{
+  const test::TempDir dir;
+  const std::string controls = "Button\n Name: TTRS Fire\n Key1: Left Control\n Key2: None\n"
+                               " Pressed: f;\n Released: g;\n";
+  const std::string ctl = dir.Write("Controls/controls0.ctl", controls);
+  test::FakeGameProcess game(dir, "SeriousSam.exe");
+
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"talk", "add", ctl, "T", "hi"},
+        std::vector<std::string>{"talk", "remove", ctl, "0"},
+        std::vector<std::string>{"talk", "set", ctl, "0", "T", "hi"}})
+  {
+    const Result refused = RunCli(dir, args);
+    EXPECT_EQ(refused.status, 1) << args[1];
+    EXPECT_EQ(refused.err, "velnor-cli: Serious Sam" + Refusal) << args[1];
+  }
+  EXPECT_EQ(dir.Read("Controls/controls0.ctl"), controls);
+  // Reading is harmless while the game runs.
+  EXPECT_EQ(RunCli(dir, {"talk", "list", ctl}).status, 0);
+  EXPECT_EQ(RunCli(dir, {"talk", "add", ctl, "T", "hi", "--force"}).out, "0\n");
+  EXPECT_EQ(RunCli(dir, {"talk", "list", ctl}).out, "T\tZARQ Talk hi\thi\n");
+}
+
+} // namespace
+} // namespace velnor

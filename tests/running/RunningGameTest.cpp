@@ -1,0 +1,56 @@
+// The guard seeing a program the test starts under a game's name. These tests
+// run alone (SERIAL): every other test's guard would see the program too.
+
+#include "running/GameGuard.h"
+#include "running/ProcessList.h"
+#include "tests/support/FakeGameProcess.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace velnor
+{
+namespace
+{
+
+using Names = std::vector<std::string>;
+using test::TempDir;
+
+const RunningProcess* Find(const std::vector<RunningProcess>& processes, long id)
+{
+  const auto found = std::find_if(processes.begin(), processes.end(),
+                                  [&](const RunningProcess& process) { return process.id == id; });
+  return found == processes.end() ? nullptr : &*found;
+}
+
+TEST(ListRunningProcesses, SeesAProgramRunningUnderAGamesName)
+{
+  const TempDir dir;
+  test::FakeGameProcess engine(dir, "ioquake3.x86_64");
+  // Under Wine the process shows the Windows program's path first.
+  test::FakeGameProcess wine(dir, "wine64-preloader", "C:\\Games\\Serious Sam\\Bin\\SeriousSam.exe");
+
+  const std::vector<RunningProcess> running = ListRunningProcesses();
+  const RunningProcess* quake = Find(running, engine.id());
+  ASSERT_NE(quake, nullptr);
+  EXPECT_EQ(quake->names, (Names{"ioquake3.x86_64", "ioquake3.x86_64"}));
+  EXPECT_EQ(GameOfProcess(*quake), GameFamily::Quake3);
+  const RunningProcess* sam = Find(running, wine.id());
+  ASSERT_NE(sam, nullptr);
+  EXPECT_EQ(sam->names, (Names{"wine64-preloade", "SeriousSam.exe"}));
+  EXPECT_EQ(GameOfProcess(*sam), GameFamily::SeriousSam);
+  EXPECT_EQ(CheckGameRunning((dir.path() / "baseq3" / "q3config.cfg").string(), running),
+            "Quake III Arena is running. It rewrites this file when it exits, so this change "
+            "would be lost. Save anyway?");
+
+  const long ended = engine.id();
+  engine.Stop();
+  EXPECT_EQ(Find(ListRunningProcesses(), ended), nullptr);
+}
+
+} // namespace
+} // namespace velnor

@@ -1,0 +1,35 @@
+#pragma once
+
+// A harmless program running under a game's name: a copy of sleep in the
+// test's temporary folder, renamed like a game, started by the test and ended
+// by its process id when the object goes.
+
+#include "tests/support/TempDir.h"
+
+#include <string>
+#include <sys/types.h>
+
+namespace velnor::test
+{
+
+class FakeGameProcess
+{
+public:
+  /// Copies sleep to fileName in the folder and starts it for a long sleep;
+  /// its first argument is argv0, or the copy's path when argv0 is empty
+  /// (Wine puts the Windows program's path there).
+  FakeGameProcess(const TempDir& dir, const std::string& fileName, const std::string& argv0 = {});
+  ~FakeGameProcess();
+  FakeGameProcess(const FakeGameProcess&) = delete;
+  FakeGameProcess& operator=(const FakeGameProcess&) = delete;
+
+  pid_t id() const { return m_id; }
+
+  /// Ends the process and waits for it; once only.
+  void Stop();
+
+private:
+  pid_t m_id = -1;
+};
+
+} // namespace velnor::test
