@@ -9,6 +9,7 @@
 #include "app/widgets/FileList.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PickList.h"
+#include "namecheck/Game.h"
 #include "gamefiles/CopyFileBlocks.h"
 #include "gamefiles/IoError.h"
 #include "gamefiles/SafeFile.h"
@@ -42,11 +43,13 @@ std::string ExtensionOf(const std::string& path)
   return dot == std::string::npos || dot < nameStart ? std::string() : path.substr(dot);
 }
 
+const char* const NothingSaved = "Nothing was saved";
+
 void RequirePath(const std::string& path, const char* what)
 {
   if (path.empty())
   {
-    throw std::runtime_error(std::string("Nothing was saved: ") + what);
+    throw std::runtime_error(std::string(NothingSaved) + ": " + what);
   }
 }
 
@@ -275,6 +278,7 @@ void FormVelnor::ComboFilesClick()
     TalkMode = false;
     Q3Dialect = true;
     std::string name;
+    ShowConfigGameOf(path);
     m_files->ReadConfigName(path, name);
     SetEditNameText(name);
   }
@@ -283,6 +287,7 @@ void FormVelnor::ComboFilesClick()
     EditTarget = NothingLoaded;
     ControlsLoaded = false;
   }
+  ComboFileGame->setEnabled(EditTarget == ConfigFile);
   EnableTalkControls();
   ShowEditPage();
 }
@@ -304,6 +309,8 @@ void FormVelnor::ButtonSaveClick()
     // that a refusal of the second leaves the first as it was too.
     if (NameModified)
     {
+      // A name the game would drop or crash on is refused before the backup copy.
+      RefuseName(Game::SeriousSam, PlayerName, NothingSaved);
       m_files->CheckPlayerWritable(profile, PlayerName);
       CheckBackupTarget(profile);
     }
@@ -333,6 +340,7 @@ void FormVelnor::ButtonSaveClick()
       const std::string path = game == -1 ? std::string() : Q3ConfigPathOf(game);
       RequirePath(path, "no game is selected.");
       const std::string name = EditNameText();
+      RefuseName(TargetGame(), name, NothingSaved);
       m_files->CheckConfigWritable(path, name);
       BackupFile(path);
       m_files->WriteConfigName(path, name);
@@ -346,6 +354,7 @@ void FormVelnor::ButtonSaveClick()
       const std::string path = NativePath(ComboFiles->FileName());
       RequirePath(path, "no file is selected on the Files page.");
       const std::string name = EditNameText();
+      RefuseName(TargetGame(), name, NothingSaved);
       if (EditTarget == ProfileFile)
       {
         m_files->CheckPlayerWritable(path, name);

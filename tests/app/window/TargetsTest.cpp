@@ -3,6 +3,7 @@
 // order of a save and what a save leaves alone when it cannot or need not write.
 
 #include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/ColouredTextStrip.h"
 #include "app/widgets/DirectoryList.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/FilterList.h"
@@ -12,6 +13,7 @@
 #include "gamefiles/DemoTree.h"
 #include "tests/app/window/WindowFixture.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -673,6 +675,83 @@ TEST_F(TargetsTest, AGameTreeOfOtherLetterCaseIsListedAndSaved)
   EXPECT_EQ(form.RadioSamPlayer->ItemText(0), "&1 : SamX");
 }
 #endif
+
+TEST_F(TargetsTest, SaveRefusesANameTheGameWouldDropOrCrashOnAndWritesNothing)
+{
+  Put("q3/baseq3/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
+  Put("rtcw/main/wolfconfig_mp.cfg", ConfigBytes("seta name \"Me\"\r\n"));
+  Put("files/autoexec.cfg", ConfigBytes("seta name \"Me\"\r\n"));
+  struct Case
+  {
+    int page;
+    int game;         // on the Q3 Engine page
+    const char *file; // on the Files page
+    QString typed;
+    QString finding;
+  } const cases[] = {
+      {1, 0, "", ";", "Quake III Arena would drop or crash on this name.\nA ; in the name"},
+      {1, 2, "", QString(254, 'x'),
+       "Return to Castle Wolfenstein would drop or crash on this name.\n"
+       "256 bytes: the game keeps a setting in 256 bytes"},
+      {2, -1, "autoexec.cfg", "\\", "Quake III Arena would drop or crash on this name.\nA \\ in"},
+  };
+  for (const Case &c : cases)
+  {
+    prompts.errors.clear();
+    FormVelnor &form = StartOn(c.page);
+    ASSERT_TRUE(form.CheckConfigBackup->isChecked());
+    c.page == 1 ? ClickGame(c.game) : ClickFile(c.file);
+    Type(c.typed);
+    const Files before = Tree();
+    Save();
+    ASSERT_EQ(prompts.errors.size(), 1u) << c.finding.toStdString();
+    EXPECT_TRUE(prompts.errors[0].startsWith("Nothing was saved: " + c.finding))
+        << prompts.errors[0].toStdString();
+    EXPECT_EQ(Tree(), before) << "nothing written, no backup either";
+    EXPECT_TRUE(form.NameModified);
+    EXPECT_TRUE(form.EditName->Modified());
+
+    // A name with warnings only is saved.
+    form.EditName->selectAll();
+    Type("Me^0");
+    Save();
+    EXPECT_EQ(prompts.errors.size(), 1u);
+    EXPECT_FALSE(form.NameModified);
+    Close();
+  }
+  EXPECT_EQ(Bytes(Games("q3/baseq3/q3config.cfg")), ConfigBytes("seta name \"Me^0\"\r\n"));
+  EXPECT_EQ(Bytes(Games("rtcw/main/wolfconfig_mp.cfg")), ConfigBytes("seta name \"Me^0\"\r\n"));
+  EXPECT_EQ(Bytes(Games("files/autoexec.cfg")), ConfigBytes("seta name \"Me^0\"\r\n"));
+}
+
+TEST_F(TargetsTest, TheFilesPageTellsTheGameOfAConfigByItsNameAndTheUserCanChangeIt)
+{
+  Put("files/wolfconfig_mp.cfg", ConfigBytes("seta name \"J\xF6rg\"\r\n"));
+  Put("files/autoexec.cfg", ConfigBytes("seta name \"J\xF6rg\"\r\n"));
+  Put("files/missionpack/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
+  Put("files/missionpack/Player0.plr", Profile("Sam"));
+  FormVelnor &form = StartOn(2);
+  EXPECT_FALSE(form.ComboFileGame->isEnabled()) << "no config loaded yet";
+
+  ClickFile("wolfconfig_mp.cfg");
+  EXPECT_TRUE(form.ComboFileGame->isEnabled());
+  EXPECT_EQ(form.ComboFileGame->Text(), "Return to Castle Wolfenstein");
+  EXPECT_EQ(form.PanelShown->Text(), "Jrg");
+
+  form.ComboFileGame->setFocus();
+  QTest::keyClick(form.ComboFileGame, Qt::Key_Home);
+  EXPECT_EQ(form.ComboFileGame->Text(), "Quake III Arena");
+  EXPECT_EQ(form.PanelShown->Text(), QString::fromUtf8("J\u00F6rg")) << "the user's choice holds";
+
+  ClickFile("autoexec.cfg");
+  EXPECT_EQ(form.ComboFileGame->Text(), "Quake III Arena");
+  OpenDirectory(Games("files/missionpack"));
+  ClickFile("q3config.cfg");
+  EXPECT_EQ(form.ComboFileGame->Text(), "Quake III Team Arena");
+  ClickFile("Player0.plr");
+  EXPECT_FALSE(form.ComboFileGame->isEnabled());
+  EXPECT_TRUE(prompts.errors.empty());
+}
 
 } // namespace
 } // namespace velnor::test
