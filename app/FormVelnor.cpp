@@ -78,6 +78,7 @@ void FormVelnor::FormCreate()
   // A target that cannot be loaded at start is reported; the window still
   // gets its title and palette.
   m_boundary.Run([this] { LoadSettings(); });
+  UpdateNameCheck();
 
   setWindowTitle(Title);
   MemoInfo->moveCursor(QTextCursor::Start);
@@ -160,11 +161,15 @@ void FormVelnor::ConnectHandlers()
                    on(&FormVelnor::ButtonKillTagsClick));
   QObject::connect(ButtonSave, &QPushButton::clicked, this, on(&FormVelnor::ButtonSaveClick));
   QObject::connect(ButtonExit, &QPushButton::clicked, this, on(&FormVelnor::ButtonExitClick));
+  ConnectNameCheckParts();
 }
 
 void FormVelnor::UserEvent(void (FormVelnor::*handler)())
 {
   m_boundary.Run([this, handler] { (this->*handler)(); });
+  // Every change of the text or of the game it is for comes from an event;
+  // the check works only when one of them changed.
+  UpdateNameCheck();
 }
 
 void FormVelnor::ShowError(const std::string& message)

@@ -12,14 +12,17 @@
 #include "app/EventBoundary.h"
 #include "gamefiles/GameFiles.h"
 #include "markup/Preview.h"
+#include "namecheck/NameCheck.h"
 #include "settings/HomePlaces.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 #include <string>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -34,11 +37,13 @@ namespace velnor
 class ActiveRadioGroup;
 class Clock;
 class ColourPanel;
+class ColouredTextStrip;
 class DigitSpin;
 class DirectoryList;
 class DriveList;
 class FileList;
 class FilterList;
+class FindingList;
 class MailLabel;
 class NameEdit;
 class PageControl;
@@ -122,6 +127,18 @@ public:
   StatusLine* LabelStatus = nullptr;
   std::array<ColourPanel*, 10> Q3ColorPanels{};
 
+  // What the game will make of the edited text (see UpdateNameCheck), and the
+  // copy-out of the name.
+  ColouredTextStrip* PanelShown = nullptr;
+  QLabel* LabelMeter = nullptr;
+  FindingList* ListFindings = nullptr;
+  QLabel* LabelFileGame = nullptr;
+  PickList* ComboFileGame = nullptr;
+  QPushButton* ButtonCopy = nullptr;
+  QAction* ActionCopyMarkup = nullptr;
+  QAction* ActionCopyCommand = nullptr;
+  QAction* ActionCopyConfigLine = nullptr;
+
   // State that says what the editing box edits.
   int EditTarget = NothingLoaded;
   bool NameModified = false;
@@ -167,6 +184,8 @@ public:
   void ComboFilesClick();
   void ButtonSaveClick();
   void BackupFile(const std::string& path);
+  /// Raises what BackupFile would raise before writing anything.
+  void CheckBackupTarget(const std::string& path) const;
 
   void LoadSamControls();
   void ComboTalkActionChange();
@@ -182,6 +201,35 @@ public:
   void ButtonKillTagsClick();
   void PanelConfigFade1Click();
   void PanelConfigFade2Click();
+
+  /// The game and kind of text the editing box holds: a talk text, a Serious
+  /// Sam name, or the name of the Quake III engine game picked on the Q3 Engine
+  /// page or chosen for the .cfg file on the Files page.
+  struct CheckSubject
+  {
+    TextKind kind;
+    Game game;
+    bool operator==(const CheckSubject&) const = default;
+  };
+  CheckSubject NameCheckSubject() const;
+
+  /// The game whose name the target holds, whether or not the box shows a talk text.
+  Game TargetGame() const;
+
+  /// Shows what the game makes of the edited text in PanelShown, LabelMeter
+  /// and ListFindings; works only when the text or the subject changed since
+  /// the last call, so it may run after every event.
+  void UpdateNameCheck();
+
+  /// How the copy-out puts the name on the clipboard.
+  enum class CopyForm
+  {
+    Markup,         // the text as it stands
+    ConsoleCommand, // /name "..."
+    ConfigLine,     // seta name "..."
+  };
+  /// Copies the edited text; a name the game refuses raises and copies nothing.
+  void CopyName(CopyForm form);
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -212,6 +260,15 @@ private:
   void RefillTalkActions();
   void RefillTalkKeys();
   void ChooseColour(ColourPanel& panel);
+  static NameReport CheckEditedText(const CheckSubject& subject, const std::string& text);
+  /// Raises, with the refusing findings, for a name the game would drop or
+  /// crash on; action begins the message ("Nothing was saved").
+  void RefuseName(Game game, const std::string& name, const char* action) const;
+  void EnableCopyForms();
+  /// Gives the copy-out its menu and the Files page's game choice its items.
+  void ConnectNameCheckParts();
+  /// Chooses on the Files page the game the config file's name tells.
+  void ShowConfigGameOf(const std::string& path);
 
   Prompts& m_prompts;
   Clock& m_clock;
@@ -221,6 +278,11 @@ private:
   std::unique_ptr<GameFiles> m_files;
   DrawingSurface* m_previewCanvas = nullptr;
   bool m_closed = false;
+
+  // What UpdateNameCheck showed last.
+  bool m_checked = false;
+  CheckSubject m_checkedSubject{TextKind::Name, Game::Quake3Arena};
+  QString m_checkedText;
 };
 
 } // namespace velnor

@@ -19,11 +19,13 @@
 #include "app/TalkIcons.h"
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourPanel.h"
+#include "app/widgets/ColouredTextStrip.h"
 #include "app/widgets/DigitSpin.h"
 #include "app/widgets/DirectoryList.h"
 #include "app/widgets/DriveList.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/FilterList.h"
+#include "app/widgets/FindingList.h"
 #include "app/widgets/MailLabel.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PageControl.h"
@@ -108,6 +110,11 @@ void FormVelnor::BuildLayout()
   column->addWidget(GroupTalk);
   column->addWidget(EditName);
   column->addWidget(PanelView);
+  column->addWidget(PanelShown);
+  auto* check = new QHBoxLayout;
+  check->addWidget(LabelMeter, 0, Qt::AlignTop);
+  check->addWidget(ListFindings, 1);
+  column->addLayout(check);
   auto* tools = new QHBoxLayout;
   tools->addWidget(PageEdit, 1);
   auto* buttons = new QVBoxLayout;
@@ -117,6 +124,7 @@ void FormVelnor::BuildLayout()
   buttons->addWidget(ComboBackFlash);
   buttons->addSpacing(8);
   buttons->addWidget(ButtonKillTags);
+  buttons->addWidget(ButtonCopy);
   buttons->addWidget(ButtonSave);
   buttons->addWidget(ButtonExit);
   tools->addLayout(buttons);
@@ -169,6 +177,14 @@ void FormVelnor::BuildMenuPages()
   browser->addWidget(ComboFilter, 0, 1);
   browser->addWidget(ComboDirectory, 1, 0);
   browser->addWidget(ComboFiles, 1, 1);
+  // What the game of a .cfg file is: told by its name, changed here.
+  LabelFileGame = AddLabel(GroupFile, "LabelFileGame", "A .cfg file is for");
+  ComboFileGame = Named(new PickList(GroupFile), "ComboFileGame");
+  auto* fileGame = new QHBoxLayout;
+  fileGame->addWidget(LabelFileGame);
+  fileGame->addWidget(ComboFileGame);
+  fileGame->addStretch();
+  browser->addLayout(fileGame, 2, 0, 1, 2);
   browser->setRowStretch(1, 1);
   browser->setColumnStretch(0, 1);
   browser->setColumnStretch(1, 1);
@@ -346,12 +362,33 @@ void FormVelnor::BuildEditor()
   LabelBackFlash = Named(new QLabel("Flashing background", this), "LabelBackFlash");
   LabelStatus = Named(new StatusLine(this), "LabelStatus");
 
+  // Under the preview, what the game makes of the name: what the others see,
+  // the counts against the game's limits, and the findings.
+  PanelShown = Named(new ColouredTextStrip(this), "PanelShown");
+  PanelShown->setMinimumWidth(PreviewWidth);
+  PanelShown->setFixedHeight(PreviewHeight - 3);
+  PanelShown->setWhatsThis("The name as the other players see it");
+  QFont shownFont = PanelShown->font();
+  shownFont.setPointSize(10); // as the preview draws
+  PanelShown->setFont(shownFont);
+  LabelMeter = Named(new QLabel(this), "LabelMeter");
+  // Room for the widest counts, so the row keeps still while the user types.
+  LabelMeter->setMinimumWidth(
+    LabelMeter->fontMetrics().horizontalAdvance(QString::fromUtf8("888 / 35 bytes \u00B7 888 visible")) +
+    8);
+  ListFindings = Named(new FindingList(this), "ListFindings");
+  ListFindings->setFixedHeight(3 * ListFindings->fontMetrics().lineSpacing() + 4);
+  ButtonCopy = Named(new QPushButton("Copy", this), "ButtonCopy");
+  ButtonCopy->setToolTip("Copies the name: as it stands, as console command or as config line");
+  ButtonCopy->setMinimumWidth(99);
+
   setTabOrder(PageMenu, GroupTalk);
   setTabOrder(GroupTalk, PageEdit);
   setTabOrder(PageEdit, EditName);
   setTabOrder(EditName, ComboBackFlash);
   setTabOrder(ComboBackFlash, ButtonKillTags);
-  setTabOrder(ButtonKillTags, ButtonSave);
+  setTabOrder(ButtonKillTags, ButtonCopy);
+  setTabOrder(ButtonCopy, ButtonSave);
   setTabOrder(ButtonSave, ButtonExit);
 }
 

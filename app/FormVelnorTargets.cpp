@@ -9,13 +9,17 @@
 #include "app/widgets/FileList.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PickList.h"
+#include "namecheck/Game.h"
 #include "gamefiles/CopyFileBlocks.h"
+#include "gamefiles/IoError.h"
+#include "gamefiles/SafeFile.h"
 #include "markup/Markup.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace velnor
@@ -39,11 +43,13 @@ std::string ExtensionOf(const std::string& path)
   return dot == std::string::npos || dot < nameStart ? std::string() : path.substr(dot);
 }
 
+const char* const NothingSaved = "Nothing was saved";
+
 void RequirePath(const std::string& path, const char* what)
 {
   if (path.empty())
   {
-    throw std::runtime_error(std::string("Nothing was saved: ") + what);
+    throw std::runtime_error(std::string(NothingSaved) + ": " + what);
   }
 }
 
@@ -85,16 +91,29 @@ void FormVelnor::ListSamPlayers()
 {
   const int selected = RadioSamPlayer->ItemIndex();
   RadioSamPlayer->ClearItems();
+  // A profile that cannot be read (too large, say) is listed as rejected and
+  // reported once the list is whole, so the other players stay reachable.
+  std::optional<IoError> failure;
   for (int p = 0; p < 8; ++p)
   {
     const QString number = QString("&%1").arg(p + 1);
     const std::string path = ProfilePathOf(p);
     std::string name;
+    bool accepted = false;
     if (!RegularFileExists(path))
     {
       RadioSamPlayer->AddItem(number + " not found", false);
+      continue;
     }
-    else if (m_files->ReadPlayerFile(path, name))
+    try
+    {
+      accepted = m_files->ReadPlayerFile(path, name);
+    }
+    catch (const IoError& error)
+    {
+      failure = failure.value_or(error);
+    }
+    if (accepted)
     {
       RadioSamPlayer->AddItem(number + " : " + BytesToQString(StripTags(name)), true);
     }
@@ -106,6 +125,10 @@ void FormVelnor::ListSamPlayers()
   // Selecting the former item again loads it as a click does, so the kept
   // state belongs to the selected player once more.
   RadioSamPlayer->SetItemIndex(selected);
+  if (failure)
+  {
+    throw *failure;
+  }
 }
 
 void FormVelnor::RadioSamPlayerClick()
@@ -157,23 +180,33 @@ void FormVelnor::ListQ3Games()
 {
   const int selected = RadioQ3Engine->ItemIndex();
   RadioQ3Engine->ClearItems();
+  // As for the players: a config that cannot be read is reported after the list.
+  std::optional<IoError> failure;
   for (int g = 0; g < 3; ++g)
   {
     const std::string path = Q3ConfigPathOf(g);
     const QString& title = Q3GameNames[static_cast<std::size_t>(g)];
+    std::string name;
+    bool read = false;
     if (RegularFileExists(path))
     {
-      std::string name;
-      m_files->ReadConfigName(path, name);
-      // Q3 names are stripped as Q3 codes: Sam's tag lengths would eat letters.
-      RadioQ3Engine->AddItem(title + " - " + BytesToQString(StripQ3Codes(name)), true);
+      try
+      {
+        read = m_files->ReadConfigName(path, name);
+      }
+      catch (const IoError& error)
+      {
+        failure = failure.value_or(error);
+      }
     }
-    else
-    {
-      RadioQ3Engine->AddItem(title, false);
-    }
+    // Q3 names are stripped as Q3 codes: Sam's tag lengths would eat letters.
+    RadioQ3Engine->AddItem(read ? title + " - " + BytesToQString(StripQ3Codes(name)) : title, read);
   }
   RadioQ3Engine->SetItemIndex(selected);
+  if (failure)
+  {
+    throw *failure;
+  }
 }
 
 void FormVelnor::RadioQ3EngineClick()
@@ -245,6 +278,7 @@ void FormVelnor::ComboFilesClick()
     TalkMode = false;
     Q3Dialect = true;
     std::string name;
+    ShowConfigGameOf(path);
     m_files->ReadConfigName(path, name);
     SetEditNameText(name);
   }
@@ -253,6 +287,7 @@ void FormVelnor::ComboFilesClick()
     EditTarget = NothingLoaded;
     ControlsLoaded = false;
   }
+  ComboFileGame->setEnabled(EditTarget == ConfigFile);
   EnableTalkControls();
   ShowEditPage();
 }
@@ -268,20 +303,32 @@ void FormVelnor::ButtonSaveClick()
     {
       break;
     }
+    const std::string profile = ProfilePathOf(player);
+    const std::string controls = ControlsPathOf(player);
+    // Both files and their backups are checked before either is written, so
+    // that a refusal of the second leaves the first as it was too.
     if (NameModified)
     {
-      const std::string path = ProfilePathOf(player);
-      m_files->CheckPlayerWritable(path, PlayerName);
-      BackupFile(path);
-      m_files->WritePlayerFile(path, PlayerName);
+      // A name the game would drop or crash on is refused before the backup copy.
+      RefuseName(Game::SeriousSam, PlayerName, NothingSaved);
+      m_files->CheckPlayerWritable(profile, PlayerName);
+      CheckBackupTarget(profile);
+    }
+    if (ControlsModified)
+    {
+      m_files->CheckControlsWritable(controls);
+      CheckBackupTarget(controls);
+    }
+    if (NameModified)
+    {
+      BackupFile(profile);
+      m_files->WritePlayerFile(profile, PlayerName);
       NameModified = false;
     }
     if (ControlsModified)
     {
-      const std::string path = ControlsPathOf(player);
-      m_files->CheckControlsWritable(path);
-      BackupFile(path);
-      m_files->WriteControlsFile(path);
+      BackupFile(controls);
+      m_files->WriteControlsFile(controls);
       ControlsModified = false;
     }
     break;
@@ -293,6 +340,7 @@ void FormVelnor::ButtonSaveClick()
       const std::string path = game == -1 ? std::string() : Q3ConfigPathOf(game);
       RequirePath(path, "no game is selected.");
       const std::string name = EditNameText();
+      RefuseName(TargetGame(), name, NothingSaved);
       m_files->CheckConfigWritable(path, name);
       BackupFile(path);
       m_files->WriteConfigName(path, name);
@@ -306,6 +354,7 @@ void FormVelnor::ButtonSaveClick()
       const std::string path = NativePath(ComboFiles->FileName());
       RequirePath(path, "no file is selected on the Files page.");
       const std::string name = EditNameText();
+      RefuseName(TargetGame(), name, NothingSaved);
       if (EditTarget == ProfileFile)
       {
         m_files->CheckPlayerWritable(path, name);
@@ -337,6 +386,14 @@ void FormVelnor::ButtonSaveClick()
   }
   EditName->SetModified(false);
   PageMenuChange();
+}
+
+void FormVelnor::CheckBackupTarget(const std::string& path) const
+{
+  if (CheckConfigBackup->isChecked())
+  {
+    CheckWriteTarget(path + "_Backup", Links::Refuse);
+  }
 }
 
 void FormVelnor::BackupFile(const std::string& path)

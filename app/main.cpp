@@ -6,6 +6,7 @@
 #include "settings/Registry.h"
 #include "app/widgets/Clock.h"
 #include "app/widgets/Prompts.h"
+#include "gamefiles/FileSystem.h"
 #include "platform/Program.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[])
 {
+  velnor::platform::IgnoreFileSizeLimitSignal();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velnor");
 

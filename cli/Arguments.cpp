@@ -28,4 +28,34 @@ long long ParseInteger(const std::string& text, const std::string& what)
   return value;
 }
 
+void TakeOperand(const Arguments& args, std::size_t& i, std::optional<std::string>& operand,
+                 const std::string& command, const std::string& what)
+{
+  const std::string& arg = args[i];
+  const bool quoted = arg == "--";
+  if (quoted && i + 2 != args.size())
+  {
+    throw UsageError(command + " takes one " + what);
+  }
+  if (!quoted && arg.size() > 1 && arg.rfind("--", 0) == 0)
+  {
+    throw UsageError("unknown option " + arg);
+  }
+  if (operand)
+  {
+    throw UsageError(command + " takes one " + what);
+  }
+  operand = quoted ? args[++i] : arg;
+}
+
+std::string RequireOperand(const std::optional<std::string>& operand, const std::string& command,
+                           const std::string& what)
+{
+  if (!operand)
+  {
+    throw UsageError(command + " needs a " + what);
+  }
+  return *operand;
+}
+
 } // namespace velnor::cli

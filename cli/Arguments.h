@@ -2,6 +2,8 @@
 
 // The command line of velnor-cli: arguments are bytes, taken as they stand.
 
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,5 +27,17 @@ std::string TextArgument(const std::string& argument);
 
 /// The argument as a whole decimal number (an optional minus sign, then digits).
 long long ParseInteger(const std::string& text, const std::string& what);
+
+/// Takes args[i], which is no option the command knows, as the command's one
+/// operand (named what in messages): "--" takes the argument after it as it
+/// stands, when that is the last one; any other argument that begins with "--"
+/// is an unknown option; a second operand is a wrong command line. i ends on
+/// the last argument taken.
+void TakeOperand(const Arguments& args, std::size_t& i, std::optional<std::string>& operand,
+                 const std::string& command, const std::string& what);
+
+/// The operand taken, or a wrong command line when there is none.
+std::string RequireOperand(const std::optional<std::string>& operand, const std::string& command,
+                           const std::string& what);
 
 } // namespace velnor::cli

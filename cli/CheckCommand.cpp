@@ -24,13 +24,13 @@ struct CheckOptions
   std::string name;
 };
 
-CheckOptions ParseCheck(const Arguments &args)
+CheckOptions ParseCheck(const Arguments& args)
 {
   CheckOptions options;
   std::optional<std::string> name;
   for (std::size_t i = 0; i < args.size(); ++i)
   {
-    const std::string &arg = args[i];
+    const std::string& arg = args[i];
     if (arg == "--game")
     {
       if (i + 1 >= args.size())
@@ -44,28 +44,12 @@ CheckOptions ParseCheck(const Arguments &args)
       }
       options.game = *game;
     }
-    else if (arg == "--" && i + 2 == args.size() && !name)
-    {
-      name = args[++i];
-    }
-    else if (arg.size() > 1 && arg.rfind("--", 0) == 0)
-    {
-      throw UsageError("unknown option " + arg);
-    }
-    else if (name)
-    {
-      throw UsageError("check takes one NAME");
-    }
     else
     {
-      name = arg;
+      TakeOperand(args, i, name, "check", "NAME");
     }
   }
-  if (!name)
-  {
-    throw UsageError("check needs a NAME");
-  }
-  options.name = TextArgument(*name);
+  options.name = TextArgument(RequireOperand(name, "check", "NAME"));
   return options;
 }
 
@@ -77,13 +61,13 @@ void PrintLine(std::string_view text)
 
 } // namespace
 
-int RunCheck(const Arguments &args)
+int RunCheck(const Arguments& args)
 {
   const CheckOptions options = ParseCheck(args);
   const NameReport report = CheckName(options.game, options.name);
   PrintLine(report.shown);
   PrintLine(MeterText(report.meter, ", "));
-  for (const Finding &finding : report.findings)
+  for (const Finding& finding : report.findings)
   {
     PrintLine(FindingLine(finding));
   }

@@ -94,32 +94,12 @@ RenderOptions ParseRender(const Arguments& args)
 #endif
       options.png = value();
     }
-    else if (arg == "--")
-    {
-      if (i + 2 != args.size() || text)
-      {
-        throw UsageError("render takes one TEXT");
-      }
-      text = args[++i];
-    }
-    else if (arg.size() > 1 && arg.rfind("--", 0) == 0)
-    {
-      throw UsageError("unknown option " + arg);
-    }
-    else if (text)
-    {
-      throw UsageError("render takes one TEXT");
-    }
     else
     {
-      text = arg;
+      TakeOperand(args, i, text, "render", "TEXT");
     }
   }
-  if (!text)
-  {
-    throw UsageError("render needs a TEXT");
-  }
-  options.text = TextArgument(*text);
+  options.text = TextArgument(RequireOperand(text, "render", "TEXT"));
   return options;
 }
 

@@ -24,7 +24,7 @@ constexpr std::array<GameNames, 4> Names = {{
     {Game::SeriousSam, "sam", "Serious Sam"},
 }};
 
-const GameNames &NamesOf(Game game)
+const GameNames& NamesOf(Game game)
 {
   return Names[static_cast<std::size_t>(game)];
 }
@@ -55,7 +55,7 @@ std::string_view GameKey(Game game)
 
 std::optional<Game> GameOfKey(std::string_view key)
 {
-  for (const GameNames &names : Names)
+  for (const GameNames& names : Names)
   {
     if (names.key == key)
     {

@@ -35,12 +35,12 @@ std::vector<ShownRun> Quake3Runs(std::string_view shown)
   return runs;
 }
 
-std::vector<ShownRun> PlainRuns(const std::string &shown)
+std::vector<ShownRun> PlainRuns(const std::string& shown)
 {
   return shown.empty() ? std::vector<ShownRun>{} : std::vector<ShownRun>{{White, shown}};
 }
 
-std::string Filled(std::string_view text, const std::string &detail)
+std::string Filled(std::string_view text, const std::string& detail)
 {
   std::string filled(text);
   const std::size_t slot = filled.find("{}");
@@ -51,10 +51,10 @@ std::string Filled(std::string_view text, const std::string &detail)
   return filled;
 }
 
-std::vector<Finding> FindingsOf(const NameFacts &facts, TextKind kind)
+std::vector<Finding> FindingsOf(const NameFacts& facts, TextKind kind)
 {
   std::vector<Finding> findings;
-  for (const NameRule &rule : NameRules())
+  for (const NameRule& rule : NameRules())
   {
     if (rule.kind != kind || (rule.games & GameBit(facts.game)) == 0)
     {
@@ -79,7 +79,7 @@ bool NeverSent(std::string_view name)
 bool NameReport::Refused() const
 {
   return std::any_of(findings.begin(), findings.end(),
-                     [](const Finding &f) { return f.weight == Weight::Refuse; });
+                     [](const Finding& f) { return f.weight == Weight::Refuse; });
 }
 
 NameReport CheckName(Game game, std::string_view name)
@@ -121,10 +121,10 @@ NameReport CheckTalkText(std::string_view text)
   return report;
 }
 
-std::string MeterText(const std::vector<Measure> &meter, std::string_view separator)
+std::string MeterText(const std::vector<Measure>& meter, std::string_view separator)
 {
   std::string line;
-  for (const Measure &measure : meter)
+  for (const Measure& measure : meter)
   {
     if (!line.empty())
     {
@@ -141,7 +141,7 @@ std::string MeterText(const std::vector<Measure> &meter, std::string_view separa
   return line;
 }
 
-std::string FindingLine(const Finding &finding)
+std::string FindingLine(const Finding& finding)
 {
   return (finding.weight == Weight::Refuse ? "refused: " : "warning: ") + finding.text;
 }

@@ -86,10 +86,10 @@ NameReport CheckTalkText(std::string_view text);
 
 /// The meter as one line, e.g. "23 / 35 bytes" and "12 visible" joined by the
 /// separator.
-std::string MeterText(const std::vector<Measure> &meter, std::string_view separator);
+std::string MeterText(const std::vector<Measure>& meter, std::string_view separator);
 
 /// "refused: " or "warning: " and the finding's text.
-std::string FindingLine(const Finding &finding);
+std::string FindingLine(const Finding& finding);
 
 /// The facts a rule looks at, worked out once per check.
 struct NameFacts;
@@ -104,7 +104,7 @@ struct NameRule
   TextKind kind;
   Weight weight;
   std::string_view text;
-  std::optional<std::string> (*find)(const NameFacts &facts);
+  std::optional<std::string> (*find)(const NameFacts& facts);
 };
 
 constexpr unsigned GameBit(Game game)

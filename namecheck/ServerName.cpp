@@ -21,7 +21,7 @@ int GameColourNumber(char code)
 CleanedName CleanServerName(std::string_view received)
 {
   CleanedName cleaned;
-  std::string &out = cleaned.text;
+  std::string& out = cleaned.text;
   std::size_t spacesInARow = 0;
   for (std::size_t i = 0; i < received.size(); ++i)
   {

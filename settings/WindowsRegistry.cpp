@@ -25,7 +25,7 @@ std::string ReadFromView(HKEY root, const std::string& subKey, const std::string
   {
     return {};
   }
-  std::wstring text;
+  std::string text;
   // The value may grow between asking its size and reading it; ask again then.
   for (int attempt = 0; attempt < 4; ++attempt)
   {
@@ -46,15 +46,15 @@ std::string ReadFromView(HKEY root, const std::string& subKey, const std::string
     if (status == ERROR_SUCCESS && (type == REG_SZ || type == REG_EXPAND_SZ))
     {
       // RegQueryValueExW does not expand REG_EXPAND_SZ; the stored text may
-      // lack its closing zero or hold more than one.
+      // lack its closing zero or hold more than one. Paths inside the program
+      // are UTF-8, whatever the ANSI code page.
       buffer.resize(std::min<std::size_t>(size / sizeof(wchar_t), buffer.size()));
-      text = buffer.substr(0, buffer.find(L'\0'));
+      text = StoredRegistryText(Utf8FromWide(buffer));
     }
     break;
   }
   RegCloseKey(key);
-  // Paths inside the program are UTF-8, whatever the ANSI code page.
-  return Utf8FromWide(text);
+  return text;
 }
 
 } // namespace

@@ -14,14 +14,14 @@ namespace velnor
 namespace
 {
 
-test::Result RunCli(const test::TempDir &dir, const std::vector<std::string> &args)
+test::Result RunCli(const test::TempDir& dir, const std::vector<std::string>& args)
 {
   return test::RunProgram(VELNOR_CLI, args, dir);
 }
 
 // The lines of a text that begin with the prefix, each prefixed anew.
-std::string LinesBeginningWith(const std::string &text, const std::string &prefix,
-                               const std::string &newPrefix)
+std::string LinesBeginningWith(const std::string& text, const std::string& prefix,
+                               const std::string& newPrefix)
 {
   std::istringstream lines(text);
   std::string kept;
@@ -70,7 +70,7 @@ TEST(VelnorCliCheck, PrintsWhatOthersSeeTheCountsAndTheFindings)
            "warning: 256 visible characters: the game's name field takes at most 26\n"},
       {{"check", "--", "--game"}, 0, "--game\n6 / 35 bytes, 6 visible\n"},
   };
-  for (const Case &c : cases)
+  for (const Case& c : cases)
   {
     const test::Result result = RunCli(dir, c.args);
     EXPECT_EQ(result.status, c.status) << c.args.back();
@@ -90,7 +90,7 @@ TEST(VelnorCliCheck, AWrongCommandLineGivesStatus2)
       {"check", "a", "b"},
       {"check", "--fast", "x"},
   };
-  for (const std::vector<std::string> &args : wrong)
+  for (const std::vector<std::string>& args : wrong)
   {
     const test::Result result = RunCli(dir, args);
     EXPECT_EQ(result.status, 2) << args.back();
@@ -123,7 +123,7 @@ TEST(VelnorCliCheck, NameSetRefusesWhatCheckRefusesWithTheSameMessage)
       {"main/wolfconfig_mp.cfg", "rtcw", std::string(256, '\xF6')},
       {"Players/Player0.plr", "sam", std::string(256, 'x')},
   };
-  for (const Case &c : cases)
+  for (const Case& c : cases)
   {
     const bool profile = c.game == "sam";
     const std::string bytes = profile ? std::string("PLC4\2\0\0\0Metail", 14) : original;

@@ -37,7 +37,7 @@ TEST(GameOfConfigPath, TellsTheGameByTheFileName)
       {"q3config.cfg", Game::Quake3Arena},
       {"", Game::Quake3Arena},
   };
-  for (const auto &[path, game] : cases)
+  for (const auto& [path, game] : cases)
   {
     EXPECT_EQ(GameOfConfigPath(path), game) << path;
   }

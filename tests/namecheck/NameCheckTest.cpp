@@ -13,10 +13,10 @@ namespace velnor
 namespace
 {
 
-std::vector<std::string> RulesOf(const NameReport &report)
+std::vector<std::string> RulesOf(const NameReport& report)
 {
   std::vector<std::string> rules;
-  for (const Finding &finding : report.findings)
+  for (const Finding& finding : report.findings)
   {
     rules.emplace_back(finding.rule);
   }
@@ -82,7 +82,7 @@ std::vector<CheckCase> Cases()
 
 TEST(CheckName, FindsWhatTheGameDoesWithTheName)
 {
-  for (const CheckCase &c : Cases())
+  for (const CheckCase& c : Cases())
   {
     const NameReport report = CheckName(c.game, c.name);
     EXPECT_EQ(RulesOf(report), c.rules) << GameKey(c.game) << " " << c.name;
@@ -93,18 +93,18 @@ TEST(CheckName, FindsWhatTheGameDoesWithTheName)
 TEST(CheckName, EveryRuleOfTheTableIsMetByACase)
 {
   std::set<std::string> met;
-  for (const CheckCase &c : Cases())
+  for (const CheckCase& c : Cases())
   {
-    for (const std::string &rule : RulesOf(CheckName(c.game, c.name)))
+    for (const std::string& rule : RulesOf(CheckName(c.game, c.name)))
     {
       met.insert(rule);
     }
   }
-  for (const std::string &rule : RulesOf(CheckTalkText(std::string(257, 't'))))
+  for (const std::string& rule : RulesOf(CheckTalkText(std::string(257, 't'))))
   {
     met.insert(rule);
   }
-  for (const NameRule &rule : NameRules())
+  for (const NameRule& rule : NameRules())
   {
     EXPECT_TRUE(met.count(std::string(rule.rule))) << rule.rule;
   }
@@ -112,11 +112,11 @@ TEST(CheckName, EveryRuleOfTheTableIsMetByACase)
 
 TEST(CheckName, OnlyTheNamesTheGameDropsOrCrashesOnAreRefused)
 {
-  for (const CheckCase &c : Cases())
+  for (const CheckCase& c : Cases())
   {
     const NameReport report = CheckName(c.game, c.name);
     bool refusing = false;
-    for (const Finding &finding : report.findings)
+    for (const Finding& finding : report.findings)
     {
       refusing = refusing || finding.weight == Weight::Refuse;
     }
@@ -150,10 +150,10 @@ TEST(CheckName, FindingsSaySentencesWithTheirDetail)
        {"refused: 256 bytes: a profile holds a name of at most 255",
         "warning: 256 visible characters: the game's name field takes at most 26"}},
   };
-  for (const auto &[report, lines] : cases)
+  for (const auto& [report, lines] : cases)
   {
     std::vector<std::string> found;
-    for (const Finding &finding : report.findings)
+    for (const Finding& finding : report.findings)
     {
       found.push_back(FindingLine(finding));
     }
@@ -163,10 +163,10 @@ TEST(CheckName, FindingsSaySentencesWithTheirDetail)
 
 TEST(CheckName, RunsAreTheShownTextInTheClientsColours)
 {
-  const auto runs = [](Game game, const std::string &name)
+  const auto runs = [](Game game, const std::string& name)
   {
     std::vector<std::pair<TColor, std::string>> pieces;
-    for (const ShownRun &run : CheckName(game, name).runs)
+    for (const ShownRun& run : CheckName(game, name).runs)
     {
       pieces.emplace_back(run.colour, run.text);
     }

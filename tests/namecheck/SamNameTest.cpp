@@ -28,7 +28,7 @@ TEST(SamUndecorated, ShowsTheNameAsTheMenusDo)
       {std::string("Sam\0Hidden", 10), "Sam"}, // the name ends at a zero byte
       {"", ""},
   };
-  for (const auto &[name, shown] : cases)
+  for (const auto& [name, shown] : cases)
   {
     EXPECT_EQ(SamUndecorated(name), shown) << name;
   }

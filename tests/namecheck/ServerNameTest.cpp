@@ -14,7 +14,7 @@ namespace
 
 struct CleanCase
 {
-  const char *why;
+  const char* why;
   std::string received;
   std::string text;
   std::size_t visible;
@@ -62,7 +62,7 @@ TEST(CleanServerName, FollowsTheServersRules)
       {"cut after black", x35 + "^0", x35, 35, 0, 0, {"^0"}},
       {"high bytes stay", "J\xF6rg", "J\xF6rg", 4},
   };
-  for (const CleanCase &c : cases)
+  for (const CleanCase& c : cases)
   {
     const CleanedName cleaned = CleanServerName(c.received);
     EXPECT_EQ(cleaned.text, c.text) << c.why;
@@ -82,7 +82,7 @@ TEST(GameColourNumber, IsTheByteAfterTheCaretMinusZeroModuloEight)
       {'0', 0}, {'1', 1}, {'7', 7}, {'8', 0}, {'9', 1},    {'@', 0},    {'A', 1},
       {'a', 1}, {'x', 0}, {'^', 6}, {' ', 0}, {'\xF6', 6}, {'\x80', 0},
   };
-  for (const auto &[code, number] : cases)
+  for (const auto& [code, number] : cases)
   {
     EXPECT_EQ(GameColourNumber(code), number) << code;
   }

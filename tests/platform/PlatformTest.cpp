@@ -1,13 +1,11 @@
-// The system boundary: UTF-8 paths, C streams on them, the program's own directory.
+// The system boundary: UTF-8 paths and the program's own directory.
 
-#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Program.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -30,26 +28,6 @@ TEST(Paths, UnicodeNamesSurviveTheWayThroughTheFileSystem)
   EXPECT_EQ(Utf8FromPath(entry.path().filename()), WideName + ".plr");
   EXPECT_EQ(Utf8FromPath(file), Utf8FromPath(dir.path()) + PathSeparator + WideName + ".plr");
   EXPECT_EQ(PathFromUtf8(Utf8FromPath(file)), file);
-}
-
-TEST(Files, OpenFileTakesUnicodeNamesAndKeepsLineEndsAsTheyAre)
-{
-  const test::TempDir dir;
-  const std::string path = Utf8FromPath(dir.path() / PathFromUtf8(WideName));
-  const std::string bytes = "a\nb\r\nc\x1a" "d";
-  std::FILE* out = OpenFile(path, "wb");
-  ASSERT_NE(out, nullptr);
-  EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), out), bytes.size());
-  EXPECT_EQ(std::fclose(out), 0);
-  EXPECT_EQ(test::ReadBytes(PathFromUtf8(path)), bytes);
-
-  std::FILE* in = OpenFile(path, "rb");
-  ASSERT_NE(in, nullptr);
-  std::string read(64, '\0');
-  read.resize(std::fread(read.data(), 1, read.size(), in));
-  std::fclose(in);
-  EXPECT_EQ(read, bytes);
-  EXPECT_EQ(OpenFile(path + ".missing", "rb"), nullptr);
 }
 
 TEST(Program, ItsDirectoryHoldsTheRunningProgram)

@@ -200,7 +200,8 @@ TEST_F(WindowSizeTest, ExtraRoomGoesToTheListsAndThePreview)
       {"RadioSamPlayer", 0, true, true},   {"ComboDirectory", 2, true, true},
       {"ComboFiles", 2, true, true},       {"MemoInfo", 4, true, true},
       {"EditName", 0, true, false},        {"PanelView", 0, true, false},
-      {"ComboTalkAction", 0, true, false},
+      {"ComboTalkAction", 0, true, false}, {"PanelShown", 0, true, false},
+      {"ListFindings", 0, true, false},
   };
   FormVelnor& form = StartWithDemoTree();
   const auto sizeOf = [&](const Case& c)

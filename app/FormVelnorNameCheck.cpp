@@ -1,0 +1,197 @@
+// What the game will make of the edited text: the strip of what the others see,
+// the meter and the findings, worked out again only when the text or the game
+// changes; Save's and the copy-out's refusal of a name the game would drop or
+// crash on.
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include "app/CodePage.h"
+#include "app/FormVelnor.h"
+#include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/ColourValue.h"
+#include "app/widgets/ColouredTextStrip.h"
+#include "app/widgets/FindingList.h"
+#include "app/widgets/NameEdit.h"
+#include "app/widgets/PickList.h"
+
+#include <stdexcept>
+
+namespace velnor
+{
+
+namespace
+{
+
+// The Quake III engine games in the order of the Q3 Engine page and the Files
+// page's game choice.
+constexpr Game Quake3Games[] = {Game::Quake3Arena, Game::TeamArena, Game::Wolfenstein};
+
+Game Quake3GameAt(int index)
+{
+  return index >= 0 && index < 3 ? Quake3Games[index] : Game::Quake3Arena;
+}
+
+template <typename Thing> Thing* Named(Thing* thing, const char* name)
+{
+  thing->setObjectName(QString::fromLatin1(name));
+  return thing;
+}
+
+// The cp1252 middle dot between the meter's counts.
+constexpr std::string_view MeterSeparator = " \xB7 ";
+
+} // namespace
+
+void FormVelnor::ConnectNameCheckParts()
+{
+  auto* menu = new QMenu(ButtonCopy);
+  ActionCopyMarkup = menu->addAction("Name with its markup");
+  ActionCopyCommand = menu->addAction("Console command: /name \"...\"");
+  ActionCopyConfigLine = menu->addAction("Config line: seta name \"...\"");
+  ActionCopyMarkup->setObjectName("ActionCopyMarkup");
+  ActionCopyCommand->setObjectName("ActionCopyCommand");
+  ActionCopyConfigLine->setObjectName("ActionCopyConfigLine");
+  ButtonCopy->setMenu(menu);
+
+  QStringList titles;
+  for (const Game game : Quake3Games)
+  {
+    const std::string_view title = GameTitle(game);
+    titles << QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+  }
+  ComboFileGame->SetItems(titles);
+  ComboFileGame->SetItemIndex(0);
+  ComboFileGame->setEnabled(false);
+
+  const auto copy = [this](CopyForm form)
+  { return [this, form] { m_boundary.Run([this, form] { CopyName(form); }); }; };
+  QObject::connect(ActionCopyMarkup, &QAction::triggered, this, copy(CopyForm::Markup));
+  QObject::connect(ActionCopyCommand, &QAction::triggered, this, copy(CopyForm::ConsoleCommand));
+  QObject::connect(ActionCopyConfigLine, &QAction::triggered, this, copy(CopyForm::ConfigLine));
+  ComboFileGame->OnChange = [this] { UpdateNameCheck(); };
+}
+
+void FormVelnor::ShowConfigGameOf(const std::string& path)
+{
+  const Game game = GameOfConfigPath(path);
+  for (int i = 0; i < 3; ++i)
+  {
+    if (Quake3Games[i] == game)
+    {
+      ComboFileGame->SetItemIndex(i);
+    }
+  }
+}
+
+Game FormVelnor::TargetGame() const
+{
+  switch (EditTarget)
+  {
+  case SamPlayer:
+  case ProfileFile:
+  case ControlsFile:
+    return Game::SeriousSam;
+  case Q3Game:
+    return Quake3GameAt(RadioQ3Engine->ItemIndex());
+  case ConfigFile:
+    return Quake3GameAt(ComboFileGame->ItemIndex());
+  default:
+    return Q3Dialect ? Game::Quake3Arena : Game::SeriousSam;
+  }
+}
+
+FormVelnor::CheckSubject FormVelnor::NameCheckSubject() const
+{
+  const bool talk = TalkMode || EditTarget == ControlsFile;
+  return {talk ? TextKind::TalkText : TextKind::Name, TargetGame()};
+}
+
+NameReport FormVelnor::CheckEditedText(const CheckSubject& subject, const std::string& text)
+{
+  return subject.kind == TextKind::TalkText ? CheckTalkText(text) : CheckName(subject.game, text);
+}
+
+void FormVelnor::UpdateNameCheck()
+{
+  const CheckSubject subject = NameCheckSubject();
+  const QString text = EditName->text();
+  if (m_checked && m_checkedSubject == subject && m_checkedText == text)
+  {
+    return;
+  }
+  m_checked = true;
+  m_checkedSubject = subject;
+  m_checkedText = text;
+  const NameReport report = CheckEditedText(subject, QStringToBytes(text));
+
+  QVector<ColouredPiece> pieces;
+  for (const ShownRun& run : report.runs)
+  {
+    pieces.push_back({widgets::QColorOf(run.colour), BytesToQString(run.text)});
+  }
+  PanelShown->SetPieces(pieces);
+  LabelMeter->setText(BytesToQString(MeterText(report.meter, MeterSeparator)));
+  QVector<ShownFinding> findings;
+  for (const Finding& finding : report.findings)
+  {
+    findings.push_back({finding.weight == Weight::Refuse, BytesToQString(finding.text)});
+  }
+  ListFindings->SetFindings(findings);
+  EnableCopyForms();
+}
+
+void FormVelnor::RefuseName(Game game, const std::string& name, const char* action) const
+{
+  const NameReport report = CheckName(game, name);
+  if (!report.Refused())
+  {
+    return;
+  }
+  std::string message = std::string(action) + ": " + std::string(GameTitle(game)) +
+                        " would drop or crash on this name.";
+  for (const Finding& finding : report.findings)
+  {
+    if (finding.weight == Weight::Refuse)
+    {
+      message += "\n" + finding.text;
+    }
+  }
+  throw std::runtime_error(message);
+}
+
+void FormVelnor::CopyName(CopyForm form)
+{
+  const CheckSubject subject = NameCheckSubject();
+  const std::string text = EditNameText();
+  if (subject.kind == TextKind::Name)
+  {
+    RefuseName(subject.game, text, "Nothing was copied");
+  }
+  std::string copied = text;
+  if (form == CopyForm::ConsoleCommand)
+  {
+    copied = "/name \"" + text + "\"";
+  }
+  else if (form == CopyForm::ConfigLine)
+  {
+    copied = "seta name \"" + text + "\"";
+  }
+  QGuiApplication::clipboard()->setText(BytesToQString(copied));
+}
+
+void FormVelnor::EnableCopyForms()
+{
+  // The console command and the config line exist only for the Quake III
+  // engine games.
+  const CheckSubject subject = NameCheckSubject();
+  const bool quake3Name = subject.kind == TextKind::Name && IsQuake3Engine(subject.game);
+  ActionCopyCommand->setEnabled(quake3Name);
+  ActionCopyConfigLine->setEnabled(quake3Name);
+}
+
+} // namespace velnor

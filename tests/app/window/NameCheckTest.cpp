@@ -1,0 +1,212 @@
+// What the game will make of the edited text, shown under the preview: the
+// strip of what the others see, the meter and the findings follow every
+// keystroke and the game of the page; the copy-out puts the name on the
+// clipboard in the forms the games take.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QTest>
+
+#include "app/CodePage.h"
+#include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/ColouredTextStrip.h"
+#include "app/widgets/FindingList.h"
+#include "app/widgets/NameEdit.h"
+#include "app/widgets/PickList.h"
+#include "gamefiles/DemoTree.h"
+
+#include <string>
+#include <vector>
+
+#include "tests/app/window/WindowFixture.h"
+
+namespace velnor::test
+{
+namespace
+{
+
+// A finding as a line: "! " before a refusal.
+QStringList FindingLines(const FindingList& list)
+{
+  QStringList lines;
+  for (const ShownFinding& finding : list.Findings())
+  {
+    lines << (finding.refused ? "! " : "") + finding.text;
+  }
+  return lines;
+}
+
+class NameCheckTest : public WindowTest
+{
+protected:
+  std::string Games(const std::string& relative = "") const
+  {
+    return (dir.path() / "games").string() + "/" + relative;
+  }
+
+  void PutConfig(const std::string& relative, const std::string& name)
+  {
+    dir.Write("games/" + relative, "bind w \"+forward\"\nseta name \"" + name + "\"\n");
+  }
+
+  void PutPlayer(int player, const std::string& name)
+  {
+    dir.Write("games/sam/Players/Player" + std::to_string(player) + ".plr",
+              DemoProfileBytes(name, 1));
+  }
+
+  FormVelnor& StartOn(int page)
+  {
+    WriteSettings("SamTSEPath=" + Games("sam/") + "\r\nQ3APath=" + Games("q3/") +
+                  "\r\nQ3TAPath=" + Games("ta/") + "\r\nRtCWPath=" + Games("rtcw/") +
+                  "\r\nLastPage=" + std::to_string(page) + "\r\n");
+    return Start();
+  }
+
+  void ClickGame(int index)
+  {
+    QTest::mouseClick(window->RadioQ3Engine->ItemButton(index), Qt::LeftButton);
+  }
+
+  void ClickPlayer(int index)
+  {
+    QTest::mouseClick(window->RadioSamPlayer->ItemButton(index), Qt::LeftButton);
+  }
+
+  QString Shown() const { return window->PanelShown->Text(); }
+  QString Meter() const { return window->LabelMeter->text(); }
+  QStringList Findings() const { return FindingLines(*window->ListFindings); }
+};
+
+const QString Dot = QString::fromUtf8(" \u00B7 ");
+
+TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
+{
+  PutConfig("q3/baseq3/q3config.cfg", "^1Me");
+  FormVelnor& form = StartOn(1);
+  ClickGame(0);
+  const QColor red(255, 0, 0), white(255, 255, 255);
+  EXPECT_EQ(form.PanelShown->Pieces(), (QVector<ColouredPiece>{{red, "Me"}}));
+  EXPECT_EQ(Meter(), "4 / 35 bytes" + Dot + "2 visible");
+  EXPECT_EQ(Findings(), QStringList());
+
+  // The clock never ticks here: every keystroke updates all three at once.
+  struct Step
+  {
+    const char* keys; // typed at the end, or "\b" for a backspace
+    QString shown;
+    QString meter;
+    QStringList findings;
+  } const steps[] = {
+      {";",
+       "UnnamedPlayer",
+       "5 / 35 bytes" + Dot + "13 visible",
+       {"! A ; in the name: the game never sends it, others see UnnamedPlayer"}},
+      {"\b", "Me", "4 / 35 bytes" + Dot + "2 visible", {}},
+      {"^0",
+       "Me",
+       "6 / 35 bytes" + Dot + "2 visible",
+       {"Black colour codes (^0): the server removes them"}},
+      {"^",
+       "Me",
+       "7 / 35 bytes" + Dot + "2 visible",
+       {"Black colour codes (^0): the server removes them",
+        "A caret at the end: the server drops it"}},
+      {"7    You",
+       "Me   You",
+       "15 / 35 bytes" + Dot + "8 visible",
+       {"More than 3 spaces in a row: the server keeps 3",
+        "Black colour codes (^0): the server removes them"}},
+  };
+  for (const Step& step : steps)
+  {
+    if (std::string(step.keys) == "\b")
+    {
+      QTest::keyClick(form.EditName, Qt::Key_Backspace);
+    }
+    else
+    {
+      Type(step.keys);
+    }
+    EXPECT_EQ(Shown(), step.shown) << step.keys;
+    EXPECT_EQ(Meter(), step.meter) << step.keys;
+    EXPECT_EQ(Findings(), step.findings) << step.keys;
+  }
+  EXPECT_EQ(form.PanelShown->Pieces(), (QVector<ColouredPiece>{{red, "Me"}, {white, "   You"}}));
+  EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(NameCheckTest, TheGameFollowsThePageAndThePickedGame)
+{
+  PutConfig("q3/baseq3/q3config.cfg", "J\xF6rg");
+  PutConfig("rtcw/main/wolfconfig_mp.cfg", "J\xF6rg");
+  PutPlayer(0, "^^b^cff0000Sam");
+  dir.Write("games/sam/Controls/controls0.ctl",
+            "Button\n Name: ZARQ Talk Hi\n Key1: H\n Key2: None\r\n Pressed:  say(\"^bHi\");\r\n"
+            " Released: ;\r\n");
+  FormVelnor& form = StartOn(1);
+
+  ClickGame(2);
+  EXPECT_EQ(Shown(), "Jrg");
+  EXPECT_EQ(Findings(), QStringList{"Bytes of 0x80 and above (0xF6): RtCW removes them"});
+  ClickGame(0);
+  EXPECT_EQ(Shown(), BytesToQString("J\xF6rg")) << "Quake III Arena keeps the byte";
+  EXPECT_EQ(Findings(), QStringList());
+
+  ChooseMenuPage(0);
+  ClickPlayer(0);
+  EXPECT_EQ(Shown(), "^bSam") << "the menus' undecorated name";
+  EXPECT_EQ(Meter(), "5 / 26 visible" + Dot + "14 bytes");
+  EXPECT_EQ(Findings(), QStringList{"Menus and the server list show it as ^bSam"});
+
+  form.ComboTalkAction->setFocus();
+  QTest::keyClick(form.ComboTalkAction, Qt::Key_Down);
+  ASSERT_TRUE(form.TalkMode);
+  EXPECT_EQ(Meter(), "4 / 256 bytes") << "a talk text";
+  EXPECT_EQ(Shown(), "Hi");
+  Type(QString(253, 't'));
+  EXPECT_EQ(Meter(), "257 / 256 bytes");
+  EXPECT_EQ(Shown(), "") << "never sent";
+  EXPECT_EQ(Findings(), QStringList{"257 bytes: a chat text of more than 256 bytes is never sent"});
+}
+
+TEST_F(NameCheckTest, CopyOutPutsTheNameOnTheClipboardInTheGamesForms)
+{
+  PutConfig("q3/baseq3/q3config.cfg", "^1Me");
+  PutPlayer(0, "^bSam");
+  FormVelnor& form = StartOn(1);
+  ClickGame(0);
+  QClipboard* clipboard = QApplication::clipboard();
+  const std::pair<QAction*, QString> copies[] = {
+      {form.ActionCopyMarkup, "^1Me"},
+      {form.ActionCopyCommand, "/name \"^1Me\""},
+      {form.ActionCopyConfigLine, "seta name \"^1Me\""},
+  };
+  for (const auto& [action, text] : copies)
+  {
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    EXPECT_EQ(clipboard->text(), text);
+  }
+
+  Type("\\");
+  form.ActionCopyCommand->trigger();
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_TRUE(prompts.errors[0].startsWith("Nothing was copied"))
+      << prompts.errors[0].toStdString();
+  EXPECT_TRUE(prompts.errors[0].contains("A \\ in the name")) << prompts.errors[0].toStdString();
+  EXPECT_EQ(clipboard->text(), "seta name \"^1Me\"") << "nothing copied";
+
+  ChooseMenuPage(0);
+  ClickPlayer(0);
+  EXPECT_FALSE(form.ActionCopyCommand->isEnabled()) << "no console command for Serious Sam";
+  EXPECT_FALSE(form.ActionCopyConfigLine->isEnabled());
+  form.ActionCopyMarkup->trigger();
+  EXPECT_EQ(clipboard->text(), "^bSam");
+  EXPECT_EQ(prompts.errors.size(), 1u);
+}
+
+} // namespace
+} // namespace velnor::test
