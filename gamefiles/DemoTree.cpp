@@ -1,6 +1,7 @@
 #include "gamefiles/DemoTree.h"
 
 #include "gamefiles/SafeFile.h"
+#include "platform/Paths.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -27,7 +28,7 @@ void AppendWord(std::string& bytes, std::uint32_t value)
 void WriteFile(const fs::path& path, std::string_view bytes)
 {
   fs::create_directories(path.parent_path());
-  ReplaceFileAtomically(path.string(), bytes);
+  ReplaceFileAtomically(Utf8FromPath(path), bytes);
 }
 
 // A talk action in the form the window writes it: the first three lines end
@@ -78,7 +79,7 @@ std::string ConfigBytes(const std::string& name)
 
 std::string WithSlash(const fs::path& path)
 {
-  return path.string() + "/";
+  return Utf8FromPath(path) + PathSeparator;
 }
 
 } // namespace
@@ -101,7 +102,7 @@ std::string DemoProfileBytes(const std::string& name, unsigned char guidSeed)
 
 DemoGamePaths WriteDemoTree(const std::string& directory)
 {
-  const fs::path root = fs::absolute(directory);
+  const fs::path root = fs::absolute(PathFromUtf8(directory));
   const fs::path first = root / "SeriousSam";
   const fs::path second = root / "SeriousSamSE";
   const fs::path quake3 = root / "Quake3";

@@ -7,6 +7,7 @@
 #include "gamefiles/TalkText.h"
 #include "gamefiles/TextLines.h"
 #include "markup/Text.h"
+#include "platform/Paths.h"
 
 #include <filesystem>
 #include <utility>
@@ -28,8 +29,9 @@ std::string Normalized(const std::string& path)
     return path;
   }
   std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  return (error ? std::filesystem::path(path) : absolute).lexically_normal().string();
+  const std::filesystem::path given = PathFromUtf8(path);
+  const std::filesystem::path absolute = std::filesystem::absolute(given, error);
+  return Utf8FromPath((error ? given : absolute).lexically_normal());
 }
 
 std::int32_t ReadInt32(const unsigned char* bytes)

@@ -1,6 +1,7 @@
 #include "gamefiles/SafeFile.h"
 
 #include "gamefiles/IoError.h"
+#include "platform/Paths.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -48,21 +49,21 @@ AtomicFileWriter::AtomicFileWriter(std::string path, Links links)
   : m_path(std::move(path)), m_target(CheckedTarget(m_path, links))
 {
   m_buffer.reserve(BufferSize);
-  const std::filesystem::path target = m_target;
+  const std::filesystem::path target = PathFromUtf8(m_target);
   std::filesystem::path directory = target.parent_path();
   if (directory.empty())
   {
     directory = ".";
   }
   // Kept short enough for the file system's name limit, and hidden.
-  const std::string base = target.filename().string().substr(0, 100);
+  const std::string base = Utf8FromPath(target.filename()).substr(0, 100);
   for (int attempt = 0; m_file == platform::NoFile; ++attempt)
   {
     if (attempt == 100)
     {
       throw IoError::System(EEXIST, "Cannot write", m_path);
     }
-    m_tempPath = (directory / ("." + base + ".velnor-" + RandomSuffix())).string();
+    m_tempPath = Utf8FromPath(directory / PathFromUtf8("." + base + ".velnor-" + RandomSuffix()));
     m_file = platform::CreateNew(m_tempPath, m_path);
   }
   try

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The tests on Windows: cross-builds the Qt-free libraries,
+# The Windows stage of the test command: cross-builds the Qt-free libraries,
 # velnor-cli and their tests with MinGW-w64 (posix threads, static runtime, and
 # GoogleTest from Debian's sources), then runs them with ctest under wine in a
 # fresh wine prefix of its own, build/windows/wine.
-# usage: scripts/windows-tests.sh
+# usage: scripts/windows-tests.sh   (scripts/test.sh runs it last)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh windows

@@ -2,6 +2,7 @@
 
 #include "gamefiles/FileSystem.h"
 #include "gamefiles/IoError.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -27,7 +28,7 @@ std::string ProblemOf(const IoError& failure)
 class OpenFile
 {
 public:
-  explicit OpenFile(const std::filesystem::path& path) : m_path(path.string())
+  explicit OpenFile(const std::filesystem::path& path) : m_path(Utf8FromPath(path))
   {
     try
     {

@@ -143,6 +143,9 @@ TEST(VelnorCli, TalkActionsTheNextReadWouldNotListAreRefused)
 // words instead of the signal ending the program half-way.
 TEST(VelnorCli, AFileSizeLimitFailsTheWriteAndLeavesTheFile)
 {
+#ifdef _WIN32
+  GTEST_SKIP() << "a file size limit of the process is Linux's";
+#else
   test::TempDir dir;
   const std::string ctl = dir.Write("work/controls0.ctl", OneTalk);
   // Standard error goes to the pipe: under the limit no file could take it.
@@ -153,6 +156,7 @@ TEST(VelnorCli, AFileSizeLimitFailsTheWriteAndLeavesTheFile)
   EXPECT_EQ(result.out, "velnor-cli: Cannot write " + ctl + ": File too large\n");
   EXPECT_EQ(dir.Read("work/controls0.ctl"), OneTalk);
   EXPECT_EQ(test::Entries(dir.path() / "work"), (std::set<std::string>{"controls0.ctl"}));
+#endif
 }
 
 // The demo tree replaces files where they stand, so it goes only into a new
@@ -164,12 +168,16 @@ TEST(VelnorCli, DemoWritesOnlyIntoANewOrEmptyFolder)
   dir.Write("game/Players/Player0.plr", real);
   dir.Write("file", "x");
   std::filesystem::create_directory(dir.path() / "empty");
+  std::vector<std::string> refused = {"game", "file"};
+#ifndef _WIN32
   std::filesystem::create_directory_symlink("game", dir.path() / "link");
-  for (const char* refused : {"game", "link", "file"})
+  refused.push_back("link");
+#endif
+  for (const std::string& name : refused)
   {
-    const Result result = RunCli(dir, {"demo", (dir.path() / refused).string()});
-    EXPECT_EQ(result.status, 1) << refused;
-    EXPECT_NE(result.err.find((dir.path() / refused).string() + " is "), std::string::npos)
+    const Result result = RunCli(dir, {"demo", (dir.path() / name).string()});
+    EXPECT_EQ(result.status, 1) << name;
+    EXPECT_NE(result.err.find((dir.path() / name).string() + " is "), std::string::npos)
       << result.err;
   }
   EXPECT_EQ(dir.Read("game/Players/Player0.plr"), real);

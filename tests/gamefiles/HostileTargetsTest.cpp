@@ -5,6 +5,18 @@
 // (a FIFO never makes it wait), and leaves every file as it was: same bytes,
 // same inode, same mode and owner, no temporary file, no folder touched.
 
+#ifdef _WIN32
+
+#include <gtest/gtest.h>
+
+TEST(HostileTargets, EveryReaderAndWriterRefusesAndTouchesNothing)
+{
+  GTEST_SKIP() << "devices, FIFOs, links, immutable files and permission bits as Linux has them; "
+                  "WindowsTargetsTest covers what Windows has";
+}
+
+#else
+
 #include "settings/Settings.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
@@ -489,3 +501,5 @@ TEST(HostileTargets, EveryReaderAndWriterRefusesAndTouchesNothing)
 
 } // namespace
 } // namespace velnor
+
+#endif

@@ -188,6 +188,8 @@ TEST_F(ProfileTest, ReadOnlyFilesCanBeRead)
   EXPECT_TRUE(files.ReadPlayerFile(path, name));
   EXPECT_EQ(name, "Sam");
 
+#ifndef _WIN32
+  // A program file is no profile: it is read, too large or rejected.
   const std::string self = "/proc/self/exe";
   const auto size = static_cast<std::int64_t>(std::filesystem::file_size(self));
   if (size > ProfileSizeLimit.bytes)
@@ -199,6 +201,7 @@ TEST_F(ProfileTest, ReadOnlyFilesCanBeRead)
   EXPECT_FALSE(files.ReadPlayerFile(self, name));
   EXPECT_EQ(files.PlayerFileSize(), size);
   EXPECT_EQ(HeadOf(files).substr(0, 4), "\x7F" "ELF");
+#endif
 }
 
 } // namespace

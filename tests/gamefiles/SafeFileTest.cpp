@@ -14,8 +14,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace velnor
 {
@@ -25,12 +27,14 @@ namespace
 namespace fs = std::filesystem;
 using test::Le32;
 
+#ifndef _WIN32
 mode_t ModeOf(const fs::path& path)
 {
   struct stat status = {};
   EXPECT_EQ(::stat(path.c_str(), &status), 0);
   return status.st_mode & 07777;
 }
+#endif
 
 TEST(ReplaceFileAtomically, WritesTheBytesAndLeavesNothingElse)
 {
@@ -48,6 +52,9 @@ TEST(ReplaceFileAtomically, WritesTheBytesAndLeavesNothingElse)
 
 TEST(ReplaceFileAtomically, NewFilesGetTheUsualModeAndOldFilesKeepTheirs)
 {
+#ifdef _WIN32
+  GTEST_SKIP() << "permission bits as Linux has them";
+#else
   test::TempDir dir;
   const mode_t mask = ::umask(022);
   ReplaceFileAtomically((dir.path() / "fresh").string(), "x");
@@ -62,12 +69,16 @@ TEST(ReplaceFileAtomically, NewFilesGetTheUsualModeAndOldFilesKeepTheirs)
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
   }
   ::umask(mask);
+#endif
 }
 
 // Root may write a file that is read-only to its owner; the replacement then
 // keeps that owner, group and mode, as if the file had been written in place.
 TEST(ReplaceFileAtomically, AProcessThatMayWriteAnotherOwnersFileKeepsItsOwner)
 {
+#ifdef _WIN32
+  GTEST_SKIP() << "owners and permission bits as Linux has them";
+#else
   if (::geteuid() != 0)
   {
     GTEST_SKIP() << "only root may write a read-only file of another owner";
@@ -83,10 +94,14 @@ TEST(ReplaceFileAtomically, AProcessThatMayWriteAnotherOwnersFileKeepsItsOwner)
   EXPECT_EQ(status.st_gid, 65534u);
   EXPECT_EQ(status.st_mode & 07777, 0444u);
   EXPECT_EQ(dir.Read("q3config.cfg"), "new");
+#endif
 }
 
 TEST(ReplaceFileAtomically, FollowsSymbolicLinksToTheirTarget)
 {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links are Linux's; Windows refuses a link at the target";
+#else
   test::TempDir dir;
   dir.Write("real/Player0.plr", "old");
   fs::create_directory_symlink("real", dir.path() / "linkdir");
@@ -97,16 +112,21 @@ TEST(ReplaceFileAtomically, FollowsSymbolicLinksToTheirTarget)
   EXPECT_TRUE(fs::is_symlink(dir.path() / "real" / "hop"));
   EXPECT_EQ(dir.Read("real/Player0.plr"), "new");
   EXPECT_EQ(test::Entries(dir.path() / "real"), (std::set<std::string>{"Player0.plr", "hop"}));
+#endif
 }
 
 TEST(ReplaceFileAtomically, SplitsHardLinks)
 {
+#ifdef _WIN32
+  GTEST_SKIP() << "hard links as Linux has them";
+#else
   test::TempDir dir;
   const std::string path = dir.Write("a", "old");
   fs::create_hard_link(path, dir.path() / "b");
   ReplaceFileAtomically(path, "new");
   EXPECT_EQ(dir.Read("a"), "new");
   EXPECT_EQ(dir.Read("b"), "old");
+#endif
 }
 
 TEST(ReplaceFileAtomically, AMissingFolderRaisesTheSystemError)
@@ -137,6 +157,9 @@ TEST(ReplaceFileAtomically, AWriterDroppedBeforeCommitLeavesTheTarget)
 // the system's EFBIG.
 TEST(FailedWrite, LeavesTheOriginalByteForByte)
 {
+#ifdef _WIN32
+  GTEST_SKIP() << "a file size limit of the process is Linux's";
+#else
   const std::string filler(150000, 'f');
   struct Writer
   {
@@ -201,6 +224,7 @@ TEST(FailedWrite, LeavesTheOriginalByteForByte)
       EXPECT_NE(dir.Read(w.file), w.original);
     }
   }
+#endif
 }
 
 TEST(FailedWrite, MessagesNameTheFileAndTheCode)

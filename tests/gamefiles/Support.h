@@ -12,7 +12,9 @@
 #include <functional>
 #include <set>
 #include <string>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace velnor::test
 {
@@ -39,6 +41,7 @@ inline std::set<std::string> Entries(const std::filesystem::path& directory)
   return names;
 }
 
+#ifndef _WIN32
 /// While it lives, no file of the process may grow past the given size: a
 /// write that would is cut short there, one that starts there fails with
 /// EFBIG (SIGXFSZ is ignored so the process survives). Root is bound too.
@@ -65,6 +68,7 @@ private:
   rlimit m_old = {};
   void (*m_oldHandler)(int) = nullptr;
 };
+#endif
 
 /// Runs the call and returns the IoError it raised; fails the test when it raises none.
 inline IoError CatchIoError(const std::function<void()>& call)
