@@ -184,6 +184,8 @@ public:
   void ComboFilesClick();
   void ButtonSaveClick();
   void BackupFile(const std::string& path);
+  /// Raises what BackupFile would raise before writing anything.
+  void CheckBackupTarget(const std::string& path) const;
 
   void LoadSamControls();
   void ComboTalkActionChange();

@@ -11,12 +11,15 @@
 #include "app/widgets/PickList.h"
 #include "namecheck/Game.h"
 #include "gamefiles/CopyFileBlocks.h"
+#include "gamefiles/IoError.h"
+#include "gamefiles/SafeFile.h"
 #include "markup/Markup.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace velnor
@@ -88,16 +91,29 @@ void FormVelnor::ListSamPlayers()
 {
   const int selected = RadioSamPlayer->ItemIndex();
   RadioSamPlayer->ClearItems();
+  // A profile that cannot be read (too large, say) is listed as rejected and
+  // reported once the list is whole, so the other players stay reachable.
+  std::optional<IoError> failure;
   for (int p = 0; p < 8; ++p)
   {
     const QString number = QString("&%1").arg(p + 1);
     const std::string path = ProfilePathOf(p);
     std::string name;
+    bool accepted = false;
     if (!RegularFileExists(path))
     {
       RadioSamPlayer->AddItem(number + " not found", false);
+      continue;
     }
-    else if (m_files->ReadPlayerFile(path, name))
+    try
+    {
+      accepted = m_files->ReadPlayerFile(path, name);
+    }
+    catch (const IoError& error)
+    {
+      failure = failure.value_or(error);
+    }
+    if (accepted)
     {
       RadioSamPlayer->AddItem(number + " : " + BytesToQString(StripTags(name)), true);
     }
@@ -109,6 +125,10 @@ void FormVelnor::ListSamPlayers()
   // Selecting the former item again loads it as a click does, so the kept
   // state belongs to the selected player once more.
   RadioSamPlayer->SetItemIndex(selected);
+  if (failure)
+  {
+    throw *failure;
+  }
 }
 
 void FormVelnor::RadioSamPlayerClick()
@@ -160,23 +180,33 @@ void FormVelnor::ListQ3Games()
 {
   const int selected = RadioQ3Engine->ItemIndex();
   RadioQ3Engine->ClearItems();
+  // As for the players: a config that cannot be read is reported after the list.
+  std::optional<IoError> failure;
   for (int g = 0; g < 3; ++g)
   {
     const std::string path = Q3ConfigPathOf(g);
     const QString& title = Q3GameNames[static_cast<std::size_t>(g)];
+    std::string name;
+    bool read = false;
     if (RegularFileExists(path))
     {
-      std::string name;
-      m_files->ReadConfigName(path, name);
-      // Q3 names are stripped as Q3 codes: Sam's tag lengths would eat letters.
-      RadioQ3Engine->AddItem(title + " - " + BytesToQString(StripQ3Codes(name)), true);
+      try
+      {
+        read = m_files->ReadConfigName(path, name);
+      }
+      catch (const IoError& error)
+      {
+        failure = failure.value_or(error);
+      }
     }
-    else
-    {
-      RadioQ3Engine->AddItem(title, false);
-    }
+    // Q3 names are stripped as Q3 codes: Sam's tag lengths would eat letters.
+    RadioQ3Engine->AddItem(read ? title + " - " + BytesToQString(StripQ3Codes(name)) : title, read);
   }
   RadioQ3Engine->SetItemIndex(selected);
+  if (failure)
+  {
+    throw *failure;
+  }
 }
 
 void FormVelnor::RadioQ3EngineClick()
@@ -273,22 +303,32 @@ void FormVelnor::ButtonSaveClick()
     {
       break;
     }
+    const std::string profile = ProfilePathOf(player);
+    const std::string controls = ControlsPathOf(player);
+    // Both files and their backups are checked before either is written, so
+    // that a refusal of the second leaves the first as it was too.
     if (NameModified)
     {
-      const std::string path = ProfilePathOf(player);
       // A name the game would drop or crash on is refused before the backup copy.
       RefuseName(Game::SeriousSam, PlayerName, NothingSaved);
-      m_files->CheckPlayerWritable(path, PlayerName);
-      BackupFile(path);
-      m_files->WritePlayerFile(path, PlayerName);
+      m_files->CheckPlayerWritable(profile, PlayerName);
+      CheckBackupTarget(profile);
+    }
+    if (ControlsModified)
+    {
+      m_files->CheckControlsWritable(controls);
+      CheckBackupTarget(controls);
+    }
+    if (NameModified)
+    {
+      BackupFile(profile);
+      m_files->WritePlayerFile(profile, PlayerName);
       NameModified = false;
     }
     if (ControlsModified)
     {
-      const std::string path = ControlsPathOf(player);
-      m_files->CheckControlsWritable(path);
-      BackupFile(path);
-      m_files->WriteControlsFile(path);
+      BackupFile(controls);
+      m_files->WriteControlsFile(controls);
       ControlsModified = false;
     }
     break;
@@ -346,6 +386,14 @@ void FormVelnor::ButtonSaveClick()
   }
   EditName->SetModified(false);
   PageMenuChange();
+}
+
+void FormVelnor::CheckBackupTarget(const std::string& path) const
+{
+  if (CheckConfigBackup->isChecked())
+  {
+    CheckWriteTarget(path + "_Backup", Links::Refuse);
+  }
 }
 
 void FormVelnor::BackupFile(const std::string& path)

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 namespace velnor::cli
 {
@@ -30,6 +32,29 @@ Settings DemoSettings(const DemoGamePaths& games)
   return settings;
 }
 
+// The demo tree replaces its files where they stand: a folder that holds a
+// real game tree would lose its players' names.
+void RequireNewOrEmptyFolder(const std::string& directory)
+{
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(directory, error);
+  if (!fs::exists(status))
+  {
+    return;
+  }
+  if (!fs::is_directory(status))
+  {
+    throw std::runtime_error(directory + " is there and is not a folder; demo writes into a "
+                                         "new or empty folder");
+  }
+  if (!fs::is_empty(directory, error) || error)
+  {
+    throw std::runtime_error(directory + " is not empty; demo writes only into a new or empty "
+                                         "folder, so that no game file is replaced");
+  }
+}
+
 } // namespace
 
 int RunDemo(const Arguments& args)
@@ -38,11 +63,14 @@ int RunDemo(const Arguments& args)
   {
     throw UsageError("demo takes DIR [--ini FILE]");
   }
+  RequireNewOrEmptyFolder(args[0]);
   const DemoGamePaths games = WriteDemoTree(args[0]);
   std::printf("demo game tree written to %s\n", std::filesystem::absolute(args[0]).c_str());
   if (args.size() == 3)
   {
-    if (std::filesystem::exists(args[2]))
+    // A link counts as there even when it leads nowhere: nothing is written through it.
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(args[2], error)))
     {
       std::printf("%s is already there: left as it is\n", args[2].c_str());
     }

@@ -6,6 +6,8 @@
 #include "cli/Commands.h"
 #include "gamefiles/CopyFileBlocks.h"
 #include "gamefiles/GameFiles.h"
+#include "gamefiles/KeyNames.h"
+#include "gamefiles/TextLines.h"
 #include "markup/Markup.h"
 #include "markup/Text.h"
 #include "namecheck/NameCheck.h"
@@ -215,6 +217,58 @@ std::string TalkName(const std::string& text)
   return "ZARQ Talk " + StripTags(text);
 }
 
+// The key as the table spells it; a key that is none of the 96 names is refused.
+std::string KeyName(const std::string& key)
+{
+  for (const std::string_view name : KeyNames)
+  {
+    if (EqualsIgnoringCase(name, key))
+    {
+      return std::string(name);
+    }
+  }
+  throw UsageError("\"" + key + "\" is not a key name; keys free FILE lists the free ones");
+}
+
+// An action is a talk action by its name, which holds the text without its
+// tags: a text that shows no character would be read back as a plain button.
+const std::string& VisibleText(const std::string& text)
+{
+  if (TrimBlanks(StripTags(text)).empty())
+  {
+    throw UsageError("TEXT must show at least one character once its tags are taken off");
+  }
+  return text;
+}
+
+// Backslash, tab, CR and LF escaped, so that an action stays one line of three
+// tab-separated fields.
+std::string Escaped(std::string_view field)
+{
+  std::string escaped;
+  for (const char c : field)
+  {
+    switch (c)
+    {
+    case '\\':
+      escaped += "\\\\";
+      break;
+    case '\t':
+      escaped += "\\t";
+      break;
+    case '\r':
+      escaped += "\\r";
+      break;
+    case '\n':
+      escaped += "\\n";
+      break;
+    default:
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
 } // namespace
 
 int RunName(const Arguments& args)
@@ -256,7 +310,8 @@ int RunTalk(const Arguments& all)
   {
     for (const TalkList::Entry& entry : talks.Entries())
     {
-      PrintLine(entry.talk.Key + "\t" + entry.name + "\t" + entry.talk.Text);
+      PrintLine(Escaped(entry.talk.Key) + "\t" + Escaped(entry.name) + "\t" +
+                Escaped(entry.talk.Text));
     }
     return 0;
   }
@@ -266,7 +321,8 @@ int RunTalk(const Arguments& all)
   }
   if (action == "add")
   {
-    const int position = talks.AddTalk(TalkName(args[3]), args[2], args[3]);
+    const std::string& text = VisibleText(args[3]);
+    const int position = talks.AddTalk(TalkName(text), KeyName(args[2]), text);
     files.WriteControlsFile(file);
     PrintLine(std::to_string(position));
   }
@@ -278,7 +334,8 @@ int RunTalk(const Arguments& all)
   else
   {
     const int position = TalkPosition(files, args[2], file);
-    talks.ChangeTalk(position, TalkName(args[4]), args[3], args[4]);
+    const std::string& text = VisibleText(args[4]);
+    talks.ChangeTalk(position, TalkName(text), KeyName(args[3]), text);
     files.WriteControlsFile(file);
   }
   return 0;

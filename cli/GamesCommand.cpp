@@ -123,7 +123,19 @@ int RunGames(const Arguments& args)
   }
   const auto registry = MakePlatformRegistryReader();
   const HomePlaces places = HomePlacesOfThisUser();
-  const Settings settings = ReadSettingsFile(ini, *registry, places);
+  std::string unreadable;
+  const Settings settings = ReadSettingsFile(ini, *registry, places, &unreadable);
+  // The paths are printed as the window would fill them; what kept a file
+  // from being read is said on the side.
+  if (!unreadable.empty())
+  {
+    std::fprintf(stderr, "velnor-cli: %s; its settings are taken as missing\n",
+                 unreadable.c_str());
+  }
+  if (const std::string problem = registry->Problem(); !problem.empty())
+  {
+    std::fprintf(stderr, "velnor-cli: %s; no game path was taken from it\n", problem.c_str());
+  }
   if (all)
   {
     PrintAllCandidates(settings, *registry, places);

@@ -2,6 +2,7 @@
 // files through the same routines, for scripts, checks and a quick look.
 
 #include "cli/Commands.h"
+#include "gamefiles/FileSystem.h"
 
 #include <cstdio>
 #include <exception>
@@ -19,8 +20,9 @@ const char* const Usage =
   "         [--back-color C] [--png FILE] TEXT\n"
   "                                  the preview after N clock ticks, one drawn\n"
   "                                  character a line: char, x, colour, bold, italic\n"
-  "  demo DIR [--ini FILE]           writes a small demo game tree into DIR, and a\n"
-  "                                  settings file pointing at it unless FILE exists\n"
+  "  demo DIR [--ini FILE]           writes a small demo game tree into DIR (new or\n"
+  "                                  empty), and a settings file pointing at it\n"
+  "                                  unless FILE exists\n"
   "  games [--all] [--ini FILE]      the five game paths as start-up fills them, KEY=path:\n"
   "                                  the settings file (default Velnor.ini beside the\n"
   "                                  velnor program), then for empty ones the registry,\n"
@@ -37,11 +39,16 @@ const char* const Usage =
   "                                  to FILE_Backup when asked; refuses (status 3) a\n"
   "                                  name the file's game would drop or crash on\n"
   "  talk list FILE                  the talk actions of a .ctl file, one a line:\n"
-  "                                  key, name, text (tab-separated)\n"
-  "  talk add FILE KEY TEXT          adds a talk action; prints its position N\n"
+  "                                  key, name, text (tab-separated; a backslash,\n"
+  "                                  tab, CR or LF in a field is written \\\\, \\t,\n"
+  "                                  \\r or \\n)\n"
+  "  talk add FILE KEY TEXT          adds a talk action; prints its position N. KEY\n"
+  "                                  is one of the key names, TEXT must show at\n"
+  "                                  least one character without its tags\n"
   "  talk remove FILE N              removes the action at position N (0-based, in\n"
   "                                  the order of talk list)\n"
   "  talk set FILE N KEY TEXT        gives the action at position N a key and a text\n"
+  "                                  (KEY and TEXT as for add)\n"
   "  name set and talk add, remove and set refuse while the game that rewrites the\n"
   "  file when it exits is running (Serious Sam, Quake III, Team Arena, RtCW);\n"
   "  --force writes it anyway\n"
@@ -68,6 +75,7 @@ const std::map<std::string, Command>& Commands()
 
 int main(int argc, char* argv[])
 {
+  velnor::platform::IgnoreFileSizeLimitSignal();
   const velnor::cli::Arguments all(argv + 1, argv + argc);
   if (all.empty() || all[0] == "--help" || all[0] == "-h")
   {

@@ -3,17 +3,17 @@
 #include "gamefiles/InputFile.h"
 #include "gamefiles/SafeFile.h"
 
-#include <array>
 #include <string_view>
+#include <vector>
 
 namespace velnor
 {
 
 void CopyFileBlocks(const std::string& source, const std::string& target)
 {
-  InputFile in(source);
-  AtomicFileWriter out(target);
-  std::array<char, 1024> block = {};
+  InputFile in(source, BackupSourceSizeLimit);
+  AtomicFileWriter out(target, Links::Refuse);
+  std::vector<char> block(CopyBlockSize);
   for (;;)
   {
     const std::size_t got = in.ReadSome(block.data(), block.size());

@@ -1,9 +1,9 @@
 #include "gamefiles/DemoTree.h"
 
+#include "gamefiles/SafeFile.h"
+
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string_view>
 
 namespace velnor
@@ -22,15 +22,12 @@ void AppendWord(std::string& bytes, std::uint32_t value)
   }
 }
 
+// Through the writer of every game file, so that a file already there is
+// replaced only where that writer would replace it.
 void WriteFile(const fs::path& path, std::string_view bytes)
 {
   fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out)
-  {
-    throw std::runtime_error("cannot write " + path.string());
-  }
+  ReplaceFileAtomically(path.string(), bytes);
 }
 
 // A talk action in the form the window writes it: the first three lines end

@@ -20,7 +20,8 @@ struct DemoGamePaths
 };
 
 /// Writes the demo tree below the directory (created when missing) and returns
-/// the game paths in it. Existing files of the tree are replaced.
+/// the game paths in it. Existing files of the tree are replaced through the
+/// safe writer (SafeFile.h), which raises IoError where it refuses one.
 DemoGamePaths WriteDemoTree(const std::string& directory);
 
 /// The bytes of a profile as the game writes it: "PLC4", the name with its

@@ -47,11 +47,6 @@ void WriteInt32(unsigned char* bytes, std::uint32_t value)
   }
 }
 
-bool HoldsLineBreakOrZero(std::string_view text)
-{
-  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
-}
-
 const char* KindName(int kind)
 {
   static const char* const names[] = {"profile", "config file", "controls file"};
@@ -109,7 +104,7 @@ bool GameFiles::ReadPlayerFile(const std::string& path, std::string& name)
   }
   m_profileSource = {Normalized(path), Kind::Profile, false};
 
-  InputFile file(path);
+  InputFile file(path, ProfileSizeLimit);
   m_playerFileSize = file.Size();
   if (m_playerFileSize <= 8)
   {
@@ -159,6 +154,7 @@ void GameFiles::CheckPlayerWritable(const std::string& path, const std::string& 
                   "Cannot write " + path + ": the name has " + std::to_string(name.size()) +
                     " bytes; a profile holds at most 255");
   }
+  CheckWriteTarget(path);
 }
 
 void GameFiles::WritePlayerFile(const std::string& path, const std::string& name)
@@ -185,7 +181,7 @@ bool GameFiles::ReadConfigName(const std::string& path, std::string& name)
     return false;
   }
 
-  InputFile file(path);
+  InputFile file(path, ConfigSizeLimit);
   LineReader reader(file);
   std::string line;
   std::string value;
@@ -237,6 +233,7 @@ void GameFiles::CheckConfigWritable(const std::string& path, const std::string& 
                   "Cannot write " + path +
                     ": a config name may not hold a line break, a zero byte or a double quote");
   }
+  CheckWriteTarget(path);
 }
 
 void GameFiles::WriteConfigName(const std::string& path, const std::string& name)
@@ -281,7 +278,7 @@ bool GameFiles::ReadControlsFile(const std::string& path)
     return false;
   }
 
-  InputFile file(path);
+  InputFile file(path, ControlsSizeLimit);
   LineReader reader(file);
   std::string line;
   std::array<std::string, 5> body;
@@ -338,7 +335,18 @@ void GameFiles::CheckControlsWritable(const std::string& path) const
                     "Cannot write " + path + ": the " + part + " of talk action " +
                       std::to_string(i) + " holds a line break or a zero byte");
     }
+    // The reader trims the name line and takes a block for a talk action only
+    // by its name: one without " talk " in it would come back as a plain button.
+    const std::string written(TrimBlanks(entry.name));
+    if (!IsTalkName(written))
+    {
+      throw IoError(IoError::Kind::NoTalkText, IoError::NoTalkTextCode, path,
+                    "Cannot write " + path + ": the talk action \"" + written +
+                      "\" would not be read back as a talk action, as its text shows no "
+                      "character; type a text for it or delete it");
+    }
   }
+  CheckWriteTarget(path);
 }
 
 void GameFiles::WriteControlsFile(const std::string& path)

@@ -10,7 +10,13 @@
 // full; it refuses anything else with IoError NotLoaded before touching the
 // disk. Writing the same file again, with no read in between, stays allowed.
 // Every writer replaces its file atomically (SafeFile.h): a failed write
-// leaves the old file byte for byte.
+// leaves the old file byte for byte. Each check below ends with the check of
+// the file itself (CheckWriteTarget: a regular file this user may write), so
+// a caller that runs it before the backup copy writes nothing on a refusal.
+//
+// Readers open only a regular file (InputFile.h), never waiting on a FIFO,
+// and refuse one larger than its kind may be: a profile of more than 1 MiB,
+// a config or controls file of more than 64 MiB, before reading it.
 //
 // Errors are IoError (IoError.h). Readers return false, without raising,
 // for an empty path.
@@ -45,9 +51,9 @@ public:
 
   /// Reads the name of the profile. False, with name empty, for an empty path
   /// (state unchanged), a file of 8 bytes or less, or a name length of 256 or
-  /// more. Raises for a failed open or read, and ShortRead (100) for a name
-  /// length that is negative or larger than the bytes after the head.
-  /// Opens the file read-only.
+  /// more. Raises for a failed open or read, NotRegularFile and TooLarge as
+  /// above, and ShortRead (100) for a name length that is negative or larger
+  /// than the bytes after the head. Opens the file read-only.
   bool ReadPlayerFile(const std::string& path, std::string& name);
 
   /// Writes the profile read last, with the new name, to its path.
@@ -56,7 +62,7 @@ public:
 
   /// Raises what WritePlayerFile would raise before touching the disk:
   /// NotLoaded unless the last profile read was path, read in full;
-  /// NameTooLong for a name of 256 bytes or more.
+  /// NameTooLong for a name of 256 bytes or more; then CheckWriteTarget's errors.
   void CheckPlayerWritable(const std::string& path, const std::string& name) const;
 
   // Config name line: a line that begins, in any case, with "name" or else
@@ -74,7 +80,8 @@ public:
 
   /// Raises what WriteConfigName would raise before touching the disk:
   /// NotLoaded unless the lines read last are those of this config file, read
-  /// in full; BadCharacter for a name holding CR, LF, a zero byte or a double quote.
+  /// in full; BadCharacter for a name holding CR, LF, a zero byte or a double
+  /// quote; then CheckWriteTarget's errors.
   void CheckConfigWritable(const std::string& path, const std::string& name) const;
 
   // Controls file: "Button" blocks of six lines and other lines. Blocks whose
@@ -93,7 +100,9 @@ public:
   /// Raises what WriteControlsFile would raise before touching the disk:
   /// NotLoaded unless the lines read last are those of this controls file,
   /// read in full; BadCharacter for a talk action whose name, key or text
-  /// holds CR, LF or a zero byte.
+  /// holds CR, LF or a zero byte; NoTalkText for a talk action whose name, as
+  /// the next read would see it, does not hold " talk " (a text that shows no
+  /// character); then CheckWriteTarget's errors.
   void CheckControlsWritable(const std::string& path) const;
 
   TalkList& Talks() { return m_talks; }

@@ -1,44 +1,38 @@
 #include "gamefiles/InputFile.h"
 
+#include "gamefiles/FileSystem.h"
 #include "gamefiles/IoError.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace velnor
 {
 
-InputFile::InputFile(std::string path) : m_path(std::move(path))
+InputFile::InputFile(std::string path, SizeLimit limit)
+  : m_path(std::move(path)), m_limit(limit), m_file(platform::OpenForReading(m_path, m_path))
 {
-  do
+  try
   {
-    m_fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (m_fd < 0 && errno == EINTR);
-  if (m_fd < 0)
+    m_size = platform::SizeOf(m_file, m_path);
+  }
+  catch (...)
   {
-    throw IoError::System(errno, "Cannot open", m_path);
+    platform::CloseQuietly(m_file);
+    throw;
+  }
+  if (m_size > m_limit.bytes)
+  {
+    platform::CloseQuietly(m_file);
+    throw IoError::TooLarge(m_path, m_size, m_limit.bytes, m_limit.what);
   }
 }
 
 InputFile::~InputFile()
 {
-  if (m_fd >= 0)
+  if (m_file != platform::NoFile)
   {
-    ::close(m_fd);
+    platform::CloseQuietly(m_file);
   }
-}
-
-std::int64_t InputFile::Size() const
-{
-  struct stat status = {};
-  if (::fstat(m_fd, &status) != 0)
-  {
-    throw IoError::System(errno, "Cannot read", m_path);
-  }
-  return static_cast<std::int64_t>(status.st_size);
 }
 
 void InputFile::ReadExact(char* buffer, std::size_t count)
@@ -57,28 +51,33 @@ void InputFile::ReadExact(char* buffer, std::size_t count)
 
 std::size_t InputFile::ReadSome(char* buffer, std::size_t count)
 {
-  for (;;)
+  const std::size_t got = platform::ReadSome(m_file, buffer, count, m_path);
+  m_read += static_cast<std::int64_t>(got);
+  if (m_read > m_limit.bytes)
   {
-    const ssize_t got = ::read(m_fd, buffer, count);
-    if (got >= 0)
-    {
-      return static_cast<std::size_t>(got);
-    }
-    if (errno != EINTR)
-    {
-      throw IoError::System(errno, "Cannot read", m_path);
-    }
+    throw IoError::TooLarge(m_path, m_read, m_limit.bytes, m_limit.what);
   }
+  return got;
 }
 
 void InputFile::Close()
 {
-  const int fd = std::exchange(m_fd, -1);
-  // close() is not retried on EINTR: on Linux the descriptor is gone either way.
-  if (::close(fd) != 0 && errno != EINTR)
+  platform::Close(std::exchange(m_file, platform::NoFile), m_path);
+}
+
+std::string ReadWholeFile(const std::string& path, SizeLimit limit)
+{
+  InputFile file(path, limit);
+  std::string bytes;
+  // The size is only a hint: the file may change while it is read.
+  bytes.reserve(static_cast<std::size_t>(file.Size()));
+  char block[64 * 1024];
+  for (std::size_t got; (got = file.ReadSome(block, sizeof block)) > 0;)
   {
-    throw IoError::System(errno, "Cannot close", m_path);
+    bytes.append(block, got);
   }
+  file.Close();
+  return bytes;
 }
 
 } // namespace velnor

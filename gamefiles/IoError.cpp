@@ -6,6 +6,18 @@
 namespace velnor
 {
 
+namespace
+{
+
+// Limits are whole mebibytes; anything else is given in bytes.
+std::string SizeText(std::int64_t bytes)
+{
+  constexpr std::int64_t MiB = 1024 * 1024;
+  return bytes % MiB == 0 ? std::to_string(bytes / MiB) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
+} // namespace
+
 IoError::IoError(Kind kind, int code, std::string path, const std::string& message)
   : std::runtime_error(message), m_kind(kind), m_code(code), m_path(std::move(path))
 {
@@ -22,11 +34,33 @@ IoError IoError::ShortRead(const std::string& path)
                  "Cannot read " + path + ": the file ends before the expected data (error 100)");
 }
 
-IoError IoError::ShortWrite(const std::string& path)
+IoError IoError::ShortWrite(const std::string& path, const std::string& reason)
 {
   return IoError(Kind::ShortWrite, ShortWriteCode, path,
-                 "Cannot write " + path +
-                   ": the disk took fewer bytes than given, it may be full (error 101)");
+                 "Cannot write " + path + ": the file system took fewer bytes than given" +
+                   (reason.empty() ? std::string() : ": " + reason) + " (error 101)");
+}
+
+IoError IoError::NotRegularFile(const std::string& action, const std::string& path,
+                                const std::string& what)
+{
+  return IoError(Kind::NotRegularFile, NotRegularFileCode, path,
+                 action + " " + path + ": not a regular file but " + what);
+}
+
+IoError IoError::TooLarge(const std::string& path, std::int64_t size, std::int64_t limit,
+                          const std::string& what)
+{
+  return IoError(Kind::TooLarge, TooLargeCode, path,
+                 "Cannot read " + path + ": it holds " + std::to_string(size) + " bytes, and " +
+                   what + " may hold at most " + SizeText(limit));
+}
+
+IoError IoError::ReadOnly(const std::string& path, const std::string& reason)
+{
+  return IoError(Kind::ReadOnly, ReadOnlyCode, path,
+                 "Cannot write " + path + ": the file is read-only" +
+                   (reason.empty() ? std::string() : " (" + reason + ")"));
 }
 
 } // namespace velnor

@@ -3,11 +3,8 @@
 #include "gamefiles/IoError.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <random>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace velnor
@@ -18,28 +15,6 @@ namespace
 
 constexpr std::size_t BufferSize = 64 * 1024;
 constexpr std::size_t LargestWrite = 1024 * 1024;
-
-// The file a write lands in: the path itself, or the end of its chain of links.
-std::filesystem::path FollowLinks(const std::string& path)
-{
-  std::filesystem::path current = path;
-  for (int hops = 0; hops < 40; ++hops)
-  {
-    struct stat status = {};
-    if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-    {
-      return current;
-    }
-    std::error_code error;
-    const std::filesystem::path link = std::filesystem::read_symlink(current, error);
-    if (error)
-    {
-      throw IoError::System(error.value(), "Cannot write", path);
-    }
-    current = link.is_absolute() ? link : current.parent_path() / link;
-  }
-  throw IoError::System(ELOOP, "Cannot write", path);
-}
 
 std::string RandomSuffix()
 {
@@ -54,25 +29,26 @@ std::string RandomSuffix()
   return suffix;
 }
 
-void SyncDirectory(const std::filesystem::path& directory)
+// The file the write lands in, checked.
+std::string CheckedTarget(const std::string& path, Links links)
 {
-  // Makes the rename itself durable. It is done after the target has been
-  // replaced, so a failure here cannot be reported as a failed write.
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0)
-  {
-    ::fsync(fd);
-    ::close(fd);
-  }
+  std::string target = links == Links::Follow ? platform::FollowLinks(path, path) : path;
+  platform::CheckWritable(target, path);
+  return target;
 }
 
 } // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::string path) : m_path(std::move(path))
+void CheckWriteTarget(const std::string& path, Links links)
 {
-  const std::filesystem::path target = FollowLinks(m_path);
-  m_target = target.string();
+  CheckedTarget(path, links);
+}
+
+AtomicFileWriter::AtomicFileWriter(std::string path, Links links)
+  : m_path(std::move(path)), m_target(CheckedTarget(m_path, links))
+{
   m_buffer.reserve(BufferSize);
+  const std::filesystem::path target = m_target;
   std::filesystem::path directory = target.parent_path();
   if (directory.empty())
   {
@@ -80,36 +56,23 @@ AtomicFileWriter::AtomicFileWriter(std::string path) : m_path(std::move(path))
   }
   // Kept short enough for the file system's name limit, and hidden.
   const std::string base = target.filename().string().substr(0, 100);
-  for (int attempt = 0; m_fd < 0; ++attempt)
+  for (int attempt = 0; m_file == platform::NoFile; ++attempt)
   {
+    if (attempt == 100)
+    {
+      throw IoError::System(EEXIST, "Cannot write", m_path);
+    }
     m_tempPath = (directory / ("." + base + ".velnor-" + RandomSuffix())).string();
-    m_fd = ::open(m_tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (m_fd < 0 && !((errno == EEXIST || errno == EINTR) && attempt < 100))
-    {
-      throw IoError::System(errno, "Cannot write", m_path);
-    }
+    m_file = platform::CreateNew(m_tempPath, m_path);
   }
-
-  struct stat old = {};
-  struct stat fresh = {};
-  if (::stat(m_target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fstat(m_fd, &fresh) == 0)
+  try
   {
-    if ((fresh.st_mode & 07777) != (old.st_mode & 07777) &&
-        ::fchmod(m_fd, old.st_mode & 07777) != 0)
-    {
-      const int error = errno;
-      Discard();
-      throw IoError::System(error, "Cannot write", m_path);
-    }
-    // Only a privileged process may give a file away; anyone else simply
-    // owns the new file, as after any program's save.
-    if ((fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid) &&
-        ::fchown(m_fd, old.st_uid, old.st_gid) != 0 && errno != EPERM)
-    {
-      const int error = errno;
-      Discard();
-      throw IoError::System(error, "Cannot write", m_path);
-    }
+    platform::CopyOwnership(m_file, m_target, m_path);
+  }
+  catch (...)
+  {
+    Discard();
+    throw;
   }
 }
 
@@ -123,21 +86,21 @@ AtomicFileWriter::~AtomicFileWriter()
 
 void AtomicFileWriter::Discard() noexcept
 {
-  if (m_fd >= 0)
+  if (m_file != platform::NoFile)
   {
-    ::close(m_fd);
-    m_fd = -1;
+    platform::CloseQuietly(std::exchange(m_file, platform::NoFile));
   }
   if (!m_tempPath.empty())
   {
-    ::unlink(m_tempPath.c_str());
+    platform::RemoveQuietly(m_tempPath);
     m_tempPath.clear();
   }
 }
 
 void AtomicFileWriter::Write(std::string_view bytes)
 {
-  if (m_buffer.size() + bytes.size() <= BufferSize)
+  // Whole blocks of the buffer's size or more go straight to the file.
+  if (m_buffer.size() + bytes.size() < BufferSize)
   {
     m_buffer.append(bytes);
     return;
@@ -151,7 +114,7 @@ void AtomicFileWriter::Write(std::string_view bytes)
   while (!bytes.empty())
   {
     const std::string_view piece = bytes.substr(0, LargestWrite);
-    WriteAll(piece);
+    platform::WriteAll(m_file, piece, m_path);
     bytes.remove_prefix(piece.size());
   }
 }
@@ -160,56 +123,24 @@ void AtomicFileWriter::Flush()
 {
   if (!m_buffer.empty())
   {
-    WriteAll(m_buffer);
+    platform::WriteAll(m_file, m_buffer, m_path);
     m_buffer.clear();
-  }
-}
-
-void AtomicFileWriter::WriteAll(std::string_view bytes)
-{
-  ssize_t written = 0;
-  do
-  {
-    written = ::write(m_fd, bytes.data(), bytes.size());
-  } while (written < 0 && errno == EINTR);
-  if (written < 0)
-  {
-    throw IoError::System(errno, "Cannot write", m_path);
-  }
-  // A regular file takes fewer bytes than given only when it cannot take
-  // more: the disk is full or a size limit is reached.
-  if (static_cast<std::size_t>(written) != bytes.size())
-  {
-    throw IoError::ShortWrite(m_path);
   }
 }
 
 void AtomicFileWriter::Commit()
 {
   Flush();
-  if (::fsync(m_fd) != 0)
-  {
-    throw IoError::System(errno, "Cannot write", m_path);
-  }
-  const int fd = std::exchange(m_fd, -1);
-  if (::close(fd) != 0 && errno != EINTR)
-  {
-    throw IoError::System(errno, "Cannot write", m_path);
-  }
-  if (::rename(m_tempPath.c_str(), m_target.c_str()) != 0)
-  {
-    throw IoError::System(errno, "Cannot replace", m_path);
-  }
+  platform::Sync(m_file, m_path);
+  platform::Close(std::exchange(m_file, platform::NoFile), m_path);
+  platform::Replace(m_tempPath, m_target, m_path);
   m_tempPath.clear();
   m_committed = true;
-  SyncDirectory(std::filesystem::path(m_target).parent_path().empty()
-                  ? std::filesystem::path(".")
-                  : std::filesystem::path(m_target).parent_path());
 }
 
-void ReplaceFileAtomically(const std::string& path, std::string_view bytes)
+void ReplaceFileAtomically(const std::string& path, std::string_view bytes, Links links)
 {
-  AtomicFileWriter writer(path);
+  AtomicFileWriter writer(path, links);
   writer.Write(bytes);
   writer.Commit();
 }

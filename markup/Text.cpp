@@ -49,4 +49,9 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
   return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
+bool HoldsLineBreakOrZero(std::string_view text)
+{
+  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
 } // namespace velnor

@@ -24,4 +24,8 @@ int HexDigitValue(char c);
 /// True when the text begins with the prefix, A to Z folded on both sides.
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 
+/// True when the text holds a CR, LF or zero byte, any of which would split a
+/// line it is written into.
+bool HoldsLineBreakOrZero(std::string_view text);
+
 } // namespace velnor

@@ -11,6 +11,7 @@ seconds=${1:-20}
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j "$(nproc)" --target velnor velnor-cli minimal_window >/dev/null
 if [ ! -e build/release/app/Velnor.ini ]; then
+  rm -rf build/demo
   build/release/cli/velnor-cli demo build/demo --ini build/release/app/Velnor.ini >/dev/null
 fi
 

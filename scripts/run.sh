@@ -12,6 +12,8 @@ program=build/release/app/velnor
 # On first use, a demo game tree to try every page on, and settings beside the
 # program that point at it; settings already there are left alone.
 if [ ! -e build/release/app/Velnor.ini ]; then
+  # demo writes only into a new or empty folder; this one is ours to renew.
+  rm -rf build/demo
   build/release/cli/velnor-cli demo build/demo --ini build/release/app/Velnor.ini
 fi
 

@@ -1,17 +1,11 @@
 #include "settings/LimitedRead.h"
 
+#include "gamefiles/FileSystem.h"
+#include "gamefiles/IoError.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <system_error>
-
-#ifdef _WIN32
-#include <fstream>
-#else
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace velnor
 {
@@ -19,15 +13,39 @@ namespace velnor
 namespace
 {
 
-const char* const NotRegular = "not a regular file";
+// The reason alone, without the path that IoError's message names.
+std::string ProblemOf(const IoError& failure)
+{
+  return failure.kind() == IoError::Kind::NotRegularFile
+           ? "not a regular file"
+           : std::generic_category().message(failure.code());
+}
 
-// An open regular file: its size as the system tells it (files below /proc
-// say they are empty) and reads of what it holds.
+// An open regular file, opened as every file the program reads (FileSystem.h):
+// its size as the system tells it (files below /proc say they are empty) and
+// reads of what it holds.
 class OpenFile
 {
 public:
-  explicit OpenFile(const std::filesystem::path& path);
-  ~OpenFile();
+  explicit OpenFile(const std::filesystem::path& path) : m_path(path.string())
+  {
+    try
+    {
+      m_file = platform::OpenForReading(m_path, m_path);
+      m_size = static_cast<std::uintmax_t>(platform::SizeOf(m_file, m_path));
+    }
+    catch (const IoError& failure)
+    {
+      m_problem = ProblemOf(failure);
+    }
+  }
+  ~OpenFile()
+  {
+    if (m_file != platform::NoFile)
+    {
+      platform::CloseQuietly(m_file);
+    }
+  }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
@@ -35,114 +53,26 @@ public:
   std::uintmax_t size() const { return m_size; }
 
   /// Up to count bytes; 0 at the end; false (with the problem set) on an error.
-  bool Read(char* buffer, std::size_t count, std::size_t& got);
-
-private:
-  std::string m_problem;
-  std::uintmax_t m_size = 0;
-#ifdef _WIN32
-  std::ifstream m_in;
-#else
-  int m_fd = -1;
-#endif
-};
-
-#ifdef _WIN32
-
-OpenFile::OpenFile(const std::filesystem::path& path)
-{
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  if (error)
+  bool Read(char* buffer, std::size_t count, std::size_t& got)
   {
-    m_problem = error.message();
-    return;
-  }
-  if (!std::filesystem::is_regular_file(status))
-  {
-    m_problem = NotRegular;
-    return;
-  }
-  m_size = std::filesystem::file_size(path, error);
-  m_in.open(path, std::ios::binary);
-  if (!m_in)
-  {
-    m_problem = "cannot be opened";
-  }
-}
-
-OpenFile::~OpenFile() = default;
-
-bool OpenFile::Read(char* buffer, std::size_t count, std::size_t& got)
-{
-  m_in.read(buffer, static_cast<std::streamsize>(count));
-  if (m_in.bad())
-  {
-    m_problem = "cannot be read";
-    return false;
-  }
-  got = static_cast<std::size_t>(m_in.gcount());
-  return true;
-}
-
-#else
-
-std::string Reason(int error)
-{
-  return std::generic_category().message(error);
-}
-
-OpenFile::OpenFile(const std::filesystem::path& path)
-{
-  do
-  {
-    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
-    m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  } while (m_fd < 0 && errno == EINTR);
-  if (m_fd < 0)
-  {
-    m_problem = Reason(errno);
-    return;
-  }
-  struct stat status = {};
-  if (::fstat(m_fd, &status) != 0)
-  {
-    m_problem = Reason(errno);
-  }
-  else if (!S_ISREG(status.st_mode))
-  {
-    m_problem = NotRegular;
-  }
-  m_size = static_cast<std::uintmax_t>(status.st_size);
-}
-
-OpenFile::~OpenFile()
-{
-  if (m_fd >= 0)
-  {
-    ::close(m_fd);
-  }
-}
-
-bool OpenFile::Read(char* buffer, std::size_t count, std::size_t& got)
-{
-  for (;;)
-  {
-    const ssize_t done = ::read(m_fd, buffer, count);
-    if (done >= 0)
+    try
     {
-      got = static_cast<std::size_t>(done);
+      got = platform::ReadSome(m_file, buffer, count, m_path);
       return true;
     }
-    if (errno != EINTR)
+    catch (const IoError& failure)
     {
-      m_problem = Reason(errno);
+      m_problem = ProblemOf(failure);
       return false;
     }
   }
-}
 
-#endif
+private:
+  std::string m_path;
+  std::string m_problem;
+  platform::FileHandle m_file = platform::NoFile;
+  std::uintmax_t m_size = 0;
+};
 
 } // namespace
 

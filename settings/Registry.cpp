@@ -5,6 +5,7 @@
 #else
 #include "settings/WineRegistry.h"
 #endif
+#include "markup/Text.h"
 
 namespace velnor
 {
@@ -12,6 +13,18 @@ namespace velnor
 std::string RegistryReader::MapWindowsPath(const std::string& windowsPath) const
 {
   return windowsPath;
+}
+
+std::string RegistryReader::Problem() const
+{
+  return {};
+}
+
+std::string StoredRegistryText(std::string_view stored)
+{
+  const auto end = stored.find_last_not_of('\0');
+  stored = stored.substr(0, end == std::string_view::npos ? 0 : end + 1);
+  return HoldsLineBreakOrZero(stored) ? std::string() : std::string(stored);
 }
 
 std::unique_ptr<RegistryReader> MakePlatformRegistryReader()

@@ -2,14 +2,16 @@
 
 #include "settings/GamePaths.h"
 #include "settings/Ini.h"
+#include "gamefiles/InputFile.h"
 #include "gamefiles/IoError.h"
 #include "gamefiles/SafeFile.h"
+#include "markup/Text.h"
 
 #include <array>
 #include <cerrno>
-#include <cstring>
-#include <cstdio>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace velnor
 {
@@ -35,32 +37,24 @@ const std::array<PathKey, 5> PathKeys = {{
   {"RtCWPath", &Settings::RtCWPath, GameLookup::RtCW},
 }};
 
-// The file's bytes; nothing when it does not exist, the system's error when it
-// exists but cannot be read.
-std::optional<std::string> ReadExisting(const std::string& path, int& error)
+constexpr SizeLimit SettingsSizeLimit{64 * MiB, "a settings file"};
+
+// The file's bytes; nothing when it does not exist. Any other failure raises,
+// a file that is not a regular file or is too large among them.
+std::optional<std::string> ReadExisting(const std::string& path)
 {
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr)
+  try
   {
-    error = errno;
-    return std::nullopt;
+    return ReadWholeFile(path, SettingsSizeLimit);
   }
-  std::string bytes;
-  char buffer[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+  catch (const IoError& failure)
   {
-    bytes.append(buffer, got);
+    if (failure.kind() == IoError::Kind::System && failure.code() == ENOENT)
+    {
+      return std::nullopt;
+    }
+    throw;
   }
-  const bool failed = std::ferror(file) != 0;
-  error = failed ? (errno != 0 ? errno : EIO) : 0;
-  std::fclose(file);
-  if (failed)
-  {
-    return std::nullopt;
-  }
-  return bytes;
 }
 
 // A text setting: an empty value reads as the default, as a missing one does.
@@ -73,6 +67,15 @@ std::string ReadText(const IniFile& ini, const char* key, const std::string& def
 SettingsError WriteError(const std::string& path, const std::string& reason)
 {
   return SettingsError("Cannot write settings file " + path + ": " + reason);
+}
+
+// The file routines' message is "<action> <path>: <reason>"; the reason is kept.
+SettingsError WriteError(const std::string& path, const IoError& failure)
+{
+  const std::string message = failure.what();
+  const std::string named = path + ": ";
+  const auto at = message.find(named);
+  return WriteError(path, at == std::string::npos ? message : message.substr(at + named.size()));
 }
 
 } // namespace
@@ -88,10 +91,21 @@ const std::string& GamePathOf(const Settings& settings, GameLookup game)
 }
 
 Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& registry,
-                          const HomePlaces& places)
+                          const HomePlaces& places, std::string* unreadable)
 {
-  int error = 0;
-  const IniFile ini(ReadExisting(iniPath, error).value_or(std::string()));
+  std::string bytes;
+  try
+  {
+    bytes = ReadExisting(iniPath).value_or(std::string());
+  }
+  catch (const IoError& failure)
+  {
+    if (unreadable != nullptr)
+    {
+      *unreadable = failure.what();
+    }
+  }
+  const IniFile ini(bytes);
   const Settings defaults;
   Settings settings;
   std::optional<Discovery> discovery;
@@ -136,26 +150,40 @@ Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& regi
 
 void WriteSettingsFile(const std::string& iniPath, const Settings& settings)
 {
-  int error = 0;
-  const auto existing = ReadExisting(iniPath, error);
-  // A file that is there but cannot be read would lose its other lines.
-  if (!existing && error != ENOENT)
+  std::optional<std::string> existing;
+  try
   {
-    throw WriteError(iniPath, std::strerror(error != 0 ? error : EIO));
+    // A file that is there but cannot be read would lose its other lines.
+    existing = ReadExisting(iniPath);
+  }
+  catch (const IoError& failure)
+  {
+    throw WriteError(iniPath, failure);
   }
   IniFile ini(existing.value_or(std::string()));
   const char* section = SettingsSection;
+  // A line break or zero byte would split the line and let the value write
+  // lines of its own: such a value is not written and its old line stays.
+  std::vector<std::string> refused;
+  const auto writeText = [&](const char* key, const std::string& value) {
+    if (HoldsLineBreakOrZero(value))
+    {
+      refused.emplace_back(key);
+      return;
+    }
+    ini.WriteString(section, key, value);
+  };
   for (const PathKey& path : PathKeys)
   {
-    ini.WriteString(section, path.key, settings.*path.field);
+    writeText(path.key, settings.*path.field);
   }
-  ini.WriteString(section, "LastOpenPath", settings.LastOpenPath);
+  writeText("LastOpenPath", settings.LastOpenPath);
   ini.WriteInteger(section, "SamGame", settings.SamGame);
   ini.WriteInteger(section, "FlashBack", settings.FlashBack);
   ini.WriteInteger(section, "ColorBack", settings.ColorBack);
-  ini.WriteString(section, "AddColor", settings.AddColor);
-  ini.WriteString(section, "AddFlash", settings.AddFlash);
-  ini.WriteString(section, "AddTrans", settings.AddTrans);
+  writeText("AddColor", settings.AddColor);
+  writeText("AddFlash", settings.AddFlash);
+  writeText("AddTrans", settings.AddTrans);
   ini.WriteInteger(section, "Fade1", settings.Fade1);
   ini.WriteInteger(section, "Fade2", settings.Fade2);
   ini.WriteInteger(section, "LastPage", settings.LastPage);
@@ -167,11 +195,20 @@ void WriteSettingsFile(const std::string& iniPath, const Settings& settings)
   }
   catch (const IoError& failure)
   {
-    // The writer's message is "<action> <path>: <reason>"; the reason is kept.
-    const std::string message = failure.what();
-    const std::string named = iniPath + ": ";
-    const auto at = message.find(named);
-    throw WriteError(iniPath, at == std::string::npos ? message : message.substr(at + named.size()));
+    throw WriteError(iniPath, failure);
+  }
+  if (!refused.empty())
+  {
+    std::string keys = refused.front();
+    for (std::size_t i = 1; i < refused.size(); ++i)
+    {
+      keys += (i + 1 == refused.size() ? " and " : ", ") + refused[i];
+    }
+    const bool one = refused.size() == 1;
+    throw WriteError(iniPath, std::string(one ? "the value of " : "the values of ") + keys +
+                                (one ? " holds" : " hold") +
+                                " a line break or a zero byte; the rest was written and " +
+                                (one ? "its line was" : "their lines were") + " left as before");
   }
 }
 

@@ -71,23 +71,29 @@ const std::string& GamePathOf(const Settings& settings, GameLookup game);
 
 /// The settings of the file, in the order start-up reads them. A missing or
 /// unreadable file, a missing or empty key and a number that cannot be read give
-/// the defaults; nothing is reported. Each game path that reads empty is looked
-/// up once in the registry, in the order First Encounter, Second Encounter,
+/// the defaults; nothing is reported, but when unreadable is given it receives
+/// why a file that is there could not be read (for example it is no regular
+/// file, or larger than the 64 MiB a settings file may hold). The file is read
+/// as every game file is (InputFile.h), so it never blocks on a FIFO. Each game
+/// path that reads empty is looked up once in the registry, in the order First Encounter, Second Encounter,
 /// Q3A, Q3TA, RtCW; a path the file holds is never compared with the registry.
 /// A path still empty then is the one ChooseFoundPath takes from the discovery
 /// in the places, which runs only when such a path is left. An empty
 /// LastOpenPath becomes the First Encounter path (as just filled) followed by
 /// "Players" and the separator.
 Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& registry,
-                          const HomePlaces& places);
+                          const HomePlaces& places, std::string* unreadable = nullptr);
 
 /// Writes every value in the order SamTSEPath, SamTFEPath, Q3APath, Q3TAPath,
 /// RtCWPath, LastOpenPath, SamGame, FlashBack, ColorBack, AddColor, AddFlash,
 /// AddTrans, Fade1, Fade2, LastPage, ActiveDblClick, MakeBackup. Keys already in
 /// the file are replaced where they stand and every other line is kept; a new
 /// file lists the keys in this order. Empty texts are written as empty values.
-/// The file is replaced at once, never left half written. Throws SettingsError
-/// when the file cannot be read back or written.
+/// The file is replaced at once, never left half written, by the writer of every
+/// game file (SafeFile.h), so a read-only file stays as it is. Throws
+/// SettingsError when the file cannot be read back or written, and after
+/// writing the rest when a text holds CR, LF or a zero byte: that value is not
+/// written and the key's line in the file stays as it was.
 void WriteSettingsFile(const std::string& iniPath, const Settings& settings);
 
 } // namespace velnor

@@ -44,7 +44,7 @@ std::string ReadFromView(HKEY root, const std::string& subKey, const std::string
       // RegQueryValueExA does not expand REG_EXPAND_SZ; the stored text may
       // lack its closing zero or hold more than one.
       buffer.resize(std::min<std::size_t>(size, buffer.size()));
-      text = buffer.substr(0, buffer.find('\0'));
+      text = StoredRegistryText(buffer);
     }
     break;
   }

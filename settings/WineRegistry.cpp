@@ -1,10 +1,13 @@
 #include "settings/WineRegistry.h"
 
 #include "settings/GamePaths.h"
-#include "settings/LimitedRead.h"
+#include "gamefiles/InputFile.h"
+#include "gamefiles/IoError.h"
 #include "markup/Text.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -235,8 +238,7 @@ std::pair<bool, std::string> ReadValueLine(std::string_view line, std::string_vi
     return {true, {}};
   }
   std::size_t at = 1;
-  std::string value = Unescape(data, at, '"').value_or(std::string());
-  return {true, value.substr(0, value.find('\0'))};
+  return {true, StoredRegistryText(Unescape(data, at, '"').value_or(std::string()))};
 }
 
 // The value named in the value lines of one key; nothing when no line names it.
@@ -484,13 +486,29 @@ std::string WineRegistryReader::ReadRegistryString(const std::string& keyPath,
     return ReadFromView32First(keyPath, [&](std::string_view key)
                                { return m_index->Read(key, valueName); });
   }
-  const LimitedRead file = ReadLimited(m_prefix / "system.reg", MaxFileSize);
-  if (!file.ok() || !file.complete)
+  m_problem.clear();
+  std::string text;
+  try
   {
+    text = ReadWholeFile((m_prefix / "system.reg").string(),
+                         {static_cast<std::int64_t>(MaxFileSize), "a registry file"});
+  }
+  catch (const IoError& failure)
+  {
+    // A prefix without a registry file is no problem: the games are just not there.
+    if (failure.kind() != IoError::Kind::System || failure.code() != ENOENT)
+    {
+      m_problem = failure.what();
+    }
     return {};
   }
   return ReadFromView32First(keyPath, [&](std::string_view key)
-                             { return ReadWineRegistryValue(file.bytes, key, valueName); });
+                             { return ReadWineRegistryValue(text, key, valueName); });
+}
+
+std::string WineRegistryReader::Problem() const
+{
+  return m_problem;
 }
 
 std::string WineRegistryReader::MapWindowsPath(const std::string& windowsPath) const

@@ -26,9 +26,9 @@ std::filesystem::path WinePrefix();
 /// REGISTRY Version ...") whose keys are relative to HKEY_LOCAL_MACHINE. Key and value names match without regard to case; an
 /// empty value name is the key's default value ("@"). Plain strings ("...") and
 /// expandable strings (str(2):"...") count, with Wine's escapes decoded (UTF-16
-/// code units written as \x or octal escapes become UTF-8) and the text cut at
-/// its first zero; every other type, a missing key or value and a line Wine
-/// would not have written give the empty text.
+/// code units written as \x or octal escapes become UTF-8), then taken as
+/// StoredRegistryText takes them; every other type, a missing key or value and
+/// a line Wine would not have written give the empty text.
 std::string ReadWineRegistryValue(std::string_view registryText, std::string_view keyPath,
                                   std::string_view valueName);
 
@@ -41,7 +41,6 @@ public:
   /// Registry files larger than this are not read at all.
   static constexpr std::uintmax_t MaxFileSize = 64U * 1024U * 1024U;
 
-  /// Reads the prefix's system.reg at every lookup.
   explicit WineRegistryReader(std::filesystem::path prefix);
 
   /// A prefix whose system.reg was read already, indexed once for many
@@ -49,8 +48,14 @@ public:
   WineRegistryReader(std::filesystem::path prefix, std::string systemReg);
   ~WineRegistryReader() override;
 
+  /// Without a registry text given, reads the prefix's system.reg afresh for
+  /// every lookup, as every game file is read (InputFile.h): a file that is no
+  /// regular file or larger than MaxFileSize gives the empty text, and
+  /// Problem() then says why.
   std::string ReadRegistryString(const std::string& keyPath,
                                  const std::string& valueName) const override;
+
+  std::string Problem() const override;
 
   /// A drive-letter path ("C:\Games\Quake3\") as the directory its drive's link
   /// in dosdevices leads to, with "/" separators and the case of the names found
@@ -64,6 +69,7 @@ private:
 
   std::filesystem::path m_prefix;
   std::unique_ptr<const Index> m_index; // of the system.reg given, if one was
+  mutable std::string m_problem;
 };
 
 } // namespace velnor

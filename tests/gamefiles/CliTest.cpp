@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,97 @@ TEST(VelnorCli, TalkCommandsEditTheTalkActions)
   EXPECT_EQ(free.substr(0, 8), "None\nF1\n");
   EXPECT_EQ(free.find("Left Control\n"), std::string::npos);
   EXPECT_NE(free.find("\nF5\n"), std::string::npos);
+}
+
+const std::string OneTalk =
+  "Button\n Name: ZARQ Talk hi\n Key1: H\n Key2: None\r\n Pressed:  say(\"hi\");\r\n"
+  " Released: ;\r\n";
+
+// One action a line and three fields: a tab or backslash inside a field is escaped.
+TEST(VelnorCli, TalkListEscapesItsFields)
+{
+  test::TempDir dir;
+  const std::string ctl = dir.Write(
+    "controls0.ctl", "Button\n Name: ZARQ Talk a\tb\\c\n Key1: T\n Key2: None\r\n"
+                     " Pressed:  say(\"a\tb\\\\c\");\r\n Released: ;\r\n");
+  EXPECT_EQ(RunCli(dir, {"talk", "list", ctl}).out,
+            "T\tZARQ Talk a\\tb\\\\c\ta\\tb\\\\c\n");
+}
+
+// An action is written only in a form the next read lists again: a key of the
+// key list, and a text that shows a character once its tags are off.
+TEST(VelnorCli, TalkActionsTheNextReadWouldNotListAreRefused)
+{
+  test::TempDir dir;
+  const std::string ctl = dir.Write("controls0.ctl", OneTalk);
+  struct Case
+  {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+    {{"talk", "add", ctl, "J", ""}, "TEXT must show at least one character"},
+    {{"talk", "add", ctl, "J", "^cff0000^b"}, "TEXT must show at least one character"},
+    {{"talk", "add", ctl, "J", "   "}, "TEXT must show at least one character"},
+    {{"talk", "set", ctl, "0", "J", "^i"}, "TEXT must show at least one character"},
+    {{"talk", "add", ctl, "Jay", "hi"}, "\"Jay\" is not a key name"},
+    {{"talk", "set", ctl, "0", "", "hi"}, "\"\" is not a key name"},
+  };
+  for (const Case& c : cases)
+  {
+    const Result result = RunCli(dir, c.args);
+    EXPECT_EQ(result.status, 2) << c.args[4];
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_EQ(dir.Read("controls0.ctl"), OneTalk);
+  }
+  // A key is found without regard to case and written as the key list spells it.
+  EXPECT_EQ(RunCli(dir, {"talk", "add", ctl, "left control", "gg"}).out, "1\n");
+  EXPECT_EQ(RunCli(dir, {"talk", "list", ctl}).out,
+            "H\tZARQ Talk hi\thi\nLeft Control\tZARQ Talk gg\tgg\n");
+}
+
+// Past the process's file size limit the write fails with the system's own
+// words instead of the signal ending the program half-way.
+TEST(VelnorCli, AFileSizeLimitFailsTheWriteAndLeavesTheFile)
+{
+  test::TempDir dir;
+  const std::string ctl = dir.Write("work/controls0.ctl", OneTalk);
+  // Standard error goes to the pipe: under the limit no file could take it.
+  const Result result = test::RunProgram(
+    "sh", {"-c", "ulimit -f 0; exec \"$0\" \"$@\" 2>&1", VELNOR_CLI, "talk", "add", ctl, "G", "gg"},
+    dir);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "velnor-cli: Cannot write " + ctl + ": File too large\n");
+  EXPECT_EQ(dir.Read("work/controls0.ctl"), OneTalk);
+  EXPECT_EQ(test::Entries(dir.path() / "work"), (std::set<std::string>{"controls0.ctl"}));
+}
+
+// The demo tree replaces files where they stand, so it goes only into a new
+// or empty folder: a real game tree keeps its players.
+TEST(VelnorCli, DemoWritesOnlyIntoANewOrEmptyFolder)
+{
+  test::TempDir dir;
+  const std::string real = "PLC4" + test::Le32(4) + "Real" + "tail";
+  dir.Write("game/Players/Player0.plr", real);
+  dir.Write("file", "x");
+  std::filesystem::create_directory(dir.path() / "empty");
+  std::filesystem::create_directory_symlink("game", dir.path() / "link");
+  for (const char* refused : {"game", "link", "file"})
+  {
+    const Result result = RunCli(dir, {"demo", (dir.path() / refused).string()});
+    EXPECT_EQ(result.status, 1) << refused;
+    EXPECT_NE(result.err.find((dir.path() / refused).string() + " is "), std::string::npos)
+      << result.err;
+  }
+  EXPECT_EQ(dir.Read("game/Players/Player0.plr"), real);
+  EXPECT_EQ(test::Entries(dir.path() / "game"), (std::set<std::string>{"Players"}));
+
+  for (const char* accepted : {"empty", "new"})
+  {
+    EXPECT_EQ(RunCli(dir, {"demo", (dir.path() / accepted).string()}).status, 0) << accepted;
+    EXPECT_EQ(dir.Read(std::string(accepted) + "/SeriousSam/Players/Player0.plr").substr(0, 4),
+              "PLC4");
+  }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "gamefiles/GameFiles.h"
 #include "gamefiles/IoError.h"
 #include "gamefiles/KeyNames.h"
+#include "gamefiles/TextLines.h"
 #include "tests/gamefiles/Support.h"
 #include "tests/support/TempDir.h"
 
@@ -154,16 +155,44 @@ TEST_F(ControlsTest, EmptyButtonsAndEmptyFilesWriteBack)
   EXPECT_EQ(Written(), "");
 }
 
-TEST_F(ControlsTest, ActionsNamedWithoutTheWordReadBackAsButtons)
+// A block is a talk action by its trimmed name alone, so one written without
+// " talk " comes back as a plain button: no longer listed, not removable, its
+// key no longer free. The writer refuses such an action; the reader keeps
+// taking blocks so named for buttons.
+TEST_F(ControlsTest, ActionsTheNextReadWouldNotListAreRefused)
 {
-  Read("");
-  files.Talks().AddTalk("New", "None", "");
-  files.Talks().AddTalk("ZARQ Talk ", "F1", "^cff0000");
-  const std::string written = Written();
-  EXPECT_EQ(written, TalkBlock("New", "None", "") + TalkBlock("ZARQ Talk ", "F1", "^cff0000"));
-  ASSERT_TRUE(files.ReadControlsFile(path));
+  const std::string original = TalkBlock("ZARQ Talk a", "A", "a");
+  Read(TalkBlock("New", "None", "") + TalkBlock("ZARQ Talk ", "F1", "^cff0000"));
   EXPECT_EQ(Describe(files), "button[New|None|None|say(\"\");|;]"
                              "button[ZARQ Talk|F1|None|say(\"^cff0000\");|;]");
+  struct Case
+  {
+    const char* name;
+    const char* text;
+  };
+  // The window's fresh action, and the names the window and velnor-cli give
+  // an empty text, a text of tags only and one of blanks.
+  const Case cases[] = {
+    {"New", ""}, {"ZARQ Talk ", ""}, {"ZARQ Talk ", "^cff0000^b"}, {"ZARQ Talk   ", "  "}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Read(original);
+    files.Talks().AddTalk(c.name, "None", c.text);
+    for (const bool check : {true, false})
+    {
+      const IoError error = test::CatchIoError(
+        [&] { check ? files.CheckControlsWritable(path) : files.WriteControlsFile(path); });
+      EXPECT_EQ(error.kind(), IoError::Kind::NoTalkText);
+      EXPECT_EQ(error.code(), IoError::NoTalkTextCode);
+      EXPECT_NE(std::string(error.what()).find("the talk action \"" +
+                                               std::string(TrimBlanks(c.name)) + "\""),
+                std::string::npos)
+        << error.what();
+    }
+    EXPECT_EQ(dir.Read("controls0.ctl"), original);
+  }
+  EXPECT_EQ(test::Entries(dir.path()), (std::set<std::string>{"controls0.ctl"}));
 }
 
 TEST_F(ControlsTest, TalkTextsAreEscapedAndReadBackUnchanged)

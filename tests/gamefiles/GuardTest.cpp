@@ -174,7 +174,7 @@ TEST_F(GuardTest, LineWritesFollowOnlyACompleteReadOfTheSameFileAndKind)
   EXPECT_EQ(dir.Read("a.cfg"), "name \"two\"\r\n");
   ReadCtl(ctlA);
   files.WriteControlsFile(ctlA);
-  files.Talks().AddTalk("New", "None", "");
+  files.Talks().AddTalk("ZARQ Talk New", "None", "New");
   files.WriteControlsFile(ctlA);
   EXPECT_EQ(files.Talks().Count(), 2);
 }

@@ -1,4 +1,5 @@
 #include "gamefiles/GameFiles.h"
+#include "gamefiles/InputFile.h"
 #include "gamefiles/IoError.h"
 #include "tests/gamefiles/Support.h"
 #include "tests/support/TempDir.h"
@@ -175,7 +176,8 @@ TEST_F(ProfileTest, NameOf256BytesIsRefusedBeforeTouchingTheDisk)
 // Only writing needs write access. Root passes permission bits, so the first
 // part proves the point only for other users; a running program's own file
 // cannot be opened for writing by anyone (ETXTBSY), so the second proves it
-// for root as well. Its ELF head reads as a name length far above 255.
+// for root as well: the open succeeds, and the file is then refused for its
+// size, or, small enough, its ELF head reads as a name length far above 255.
 TEST_F(ProfileTest, ReadOnlyFilesCanBeRead)
 {
   const std::string path = dir.Write("Player0.plr", Profile("Sam"));
@@ -187,9 +189,15 @@ TEST_F(ProfileTest, ReadOnlyFilesCanBeRead)
   EXPECT_EQ(name, "Sam");
 
   const std::string self = "/proc/self/exe";
+  const auto size = static_cast<std::int64_t>(std::filesystem::file_size(self));
+  if (size > ProfileSizeLimit.bytes)
+  {
+    EXPECT_EQ(test::CatchIoError([&] { files.ReadPlayerFile(self, name); }).kind(),
+              IoError::Kind::TooLarge);
+    return;
+  }
   EXPECT_FALSE(files.ReadPlayerFile(self, name));
-  EXPECT_EQ(files.PlayerFileSize(),
-            static_cast<std::int64_t>(std::filesystem::file_size(self)));
+  EXPECT_EQ(files.PlayerFileSize(), size);
   EXPECT_EQ(HeadOf(files).substr(0, 4), "\x7F" "ELF");
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velnor
 {
@@ -61,6 +62,27 @@ TEST(ReplaceFileAtomically, NewFilesGetTheUsualModeAndOldFilesKeepTheirs)
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
   }
   ::umask(mask);
+}
+
+// Root may write a file that is read-only to its owner; the replacement then
+// keeps that owner, group and mode, as if the file had been written in place.
+TEST(ReplaceFileAtomically, AProcessThatMayWriteAnotherOwnersFileKeepsItsOwner)
+{
+  if (::geteuid() != 0)
+  {
+    GTEST_SKIP() << "only root may write a read-only file of another owner";
+  }
+  test::TempDir dir;
+  const std::string path = dir.Write("q3config.cfg", "old");
+  ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  ReplaceFileAtomically(path, "new");
+  struct stat status = {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, 65534u);
+  EXPECT_EQ(status.st_gid, 65534u);
+  EXPECT_EQ(status.st_mode & 07777, 0444u);
+  EXPECT_EQ(dir.Read("q3config.cfg"), "new");
 }
 
 TEST(ReplaceFileAtomically, FollowsSymbolicLinksToTheirTarget)
@@ -110,8 +132,9 @@ TEST(ReplaceFileAtomically, AWriterDroppedBeforeCommitLeavesTheTarget)
 }
 
 // Each writer, failing part-way: the new content is larger than the file
-// size limit. A limit inside one write cuts it short (101); a limit of 0
-// makes the first write fail with the system's EFBIG.
+// size limit. A limit inside one write cuts it short (101, with the reason
+// the write of the rest gives); a limit of 0 makes the first write fail with
+// the system's EFBIG.
 TEST(FailedWrite, LeavesTheOriginalByteForByte)
 {
   const std::string filler(150000, 'f');
@@ -167,6 +190,9 @@ TEST(FailedWrite, LeavesTheOriginalByteForByte)
       EXPECT_EQ(error.kind(), limit.kind);
       EXPECT_EQ(error.code(), limit.code);
       EXPECT_EQ(error.path(), path);
+      // The message names the real cause, never a full disk.
+      EXPECT_NE(std::string(error.what()).find("File too large"), std::string::npos)
+        << error.what();
       EXPECT_EQ(dir.Read(w.file), w.original);
       EXPECT_EQ(test::Entries(dir.path()),
                 (std::set<std::string>{w.file, std::string(w.file) + ".source"}));
@@ -180,7 +206,9 @@ TEST(FailedWrite, LeavesTheOriginalByteForByte)
 TEST(FailedWrite, MessagesNameTheFileAndTheCode)
 {
   EXPECT_EQ(std::string(IoError::ShortWrite("/x/y.cfg").what()),
-            "Cannot write /x/y.cfg: the disk took fewer bytes than given, it may be full "
+            "Cannot write /x/y.cfg: the file system took fewer bytes than given (error 101)");
+  EXPECT_EQ(std::string(IoError::ShortWrite("/x/y.cfg", "File too large").what()),
+            "Cannot write /x/y.cfg: the file system took fewer bytes than given: File too large "
             "(error 101)");
   EXPECT_EQ(std::string(IoError::ShortRead("/x/y.plr").what()),
             "Cannot read /x/y.plr: the file ends before the expected data (error 100)");
@@ -189,7 +217,9 @@ TEST(FailedWrite, MessagesNameTheFileAndTheCode)
 TEST(CopyFileBlocks, CopiesEveryByteAcrossBlockEdges)
 {
   test::TempDir dir;
-  for (const std::size_t size : {0u, 1u, 1023u, 1024u, 1025u, 5000u})
+  constexpr std::size_t block = CopyBlockSize;
+  for (const std::size_t size : {std::size_t{0}, std::size_t{1}, block - 1, block, block + 1,
+                                 3 * block + 5000})
   {
     std::string bytes(size, '\0');
     for (std::size_t i = 0; i < size; ++i)

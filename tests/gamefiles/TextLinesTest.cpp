@@ -15,7 +15,7 @@ namespace
 
 std::vector<std::string> ReadLines(const test::TempDir& dir, const std::string& bytes)
 {
-  InputFile file(dir.Write("lines.txt", bytes));
+  InputFile file(dir.Write("lines.txt", bytes), ConfigSizeLimit);
   LineReader reader(file);
   std::vector<std::string> lines;
   std::string line;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -176,6 +177,50 @@ TEST(WriteSettingsFile, ReplacesKeysWhereTheyStandAndKeepsEveryOtherLine)
   settings.LastOpenPath = "/new/tfe/Players/";
   WriteSettingsFile(ini, settings);
   EXPECT_EQ(ReadBytes(ini), ReadBytes(Data / "kept-lines" / "expected.ini"));
+}
+
+// A value read from the registry may hold a line break; written as it stood it
+// would add lines of its own (MakeBackup=1, LastPage=4) to the file.
+TEST(WriteSettingsFile, AValueHoldingALineBreakOrZeroKeepsItsOldLine)
+{
+  const TempDir dir;
+  const std::string old = "[Editor]\r\nSamTSEPath=/games/tfe/\r\nQ3APath=/games/q3/\r\n";
+  const std::string ini = dir.Write("Velnor.ini", old);
+  struct Case
+  {
+    const char* name;
+    std::string bad;
+  };
+  const Case cases[] = {{"LF", "/x\nMakeBackup=1"}, {"CR", "/x\rLastPage=4"},
+                        {"zero", std::string("/x\0y", 4)}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    test::WriteBytes(ini, old);
+    Settings settings;
+    settings.FirstEncounterPath = c.bad;
+    settings.Q3APath = c.bad;
+    settings.RtCWPath = "/games/rtcw/";
+    try
+    {
+      WriteSettingsFile(ini, settings);
+      FAIL() << "no error";
+    }
+    catch (const SettingsError& error)
+    {
+      EXPECT_EQ(std::string(error.what()),
+                "Cannot write settings file " + ini +
+                  ": the values of SamTSEPath and Q3APath hold a line break or a zero byte; the "
+                  "rest was written and their lines were left as before");
+    }
+    const std::string written = ReadBytes(ini);
+    const FakeRegistry registry;
+    const Settings read = ReadSettingsFile(ini, registry, NoPlaces);
+    EXPECT_EQ(read.FirstEncounterPath, "/games/tfe/");
+    EXPECT_EQ(read.Q3APath, "/games/q3/");
+    EXPECT_EQ(read.RtCWPath, "/games/rtcw/");
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 18) << written;
+  }
 }
 
 TEST(WriteSettingsFile, AnUnwritableFileRaisesAnErrorNamingIt)

@@ -18,6 +18,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace velnor::test
 {
 namespace
@@ -161,6 +163,25 @@ TEST_F(WindowTest, AnUnwritableSettingsFileIsReportedAndTheWindowStillCloses)
     prompts.errors.clear();
     window.reset();
   }
+}
+
+// A FIFO as the settings file neither holds up the start nor is replaced at
+// close: the start takes the defaults, the close reports it and still closes.
+TEST_F(WindowTest, AFifoAsTheSettingsFileIsReportedAtCloseAndLeftAsItIs)
+{
+  const std::string ini = (dir.path() / "Velnor.ini").string();
+  ASSERT_EQ(::mkfifo(ini.c_str(), 0666), 0);
+  FormVelnor& form = Start();
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_EQ(form.PageMenu->ActivePageIndex(), 4) << "the default page";
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_EQ(prompts.errors[0].toStdString(),
+            "Cannot write settings file " + ini + ": not a regular file but a FIFO");
+  prompts.errors.clear();
+  window.reset();
+  EXPECT_TRUE(std::filesystem::is_fifo(ini));
 }
 
 TEST_F(WindowTest, TheLastPageOfTheFilesPageIsRestoredWithItsDirectory)

@@ -643,8 +643,15 @@ TEST_F(TalkToolsTest, SavingOnTheSamPageReloadsWhatTheFileNowHolds)
   Pick(form.ComboTalkAction, 1);
   QTest::keyClick(form.EditName, Qt::Key_End);
   Type("!");
-  QTest::mouseClick(form.ButtonTalkAdd, Qt::LeftButton); // saved without a text
+  QTest::mouseClick(form.ButtonTalkAdd, Qt::LeftButton);
   ASSERT_EQ(form.ComboTalkAction->count(), 3);
+  // An action without a text would come back as a plain button: refused.
+  QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_TRUE(prompts.errors[0].contains("\"New\"")) << prompts.errors[0].toStdString();
+  EXPECT_TRUE(form.ControlsModified);
+  prompts.errors.clear();
+  QTest::mouseClick(form.ButtonTalkDelete, Qt::LeftButton);
 
   QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
   EXPECT_TRUE(prompts.errors.empty());
@@ -655,9 +662,7 @@ TEST_F(TalkToolsTest, SavingOnTheSamPageReloadsWhatTheFileNowHolds)
   EXPECT_EQ(BoxText(), "^cff0000Red^r Sam");
   EXPECT_FALSE(form.ControlsModified);
   EXPECT_FALSE(form.TalkMode);
-  // The action without a text is now an ordinary button of the file.
-  EXPECT_NE(ReadBytes(ControlsDir() + "controls0.ctl").find("Button\n Name: New\n Key1: None\n"),
-            std::string::npos);
+  EXPECT_EQ(ReadBytes(ControlsDir() + "controls0.ctl").find("Name: New"), std::string::npos);
 }
 
 TEST_F(TalkToolsTest, ATalkEditOnTheFilesPageReachesTheFileAsTheCommandLineReadsIt)
@@ -682,7 +687,8 @@ TEST_F(TalkToolsTest, ATalkEditOnTheFilesPageReachesTheFileAsTheCommandLineReads
   ASSERT_TRUE(cli.waitForFinished(10000));
   EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
   EXPECT_EQ(cli.readAllStandardOutput().toStdString(),
-            "K\tZARQ Talk Hello all \"quoted\" \\o/\t^cff0000Hello ^c00ff00all \"quoted\" \\o/\n"
+            "K\tZARQ Talk Hello all \"quoted\" \\\\o/\t^cff0000Hello ^c00ff00all \"quoted\" "
+            "\\\\o/\n"
             "B\tZARQ Talk Bye\t^bBye\n");
   // The other buttons came through.
   EXPECT_NE(ReadBytes(ControlsDir() + "controls0.ctl").find(" Name: TTRS Fire\n"),

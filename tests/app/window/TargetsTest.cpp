@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <csignal>
 #include <filesystem>
@@ -29,6 +30,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace velnor::test
 {
@@ -275,48 +278,42 @@ TEST_F(TargetsTest, SaveWritesEachFileAfterItsBackupTheProfileFirst)
 
 TEST_F(TargetsTest, AFailingBackupStopsTheSaveBeforeItsTargetAndTheUserCanSaveAgain)
 {
-  // A folder where the backup copy should go cannot be replaced by a file.
-  struct Case
+  // A folder where the backup copy should go is refused, and so is a link,
+  // which a backup never writes through. Both files and both backups are
+  // checked before either file is written, so nothing is written at all.
+  for (const char* blocked :
+       {"first/Players/Player2.plr_Backup", "first/Controls/controls2.ctl_Backup"})
   {
-    const char* blocked;
-    bool profileWritten;
-  } const cases[] = {
-    {"first/Players/Player2.plr_Backup", false},
-    {"first/Controls/controls2.ctl_Backup", true},
-  };
-  for (const Case& c : cases)
-  {
-    SCOPED_TRACE(c.blocked);
+    SCOPED_TRACE(blocked);
     fs::remove_all(dir.path() / "games");
     prompts.errors.clear();
     const std::string profile = Put("first/Players/Player2.plr", Profile("Sam"));
     const std::string controls = Put("first/Controls/controls2.ctl", ControlsBytes);
-    fs::create_directories(Games(c.blocked));
+    fs::create_directories(Games(blocked));
+    const std::string other = Put("other.txt", "not to be overwritten");
     FormVelnor& form = StartOn(0);
     ClickPlayer(2);
     EditNameAndTalk("X", "!");
-    const Files before = Tree();
-    Save();
-
-    ASSERT_EQ(prompts.errors.size(), 1u);
-    EXPECT_TRUE(prompts.errors[0].contains("_Backup")) << prompts.errors[0].toStdString();
-    EXPECT_EQ(Tree().at(controls), before.at(controls)) << "the controls file is untouched";
-    EXPECT_TRUE(form.ControlsModified);
-    if (c.profileWritten)
+    for (const char* kind : {"a directory", "a symbolic link"})
     {
-      EXPECT_EQ(Bytes(profile + "_Backup"), Profile("Sam"));
-      EXPECT_EQ(Bytes(profile), Profile("SamX"));
-      EXPECT_FALSE(form.NameModified);
-    }
-    else
-    {
+      const Files before = Tree();
+      Save();
+      ASSERT_EQ(prompts.errors.size(), 1u);
+      EXPECT_TRUE(prompts.errors[0].contains(QString::fromStdString(Games(blocked)) +
+                                             ": not a regular file but " + kind))
+        << prompts.errors[0].toStdString();
       EXPECT_EQ(Tree(), before) << "nothing written at all";
       EXPECT_TRUE(form.NameModified);
+      EXPECT_TRUE(form.ControlsModified);
+      prompts.errors.clear();
+      fs::remove(Games(blocked));
+      fs::create_symlink(other, Games(blocked));
     }
+    EXPECT_EQ(Bytes(other), "not to be overwritten");
 
-    fs::remove(Games(c.blocked));
+    fs::remove(Games(blocked));
     Save();
-    EXPECT_EQ(prompts.errors.size(), 1u);
+    EXPECT_TRUE(prompts.errors.empty());
     EXPECT_EQ(Bytes(profile + "_Backup"), Profile("Sam"));
     EXPECT_EQ(Bytes(profile), Profile("SamX"));
     EXPECT_EQ(Bytes(controls + "_Backup"), ControlsBytes);
@@ -513,6 +510,125 @@ TEST_F(TargetsTest, AFailingWriteLeavesTheFileAndTheFlagSoTheUserCanSaveAgain)
   EXPECT_EQ(prompts.errors.size(), 1u);
   EXPECT_EQ(Bytes(profile), Profile("SamX"));
   EXPECT_FALSE(form.NameModified);
+}
+
+// The next read takes a block for a talk action by its name alone, which holds
+// the text without its tags: a fresh action, or one whose text is tags only,
+// would come back as a plain button. Save refuses it, naming it, and writes
+// nothing, the player's name included.
+TEST_F(TargetsTest, SaveRefusesATalkActionThatShowsNoTextAndWritesNothing)
+{
+  Put("first/Players/Player0.plr", Profile("Sam"));
+  const std::string samControls = Put("first/Controls/controls0.ctl", ControlsBytes);
+  const std::string fileControls = Put("files/controls1.ctl", ControlsBytes);
+  for (const int page : {0, 2})
+  {
+    SCOPED_TRACE(page);
+    FormVelnor& form = StartOn(page);
+    if (page == 0)
+    {
+      ClickPlayer(0);
+      Type("X");
+    }
+    else
+    {
+      ClickFile("controls1.ctl");
+    }
+    QTest::mouseClick(form.ButtonTalkAdd, Qt::LeftButton);
+    const Files before = Tree();
+    struct Step
+    {
+      QString typed;
+      QString named;
+    } const steps[] = {{"", "\"New\""}, {"^cff0000", "\"ZARQ Talk\""}};
+    for (const Step& step : steps)
+    {
+      Type(step.typed);
+      Save();
+      ASSERT_EQ(prompts.errors.size(), 1u);
+      EXPECT_TRUE(prompts.errors[0].contains("the talk action " + step.named))
+        << prompts.errors[0].toStdString();
+      EXPECT_EQ(Tree(), before) << "nothing written, no backup made";
+      EXPECT_TRUE(form.ControlsModified);
+      EXPECT_EQ(form.NameModified, page == 0);
+      prompts.errors.clear();
+    }
+    Type("Go");
+    Save();
+    EXPECT_TRUE(prompts.errors.empty());
+    EXPECT_FALSE(form.ControlsModified);
+    EXPECT_NE(Bytes(page == 0 ? samControls : fileControls).find(" Name: ZARQ Talk Go\n"),
+              std::string::npos);
+    Close();
+  }
+}
+
+// A FIFO never makes the window wait and a device is never read: below a game
+// path they are listed as missing, and one that takes a listed file's place
+// before it is clicked is refused with an error naming it.
+TEST_F(TargetsTest, AFifoOrDeviceAsAGameFileNeverHangsTheWindow)
+{
+  const auto fifo = [&](const std::string& relative) {
+    fs::create_directories(fs::path(Games(relative)).parent_path());
+    ASSERT_EQ(::mkfifo(Games(relative).c_str(), 0666), 0) << relative;
+  };
+  fifo("first/Players/Player0.plr");
+  fs::create_symlink("Player0.plr", Games("first/Players/Player1.plr"));
+  const bool root = ::geteuid() == 0;
+  if (root)
+  {
+    // The numbers of the endless zeros, made inside the test's own folder.
+    ASSERT_EQ(::mknod(Games("first/Players/Player2.plr").c_str(), S_IFCHR | 0666, makedev(1, 5)),
+              0);
+  }
+  Put("first/Players/Player3.plr", Profile("Sam"));
+  fifo("first/Controls/controls3.ctl");
+  fifo("q3/baseq3/q3config.cfg");
+  fifo("files/listed never.cfg");
+  for (const char* name : {"a.cfg", "b.plr", "c.ctl"})
+  {
+    Put(std::string("files/") + name, "");
+  }
+
+  FormVelnor& form = StartOn(0);
+  EXPECT_TRUE(prompts.errors.empty());
+  for (int i = 0; i < 3; ++i)
+  {
+    EXPECT_EQ(form.RadioSamPlayer->ItemText(i), QString("&%1 not found").arg(i + 1)) << i;
+    EXPECT_FALSE(form.RadioSamPlayer->ItemActive(i)) << i;
+  }
+  ClickPlayer(3);
+  EXPECT_EQ(form.EditName->text(), "Sam");
+  EXPECT_FALSE(form.ControlsLoaded);
+
+  ChooseMenuPage(1);
+  EXPECT_FALSE(form.RadioQ3Engine->ItemActive(0));
+  EXPECT_TRUE(prompts.errors.empty());
+
+  ChooseMenuPage(2);
+  EXPECT_TRUE(form.ComboFiles->findItems("listed never.cfg", Qt::MatchExactly).isEmpty());
+  for (const char* name : {"a.cfg", "b.plr", "c.ctl"})
+  {
+    SCOPED_TRACE(name);
+    const std::string path = Games(std::string("files/") + name);
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+    ClickFile(name);
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_TRUE(prompts.errors[0].contains(QString::fromStdString(path) +
+                                           ": not a regular file but a FIFO"))
+      << prompts.errors[0].toStdString();
+    prompts.errors.clear();
+    // Nothing was read, so a Save has nothing to write, or refuses.
+    Type("X");
+    Save();
+    EXPECT_TRUE(fs::is_fifo(path));
+    for (const QString& error : prompts.errors)
+    {
+      EXPECT_TRUE(error.contains("did not complete")) << error.toStdString();
+    }
+    prompts.errors.clear();
+  }
 }
 
 TEST_F(TargetsTest, AGamePathChangedAfterLoadingIsRefusedBySave)

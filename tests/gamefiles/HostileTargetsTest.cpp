@@ -1,0 +1,491 @@
+// Hostile targets: every reader and writer of velnor-cli, and the settings
+// writer that the window runs at close, meets a directory, a FIFO, devices,
+// links to them, broken links, read-only and immutable files and files far
+// too large. Each refuses with a clear error naming the path, returns at once
+// (a FIFO never makes it wait), and leaves every file as it was: same bytes,
+// same inode, same mode and owner, no temporary file, no folder touched.
+
+#include "settings/Settings.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <grp.h>
+#include <linux/fs.h>
+#include <iostream>
+#include <map>
+#include <poll.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace velnor
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+using test::Result;
+
+// The unprivileged user of the permission cases: root ignores modes.
+constexpr uid_t Nobody = 65534;
+// A hang is cut off here and fails the case; a sound call returns at once.
+constexpr int TimeoutSeconds = 20;
+
+bool IsRoot()
+{
+  return ::geteuid() == 0;
+}
+
+// --- What is compared before and after ----------------------------------------
+
+// Every entry below the folder, the folder itself included, by its path: type,
+// mode, owner, inode, size, modification time, device number, link target and
+// the bytes of a regular file up to 1 MiB. A write, a replacement, a new or a
+// removed file (a temporary file made and removed changes its folder's time)
+// all show as a difference.
+std::map<std::string, std::string> Snapshot(const fs::path& folder)
+{
+  std::map<std::string, std::string> entries;
+  const auto describe = [&](const fs::path& path) {
+    struct stat status = {};
+    if (::lstat(path.c_str(), &status) != 0)
+    {
+      entries[path.string()] = "unreadable";
+      return;
+    }
+    std::string text = std::to_string(status.st_mode) + " " + std::to_string(status.st_uid) + ":" +
+                       std::to_string(status.st_gid) + " ino " + std::to_string(status.st_ino) +
+                       " size " + std::to_string(status.st_size) + " mtime " +
+                       std::to_string(status.st_mtim.tv_sec) + "." +
+                       std::to_string(status.st_mtim.tv_nsec) + " rdev " +
+                       std::to_string(status.st_rdev);
+    if (S_ISLNK(status.st_mode))
+    {
+      text += " -> " + fs::read_symlink(path).string();
+    }
+    else if (S_ISREG(status.st_mode) && status.st_size <= 1024 * 1024)
+    {
+      text += " bytes " + test::ReadBytes(path);
+    }
+    entries[path.string()] = text;
+  };
+  describe(folder);
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+  {
+    describe(entry.path());
+  }
+  return entries;
+}
+
+// --- The uses: every reader and writer that can meet a file ---------------------
+
+enum Role
+{
+  Reads,   // reads the file and refuses it
+  Writes,  // reads it (when it can), then refuses to write it
+  BacksUp, // copies another file to it
+};
+
+struct Use
+{
+  const char* name;
+  const char* place; // the file the use meets, below the work folder
+  Role role;
+  std::string content;  // of the place, where a target keeps it a readable file
+  bool warnsOnly;       // the start-up readers: defaults and a warning, status 0
+  bool missingIsFine;   // a missing file is no error for this use
+  // velnor-cli's arguments; empty for the settings writer, run in the process.
+  std::function<std::vector<std::string>(const fs::path& work, const std::string& place)> args;
+};
+
+std::string Profile(const std::string& name)
+{
+  std::string bytes = "PLC4";
+  bytes += static_cast<char>(name.size());
+  bytes += std::string(3, '\0') + name + std::string(52, '\x07');
+  return bytes;
+}
+
+const std::string Config = "bind x y\r\nseta name \"^1Sarge\"\r\n";
+const std::string Controls =
+  "Button\n Name: ZARQ Talk hi\n Key1: H\n Key2: None\r\n Pressed:  say(\"hi\");\r\n"
+  " Released: ;\r\n";
+const std::string Ini = "[Editor]\r\nLastPage=1\r\n";
+
+std::vector<Use> Uses()
+{
+  using Args = std::vector<std::string>;
+  const auto none = [](const fs::path& work) { return (work / "none.ini").string(); };
+  return {
+    {"name get (profile)", "Player0.plr", Reads, Profile("Sam"), false, false,
+     [](const fs::path&, const std::string& p) { return Args{"name", "get", p}; }},
+    {"name get (config)", "q3config.cfg", Reads, Config, false, false,
+     [](const fs::path&, const std::string& p) { return Args{"name", "get", p}; }},
+    {"talk list", "controls0.ctl", Reads, Controls, false, false,
+     [](const fs::path&, const std::string& p) { return Args{"talk", "list", p}; }},
+    {"games (settings file)", "Velnor.ini", Reads, Ini, true, true,
+     [](const fs::path&, const std::string& p) { return Args{"games", "--ini", p}; }},
+    {"games (registry file)", "prefix/system.reg", Reads, "WINE REGISTRY Version 2\n", true, true,
+     [none](const fs::path& w, const std::string&) { return Args{"games", "--ini", none(w)}; }},
+    {"name set (profile)", "Player0.plr", Writes, Profile("Sam"), false, false,
+     [](const fs::path&, const std::string& p) { return Args{"name", "set", p, "Serious"}; }},
+    {"name set (config)", "q3config.cfg", Writes, Config, false, false,
+     [](const fs::path&, const std::string& p) { return Args{"name", "set", p, "^2Doom"}; }},
+    {"talk add", "controls0.ctl", Writes, Controls, false, false,
+     [](const fs::path&, const std::string& p) { return Args{"talk", "add", p, "G", "gg"}; }},
+    {"settings writer", "Velnor.ini", Writes, Ini, false, true, nullptr},
+    {"name set --backup", "q3config.cfg_Backup", BacksUp, "older backup", false, true,
+     [](const fs::path& w, const std::string&) {
+       return Args{"name", "set", (w / "q3config.cfg").string(), "^2Doom", "--backup"};
+     }},
+  };
+}
+
+// --- The targets ------------------------------------------------------------------
+
+bool SetInodeFlag(const fs::path& path, int flag, bool on)
+{
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+  {
+    return false;
+  }
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | flag : flags & ~flag;
+  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return done;
+}
+
+// Clears an inode flag again when a case ends, however it ends: the folder
+// could not be removed otherwise.
+class FlagClearer
+{
+public:
+  FlagClearer(fs::path path, int flag) : m_path(std::move(path)), m_flag(flag) {}
+  ~FlagClearer()
+  {
+    if (m_flag != 0)
+    {
+      SetInodeFlag(m_path, m_flag, false);
+    }
+  }
+  FlagClearer(const FlagClearer&) = delete;
+  FlagClearer& operator=(const FlagClearer&) = delete;
+
+private:
+  fs::path m_path;
+  int m_flag;
+};
+
+// Makes the target at the place; returns why it cannot be made here, or nothing.
+using Maker = std::function<std::string(const fs::path& place, const Use& use)>;
+
+std::string MakeNode(const fs::path& path, mode_t type, unsigned minor)
+{
+  if (type != S_IFIFO && !IsRoot())
+  {
+    return "making a device node needs root";
+  }
+  // Character devices 1:3 and 1:5 are the null device and the endless zeros,
+  // made here inside the test's own folder.
+  return ::mknod(path.c_str(), type | 0666, type == S_IFIFO ? 0 : makedev(1, minor)) == 0
+           ? ""
+           : std::string("mknod: ") + std::strerror(errno);
+}
+
+std::string MakeLink(const fs::path& place, const fs::path& to)
+{
+  fs::create_symlink(to, place);
+  return "";
+}
+
+std::string MakeFile(const fs::path& place, const std::string& bytes)
+{
+  test::WriteBytes(place, bytes);
+  return "";
+}
+
+struct Target
+{
+  const char* name;
+  Maker make;
+  // The part of the message; empty where the target is harmless for that role.
+  std::string followed; // a reader, or a writer that follows links
+  std::string backedUp; // the backup copy, which never follows a link
+  bool missing = false; // the use meets no file at all
+  bool asNobody = false;
+  int inodeFlag = 0;    // to clear again before the folder is removed
+};
+
+std::vector<Target> Targets()
+{
+  const std::string link = "not a regular file but a symbolic link";
+  const std::string folder = "not a regular file but a directory";
+  const std::string fifo = "not a regular file but a FIFO";
+  const std::string device = "not a regular file but a character device";
+  const std::string readOnly = "the file is read-only";
+  const auto beside = [](const fs::path& place, const char* name) {
+    return place.parent_path() / name;
+  };
+  const auto makeFolder = [](const fs::path& p) {
+    fs::create_directory(p);
+    return MakeFile(p / "in", "x");
+  };
+  return {
+    {"directory", [=](const fs::path& p, const Use&) { return makeFolder(p); }, folder, folder},
+    {"FIFO", [](const fs::path& p, const Use&) { return MakeNode(p, S_IFIFO, 0); }, fifo, fifo},
+    {"character device", [](const fs::path& p, const Use&) { return MakeNode(p, S_IFCHR, 3); },
+     device, device},
+    {"device of endless zeros",
+     [](const fs::path& p, const Use&) { return MakeNode(p, S_IFCHR, 5); }, device, device},
+    {"link to a directory",
+     [=](const fs::path& p, const Use&) {
+       makeFolder(beside(p, "elsewhere"));
+       return MakeLink(p, "elsewhere");
+     },
+     folder, link},
+    {"link to a FIFO",
+     [=](const fs::path& p, const Use&) {
+       const std::string made = MakeNode(beside(p, "fifo"), S_IFIFO, 0);
+       return made.empty() ? MakeLink(p, "fifo") : made;
+     },
+     fifo, link},
+    {"link to a device",
+     [=](const fs::path& p, const Use&) {
+       const std::string made = MakeNode(beside(p, "null"), S_IFCHR, 3);
+       return made.empty() ? MakeLink(p, "null") : made;
+     },
+     device, link},
+    {"dangling link", [](const fs::path& p, const Use&) { return MakeLink(p, "missing"); },
+     "No such file or directory", link, true},
+    {"link loop",
+     [=](const fs::path& p, const Use&) {
+       fs::create_symlink(p.filename(), beside(p, "loop"));
+       return MakeLink(p, "loop");
+     },
+     "Too many levels of symbolic links", link},
+    {"link to a regular file",
+     [=](const fs::path& p, const Use& use) {
+       MakeFile(beside(p, "other.txt"), use.content);
+       return MakeLink(p, "other.txt");
+     },
+     "", link},
+    {"read-only file (0444)",
+     [](const fs::path& p, const Use& use) {
+       MakeFile(p, use.content);
+       fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       // Nobody's own file, so that only its mode stands in the way.
+       return !IsRoot() || ::chown(p.c_str(), Nobody, Nobody) == 0 ? "" : "cannot give it away";
+     },
+     readOnly, readOnly, false, true},
+    {"file of another owner",
+     [](const fs::path& p, const Use& use) {
+       return IsRoot() ? MakeFile(p, use.content) : "only root can make a file of another owner";
+     },
+     readOnly, readOnly, false, true},
+    {"immutable file",
+     [](const fs::path& p, const Use& use) {
+       MakeFile(p, use.content);
+       return SetInodeFlag(p, FS_IMMUTABLE_FL, true) ? "" : "the file system keeps no immutable flag";
+     },
+     readOnly + " (immutable)", readOnly + " (immutable)", false, false, FS_IMMUTABLE_FL},
+    {"append-only file",
+     [](const fs::path& p, const Use& use) {
+       MakeFile(p, use.content);
+       return SetInodeFlag(p, FS_APPEND_FL, true) ? "" : "the file system keeps no append-only flag";
+     },
+     readOnly + " (append-only)", readOnly + " (append-only)", false, false, FS_APPEND_FL},
+    {"2 GB sparse file",
+     [](const fs::path& p, const Use& use) {
+       MakeFile(p, use.content);
+       fs::resize_file(p, std::uintmax_t{2} << 30);
+       return "";
+     },
+     "it holds 2147483648 bytes, and", ""},
+  };
+}
+
+// The message a target gives for a use; empty when it is no refusal there.
+std::string Expected(const Target& target, const Use& use)
+{
+  if (target.missing && use.missingIsFine && use.role != BacksUp)
+  {
+    return "";
+  }
+  if (target.asNobody || target.inodeFlag != 0)
+  {
+    // Reading needs no write access: only the writers refuse these.
+    return use.role == Reads ? "" : use.role == BacksUp ? target.backedUp : target.followed;
+  }
+  return use.role == BacksUp ? target.backedUp : target.followed;
+}
+
+// --- Running a use ------------------------------------------------------------------
+
+Result RunCli(const test::TempDir& dir, const std::vector<std::string>& args, bool asNobody,
+              const fs::path& prefix)
+{
+  std::vector<std::string> command = {"-s", "KILL", std::to_string(TimeoutSeconds)};
+  if (asNobody)
+  {
+    for (const char* arg : {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"})
+    {
+      command.emplace_back(arg);
+    }
+  }
+  command.push_back("env");
+  command.push_back("WINEPREFIX=" + prefix.string());
+  command.push_back(VELNOR_CLI);
+  command.insert(command.end(), args.begin(), args.end());
+  return test::RunProgram("timeout", command, dir);
+}
+
+// Runs the call in a child process, as nobody when asked; status 0 when it
+// returned, 1 with its message when it threw, -1 when it had to be killed.
+Result RunInChild(const std::function<void()>& call, bool asNobody)
+{
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0)
+  {
+    return {-2, "", "no pipe"};
+  }
+  const pid_t child = ::fork();
+  if (child == 0)
+  {
+    ::close(pipeEnds[0]);
+    std::string message;
+    int status = 0;
+    if (asNobody && (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
+                     ::setresuid(Nobody, Nobody, Nobody) != 0))
+    {
+      message = "cannot become nobody";
+      status = 3;
+    }
+    else
+    {
+      try
+      {
+        call();
+      }
+      catch (const std::exception& error)
+      {
+        message = error.what();
+        status = 1;
+      }
+    }
+    const ssize_t ignored = ::write(pipeEnds[1], message.data(), message.size());
+    (void)ignored;
+    ::_exit(status);
+  }
+  ::close(pipeEnds[1]);
+  std::string message;
+  pollfd wait = {pipeEnds[0], POLLIN, 0};
+  bool killed = false;
+  for (;;)
+  {
+    if (::poll(&wait, 1, TimeoutSeconds * 1000) <= 0)
+    {
+      ::kill(child, SIGKILL);
+      killed = true;
+      break;
+    }
+    char buffer[4096];
+    const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
+    if (got <= 0)
+    {
+      break;
+    }
+    message.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return {killed || !WIFEXITED(status) ? -1 : WEXITSTATUS(status), "", message};
+}
+
+// --- The table ----------------------------------------------------------------------
+
+TEST(HostileTargets, EveryReaderAndWriterRefusesAndTouchesNothing)
+{
+  int run = 0;
+  for (const Target& target : Targets())
+  {
+    for (const Use& use : Uses())
+    {
+      const std::string expected = Expected(target, use);
+      if (expected.empty())
+      {
+        continue;
+      }
+      SCOPED_TRACE(std::string(target.name) + " met by " + use.name);
+      test::TempDir dir;
+      const fs::path work = dir.path() / "work";
+      fs::create_directories(work / "prefix");
+      const fs::path place = work / use.place;
+      if (use.role == BacksUp)
+      {
+        test::WriteBytes(work / "q3config.cfg", Config);
+      }
+      const std::string skip = target.make(place, use);
+      const FlagClearer clearer(place, skip.empty() ? target.inodeFlag : 0);
+      if (!skip.empty())
+      {
+        std::cout << "skipped " << target.name << " met by " << use.name << ": " << skip << "\n";
+        continue;
+      }
+      // As any other user than root the test is itself the unprivileged one.
+      const bool asNobody = target.asNobody && IsRoot();
+      if (asNobody)
+      {
+        // Nobody may pass the test's folder, write in the work folder and write
+        // the file backed up, so only the target's own permission stands in the way.
+        fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
+        std::vector<fs::path> owned = {work, work / "prefix"};
+        if (use.role == BacksUp)
+        {
+          owned.push_back(work / "q3config.cfg");
+        }
+        for (const fs::path& path : owned)
+        {
+          ASSERT_EQ(::chown(path.c_str(), Nobody, Nobody), 0);
+        }
+      }
+      const auto before = Snapshot(work);
+
+      Result result;
+      if (use.args)
+      {
+        result = RunCli(dir, use.args(work, place.string()), asNobody, work / "prefix");
+      }
+      else
+      {
+        result = RunInChild([&] { WriteSettingsFile(place.string(), Settings()); }, asNobody);
+      }
+      ++run;
+
+      EXPECT_EQ(result.status, use.warnsOnly ? 0 : 1) << result.err;
+      EXPECT_NE(result.err.find(expected), std::string::npos) << result.err;
+      EXPECT_NE(result.err.find(place.string()), std::string::npos) << result.err;
+      EXPECT_EQ(Snapshot(work), before);
+    }
+  }
+  EXPECT_GT(run, 0);
+}
+
+} // namespace
+} // namespace velnor
