@@ -264,7 +264,7 @@ private:
   /// Raises, with the refusing findings, for a name the game would drop or
   /// crash on; action begins the message ("Nothing was saved").
   void RefuseName(Game game, const std::string& name, const char* action) const;
-  void EnableCopyForms();
+  void EnableCopyForms(const CheckSubject& subject);
   /// Gives the copy-out its menu and the Files page's game choice its items.
   void ConnectNameCheckParts();
   /// Chooses on the Files page the game the config file's name tells.

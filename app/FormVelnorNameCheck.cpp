@@ -36,12 +36,6 @@ Game Quake3GameAt(int index)
   return index >= 0 && index < 3 ? Quake3Games[index] : Game::Quake3Arena;
 }
 
-template <typename Thing> Thing* Named(Thing* thing, const char* name)
-{
-  thing->setObjectName(QString::fromLatin1(name));
-  return thing;
-}
-
 // The cp1252 middle dot between the meter's counts.
 constexpr std::string_view MeterSeparator = " \xB7 ";
 
@@ -142,7 +136,7 @@ void FormVelnor::UpdateNameCheck()
     findings.push_back({finding.weight == Weight::Refuse, BytesToQString(finding.text)});
   }
   ListFindings->SetFindings(findings);
-  EnableCopyForms();
+  EnableCopyForms(subject);
 }
 
 void FormVelnor::RefuseName(Game game, const std::string& name, const char* action) const
@@ -184,11 +178,10 @@ void FormVelnor::CopyName(CopyForm form)
   QGuiApplication::clipboard()->setText(BytesToQString(copied));
 }
 
-void FormVelnor::EnableCopyForms()
+void FormVelnor::EnableCopyForms(const CheckSubject& subject)
 {
   // The console command and the config line exist only for the Quake III
   // engine games.
-  const CheckSubject subject = NameCheckSubject();
   const bool quake3Name = subject.kind == TextKind::Name && IsQuake3Engine(subject.game);
   ActionCopyCommand->setEnabled(quake3Name);
   ActionCopyConfigLine->setEnabled(quake3Name);

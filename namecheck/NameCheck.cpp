@@ -84,7 +84,7 @@ bool NameReport::Refused() const
 
 NameReport CheckName(Game game, std::string_view name)
 {
-  NameFacts facts{game, name, {}, {}, {}};
+  NameFacts facts(game, name);
   NameReport report;
   if (IsQuake3Engine(game))
   {
@@ -109,7 +109,8 @@ NameReport CheckName(Game game, std::string_view name)
 
 NameReport CheckTalkText(std::string_view text)
 {
-  NameFacts facts{Game::SeriousSam, text, std::string(), CleanedName(), SamUndecorated(text)};
+  NameFacts facts(Game::SeriousSam, text);
+  facts.undecorated = SamUndecorated(text);
   NameReport report;
   if (text.size() <= ChatTextLimit)
   {

@@ -14,6 +14,10 @@ namespace velnor
 
 struct NameFacts
 {
+  NameFacts(Game checkedGame, std::string_view checkedText) : game(checkedGame), text(checkedText)
+  {
+  }
+
   Game game;
   std::string_view text;   // as the player typed it
   std::string received;    // what a Quake III engine server receives
