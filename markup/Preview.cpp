@@ -1,6 +1,5 @@
 #include "markup/Preview.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -99,6 +98,33 @@ void ApplyQ3Code(std::string_view text, std::size_t i, TextState& state)
   }
 }
 
+// Characters in a row mostly share their colour and factor; the blend over the
+// draw's background is worked out again only when one of them changes.
+class LastBlend
+{
+public:
+  explicit LastBlend(TColor back) : m_back(back) {}
+
+  TColor Of(TColor colour, long double e)
+  {
+    if (!m_known || colour != m_colour || e != m_e)
+    {
+      m_known = true;
+      m_colour = colour;
+      m_e = e;
+      m_blended = BlendText(m_back, colour, e);
+    }
+    return m_blended;
+  }
+
+private:
+  TColor m_back;
+  bool m_known = false;
+  TColor m_colour = 0;
+  long double m_e = 0;
+  TColor m_blended = 0;
+};
+
 // Clears the Drawing flag however the draw ends.
 class DrawingGuard
 {
@@ -121,8 +147,10 @@ int FlashTriangle(int phase)
 
 int RoundTiesToEven(long double x)
 {
-  // nearbyintl honours the rounding mode, which is round-to-nearest-even by default.
-  return static_cast<int>(std::nearbyintl(x));
+  // rintl rounds in the current mode, round-to-nearest-even by default, like
+  // nearbyintl, but without saving and restoring the floating-point environment
+  // on every call; it may raise the inexact flag, which nothing here reads.
+  return static_cast<int>(std::rintl(x));
 }
 
 TColor BlendText(TColor back, TColor colour, long double e)
@@ -186,6 +214,7 @@ void Preview::DrawPreview(DrawingSurface& PreviewCanvas, const PreviewInputs& in
   PreviewCanvas.SetFontStyle(FontStyle{});
 
   TextState state;
+  LastBlend blend(BackColor);
   int x = PenStartX;
   std::size_t i = 0;
   while (i < text.size())
@@ -199,7 +228,7 @@ void Preview::DrawPreview(DrawingSurface& PreviewCanvas, const PreviewInputs& in
       }
       const long double share = static_cast<long double>(state.opacity) / 255.0L;
       e = share * e;
-      PreviewCanvas.SetFontColor(BlendText(BackColor, state.colour, e));
+      PreviewCanvas.SetFontColor(blend.Of(state.colour, e));
       const std::string_view character = text.substr(i, 1);
       PreviewCanvas.TextOut(x, TextTop, character);
       x += PreviewCanvas.TextWidth(character);
