@@ -1,10 +1,14 @@
 #include "app/QtDrawingSurface.h"
-#include "app/widgets/ColourValue.h"
-#include "markup/Preview.h"
 
 #include <QImage>
 
+#include "app/widgets/ColourValue.h"
+#include "markup/Preview.h"
+#include "tests/app/ReferenceQtSurface.h"
+#include "tests/support/LongNames.h"
+
 #include <gtest/gtest.h>
+#include <set>
 
 namespace velnor
 {
@@ -28,9 +32,9 @@ TEST(QtDrawingSurface, FillsInsideTheBevelAndDrawsText)
     Preview preview;
     preview.DrawPreview(surface, {"^cff0000WWW", false, 0, 20480, 20480});
   }
-  EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(Qt::magenta));    // bevel left alone
+  EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(Qt::magenta)); // bevel left alone
   EXPECT_EQ(QColor(image.pixel(544, 24)), QColor(Qt::magenta));
-  EXPECT_EQ(QColor(image.pixel(540, 20)), QColor(0, 80, 0));     // background
+  EXPECT_EQ(QColor(image.pixel(540, 20)), QColor(0, 80, 0)); // background
   bool red = false;
   for (int x = 3; x < 40 && !red; ++x)
   {
@@ -52,6 +56,48 @@ TEST(QtDrawingSurface, TextWidthGrowsWithBold)
   surface.SetFontStyle({true, false});
   EXPECT_GT(plain, 0);
   EXPECT_GE(surface.TextWidth("WWWW"), plain);
+}
+
+// Drawing each character by itself, as the reference surface does, decides the
+// pixels; gathering the cells and drawing glyph runs must not change a bit of
+// them, tick after tick, also where a glyph's ink reaches into the next cell or
+// a cell runs past the image's edges.
+TEST(QtDrawingSurface, DrawsTheSamePixelsAsDrawingEachCharacterByItself)
+{
+  const QSize sizes[] = {{545, 25}, {160, 14}};
+  for (const bool q3 : {false, true})
+  {
+    for (const std::string& name : {test::LongMarkedUpName(q3), test::LongPlainName()})
+    {
+      for (const QSize& size : sizes)
+      {
+        const PreviewInputs inputs{name, q3, 3, 0x202020, 0x003050};
+        Preview fast;
+        Preview reference;
+        QImage fastImage(size, QImage::Format_RGB32);
+        fastImage.fill(Qt::magenta);
+        QImage referenceImage = fastImage;
+        std::set<std::size_t> frames;
+        for (int tick = 0; tick < 130; ++tick)
+        {
+          {
+            QtDrawingSurface surface(fastImage);
+            fast.TimerTimer(surface, inputs);
+          }
+          {
+            ReferenceQtSurface surface(referenceImage);
+            reference.TimerTimer(surface, inputs);
+          }
+          ASSERT_EQ(fastImage, referenceImage)
+              << (q3 ? "Q3 " : "Sam ") << name << " at " << size.width() << "x" << size.height()
+              << ", tick " << tick;
+          frames.insert(qHashBits(referenceImage.constBits(),
+                                  static_cast<std::size_t>(referenceImage.sizeInBytes())));
+        }
+        EXPECT_GT(frames.size(), 10u) << "the pictures compared change as the name animates";
+      }
+    }
+  }
 }
 
 } // namespace
