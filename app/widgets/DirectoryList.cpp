@@ -1,5 +1,6 @@
 #include "app/widgets/DirectoryList.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -15,6 +16,54 @@ namespace
 constexpr int PathRole = Qt::UserRole;
 constexpr int DepthRole = Qt::UserRole + 1;
 constexpr int IndentPixels = 10;
+
+// The open and closed folder icons. Asking the icon theme for them reads many
+// files, so it is done once a process, when an entry is first drawn or
+// measured; the icons go with the application object.
+struct FolderIcons
+{
+  QIcon open;
+  QIcon closed;
+};
+
+FolderIcons* folderIcons = nullptr;
+
+void FreeFolderIcons()
+{
+  delete folderIcons;
+  folderIcons = nullptr;
+}
+
+const QIcon& FolderIcon(bool open)
+{
+  if (folderIcons == nullptr)
+  {
+    const QStyle* style = QApplication::style();
+    folderIcons = new FolderIcons{style->standardIcon(QStyle::SP_DirOpenIcon),
+                                  style->standardIcon(QStyle::SP_DirIcon)};
+    qAddPostRoutine(FreeFolderIcons);
+  }
+  return open ? folderIcons->open : folderIcons->closed;
+}
+
+// An entry shows the open folder for an ancestor or the directory itself, the
+// closed one for a subdirectory.
+class FolderEntry final : public QListWidgetItem
+{
+public:
+  FolderEntry(const QString& text, bool open, QListWidget* list)
+    : QListWidgetItem(text, list), m_open(open)
+  {
+  }
+
+  QVariant data(int role) const override
+  {
+    return role == Qt::DecorationRole ? QVariant(FolderIcon(m_open)) : QListWidgetItem::data(role);
+  }
+
+private:
+  bool m_open;
+};
 
 // Indents each entry by its depth, so the list reads as a path chain.
 class DepthDelegate final : public QStyledItemDelegate
@@ -120,10 +169,8 @@ void DirectoryList::Fill()
     }
     path = parent;
   }
-  const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-  const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
-  auto add = [this](const QString& path, const QString& text, const QIcon& icon, int depth) {
-    auto* entry = new QListWidgetItem(icon, text, this);
+  auto add = [this](const QString& path, const QString& text, bool open, int depth) {
+    auto* entry = new FolderEntry(text, open, this);
     entry->setData(PathRole, path);
     entry->setData(DepthRole, depth);
     return entry;
@@ -133,13 +180,13 @@ void DirectoryList::Fill()
   for (const QString& path : chain)
   {
     const QString name = QFileInfo(path).fileName();
-    current = add(path, name.isEmpty() ? QDir::toNativeSeparators(path) : name, open, depth++);
+    current = add(path, name.isEmpty() ? QDir::toNativeSeparators(path) : name, true, depth++);
   }
   const QFileInfoList subdirectories = QDir(m_directory).entryInfoList(
     QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
   for (const QFileInfo& subdirectory : subdirectories)
   {
-    add(QDir::cleanPath(subdirectory.absoluteFilePath()), subdirectory.fileName(), closed, depth);
+    add(QDir::cleanPath(subdirectory.absoluteFilePath()), subdirectory.fileName(), false, depth);
   }
   setCurrentItem(current);
 }
