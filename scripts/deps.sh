@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velnor needs when they are missing.
-# usage: scripts/deps.sh build|run|fuzz|windows|windows-window
+# usage: scripts/deps.sh build|bench|run|measure|fuzz|windows|windows-window
 set -euo pipefail
 
 build=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
@@ -9,13 +9,15 @@ run=(xvfb xauth imagemagick fonts-dejavu-core)
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64)
 case "${1:-build}" in
   build) wanted=("${build[@]}") ;;
+  bench) wanted=("${build[@]}" jq) ;;
   run) wanted=("${build[@]}" "${run[@]}") ;;
+  measure) wanted=("${build[@]}" "${run[@]}" x11-utils xdotool time procps) ;;
   fuzz) wanted=("${build[@]}" clang libclang-rt-14-dev) ;;
   windows) wanted=("${windows[@]}") ;;
   windows-window)
     wanted=("${windows[@]}" "${run[@]}" qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils perl xdotool zip)
     ;;
-  *) echo "usage: $0 build|run|fuzz|windows|windows-window" >&2; exit 2 ;;
+  *) echo "usage: $0 build|bench|run|measure|fuzz|windows|windows-window" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,57 +1,116 @@
 #!/usr/bin/env bash
 # Measures the window beside the smallest Qt program with a 50 ms repaint timer,
-# in the same run on a virtual display: time from start to the shown window,
-# CPU share while idle and animating, and peak memory.
-# usage: scripts/measure-window.sh [SECONDS]   (default 20 seconds of idle time)
+# in the same run on a virtual display: wall and CPU time from start to the first
+# painted window, the CPU share while idle (the window with a 255-character
+# marked-up name animating in its preview), and peak memory. Each run measures
+# both programs one after the other; the summary gives the median of the runs'
+# ratios.
+# usage: scripts/measure-window.sh [SECONDS] [RUNS]   (default 10 s idle, 5 runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh run
-seconds=${1:-20}
+scripts/deps.sh measure
+seconds=${1:-10}
+runs=${2:-5}
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j "$(nproc)" --target velnor velnor-cli minimal_window >/dev/null
-if [ ! -e build/release/app/Velnor.ini ]; then
-  rm -rf build/demo
-  build/release/cli/velnor-cli demo build/demo --ini build/release/app/Velnor.ini >/dev/null
-fi
 
+work=$(mktemp -d)
 display=:$((80 + RANDOM % 9))
-Xvfb "$display" -screen 0 800x700x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-sleep 1
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY=$display
-hertz=$(getconf CLK_TCK)
 
-now_ms() { date +%s%3N; }
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# The window reads its settings beside its program: a copy of it gets the
+# demo's, whose first player carries the long name.
+cp build/release/app/velnor "$work/velnor"
+build/release/cli/velnor-cli demo "$work/demo" --ini "$work/Velnor.ini" >/dev/null
+tags=('^cff8000' '^b' '^f4' '^a80' '^i' '^B' '^r' '^c00ffcc')
+name=""
+for ((i = 0; ${#name} < 255; i++)); do name+="${tags[i % 8]}Sam"; done
+build/release/cli/velnor-cli name set "$work/demo/SeriousSam/Players/Player0.plr" "${name:0:255}" \
+  >/dev/null 2>&1
+sleep 1
 
+micros() { echo "${EPOCHREALTIME/[.,]/}"; }
+
+# CPU time of every thread of the process, in nanoseconds, into $cpu (no fork:
+# the sampling must not cost what it measures).
+read_cpu() {
+  local task run rest
+  cpu=0
+  for task in /proc/"$1"/task/*/schedstat; do
+    read -r run rest 2>/dev/null <"$task" || continue
+    cpu=$((cpu + run))
+  done
+}
+
+# Starts a program and prints: start wall (ms), start CPU (ms), idle CPU (% of
+# a core), peak memory (KiB). The window counts as painted once it is shown and
+# the program has then used no CPU for 10 ms: it waits for its clock.
 measure() {
-  local label=$1 title=$2 program=$3
-  local report
+  local title=$1 program=$2 load=$3
+  local report start wrapper pid=""
   report=$(mktemp)
-  local start shown
-  start=$(now_ms)
+  start=$(micros)
   /usr/bin/time -f "%M" -o "$report" "$program" >/dev/null 2>&1 &
-  local wrapper=$!
-  until xwininfo -root -tree 2>/dev/null | grep -q "\"$title\""; do sleep 0.005; done
-  shown=$(now_ms)
-  local pid
-  pid=$(pgrep -P "$wrapper")
+  wrapper=$!
+  until [ -n "$pid" ]; do pid=$(pgrep -P "$wrapper" || true); done
+  until xwininfo -name "$title" 2>/dev/null | grep -q IsViewable; do sleep 0.002; done
+  local last changed now
+  read_cpu "$pid"
+  last=$cpu
+  changed=$(micros)
+  while now=$(micros) && ((now - changed < 10000)); do
+    sleep 0.002
+    read_cpu "$pid"
+    if ((cpu != last)); then
+      last=$cpu
+      changed=$(micros)
+    fi
+  done
+  local start_wall=$(((changed - start) / 1000)) start_cpu=$((last / 1000000))
+  $load
   sleep 2
-  local before after
-  before=$(cpu_ticks "$pid")
+  local before
+  read_cpu "$pid"
+  before=$cpu
   sleep "$seconds"
-  after=$(cpu_ticks "$pid")
+  read_cpu "$pid"
   kill "$pid"
   wait "$wrapper" 2>/dev/null || true
   local peak
   peak=$(tail -n 1 "$report")
   rm -f "$report"
-  awk -v l="$label" -v s=$((shown - start)) -v c=$((after - before)) -v hz="$hertz" \
-      -v t="$seconds" -v m="$peak" \
-      'BEGIN { printf "%-8s start to shown %5d ms   CPU %5.2f %% of a core   peak memory %6d KiB\n", l, s, 100 * c / hz / t, m }'
+  awk -v w="$start_wall" -v c="$start_cpu" -v used=$((cpu - before)) -v t="$seconds" -v m="$peak" \
+    'BEGIN { printf "%d %d %.3f %d\n", w, c, 100 * used / 1e9 / t, m }'
 }
 
-measure minimal "Minimal Qt window" build/release/bench/minimal_window
-measure velnor "Velnor v1.4" build/release/app/velnor
+# Loads the first Serious Sam player, the long name, by clicking it.
+load_long_name() {
+  xdotool mousemove --window "$(xdotool search --name 'Velnor v1.4' | head -n 1)" 27 66 click 1
+}
+
+ratios=()
+for ((run = 1; run <= runs; run++)); do
+  read -r mw mc mi mm < <(measure "Minimal Qt window" build/release/bench/minimal_window true)
+  read -r vw vc vi vm < <(measure "Velnor v1.4" "$work/velnor" load_long_name)
+  printf 'run %d  minimal: start %4d ms wall %4d ms CPU, idle %6.3f %% of a core, peak %6d KiB\n' \
+    "$run" "$mw" "$mc" "$mi" "$mm"
+  printf 'run %d  velnor:  start %4d ms wall %4d ms CPU, idle %6.3f %% of a core, peak %6d KiB\n' \
+    "$run" "$vw" "$vc" "$vi" "$vm"
+  ratios+=("$(awk -v a="$vi" -v b="$mi" -v c="$vc" -v d="$mc" -v e="$vw" -v f="$mw" \
+    -v g="$vm" -v h="$mm" 'BEGIN { print a / b, c / d, e / f, g / h }')")
+done
+
+# The median of one column of the runs' ratios.
+median() {
+  printf '%s\n' "${ratios[@]}" | awk -v k="$1" '{ print $k }' | sort -g |
+    awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.2f", m }'
+}
+echo
+echo "idle cpu $(median 1)x minimal"
+echo "start cpu $(median 2)x minimal"
+echo "start wall $(median 3)x minimal"
+echo "peak memory $(median 4)x minimal"
