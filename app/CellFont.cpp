@@ -8,7 +8,6 @@
 #include "app/CodePage.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string_view>
 
@@ -18,7 +17,7 @@ namespace velnor
 namespace
 {
 
-using CellFonts = std::map<QString, std::unique_ptr<CellFont>>;
+using CellFonts = std::vector<std::unique_ptr<CellFont>>;
 
 // Fonts must go before the application object does, not at the program's exit.
 CellFonts* processFonts = nullptr;
@@ -38,10 +37,17 @@ QImage ImageOfResolution(const QImage& resolution, int width, int height)
   return image;
 }
 
+bool SameResolution(const QImage& one, const QImage& other)
+{
+  return one.dotsPerMeterX() == other.dotsPerMeterX() &&
+         one.dotsPerMeterY() == other.dotsPerMeterY() &&
+         one.devicePixelRatio() == other.devicePixelRatio();
+}
+
 } // namespace
 
 CellFont::CellFont(const QFont& font, const QImage& resolution)
-    : m_scratch(ImageOfResolution(resolution, 1, 1)), m_font(font, &m_scratch),
+    : m_request(font), m_scratch(ImageOfResolution(resolution, 1, 1)), m_font(font, &m_scratch),
       m_metrics(font, &m_scratch), m_ascent(m_metrics.ascent()), m_height(m_metrics.height())
 {
 }
@@ -53,16 +59,16 @@ CellFont& CellFont::For(const QFont& font, const QImage& resolution)
     processFonts = new CellFonts;
     qAddPostRoutine(FreeProcessFonts);
   }
-  const QString key = font.key() + QString(";%1;%2;%3")
-                                       .arg(resolution.dotsPerMeterX())
-                                       .arg(resolution.dotsPerMeterY())
-                                       .arg(resolution.devicePixelRatio());
-  std::unique_ptr<CellFont>& cellFont = (*processFonts)[key];
-  if (!cellFont)
+  // A handful of fonts at most; comparing them is cheaper than a key string.
+  for (const std::unique_ptr<CellFont>& cellFont : *processFonts)
   {
-    cellFont = std::make_unique<CellFont>(font, resolution);
+    if (cellFont->m_request == font && SameResolution(cellFont->m_scratch, resolution))
+    {
+      return *cellFont;
+    }
   }
-  return *cellFont;
+  processFonts->push_back(std::make_unique<CellFont>(font, resolution));
+  return *processFonts->back();
 }
 
 void CellFont::LookUp(unsigned char byte)

@@ -66,6 +66,7 @@ private:
   const QRawFont* Keep(const QRawFont& font);
   void MeasureInk(Cell& cell);
 
+  QFont m_request;  // the font asked for
   QImage m_scratch; // of the same resolution: lays out and measures the glyphs
   QFont m_font;
   QFontMetrics m_metrics;
