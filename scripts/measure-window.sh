@@ -57,7 +57,14 @@ measure() {
   /usr/bin/time -f "%M" -o "$report" "$program" >/dev/null 2>&1 &
   wrapper=$!
   until [ -n "$pid" ]; do pid=$(pgrep -P "$wrapper" || true); done
-  until xwininfo -name "$title" 2>/dev/null | grep -q IsViewable; do sleep 0.002; done
+  until xwininfo -name "$title" 2>/dev/null | grep -q IsViewable; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$wrapper" || true
+      echo "$program ended before its window showed: $(head -n 1 "$report")" >&2
+      exit 1
+    fi
+    sleep 0.002
+  done
   local last changed now
   read_cpu "$pid"
   last=$cpu
