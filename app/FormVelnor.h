@@ -246,7 +246,12 @@ private:
   void FormClose();
 
   /// Runs a handler that a user event started; errors go to the error box.
+  /// The status line is cleared first, as it tells what the last action did;
+  /// typing in the editing box leaves it.
   void UserEvent(void (FormVelnor::*handler)());
+  /// Says in the status line where the game folders are set when the page
+  /// shown lists no game or no player, or, at start, when no game is set at all.
+  void SayWhenNoGameIsFound(bool starting);
   void ShowError(const std::string& message);
 
   // Helpers of the handlers.

@@ -148,6 +148,7 @@ void FormVelnor::BuildMenuPages()
   ComboSamGame = Named(new PickList(pageSam), "ComboSamGame");
   ComboSamGame->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   ComboSamGame->setMinimumContentsLength(18);
+  ComboSamGame->setPlaceholderText("no game folder set");
   ComboSamGame->setGeometry(192, 0, std::max(145, ComboSamGame->sizeHint().width()), 21);
   auto* samColumn = new QVBoxLayout(pageSam);
   samColumn->setContentsMargins(0, 4, 0, 0);
@@ -285,6 +286,10 @@ void FormVelnor::BuildTalkGroup()
   ComboTalkKeys = Named(new PickList(GroupTalk), "ComboTalkKeys");
   ComboTalkKeys->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   ComboTalkKeys->setMinimumContentsLength(8);
+  // The key list is long: it opens below the box, twenty rows high, rather
+  // than over the whole screen as styles that pop a list over the box do.
+  ComboTalkKeys->setStyleSheet("QComboBox { combobox-popup: 0; }");
+  ComboTalkKeys->setMaxVisibleItems(20);
 
   // The two buttons, then each drop-down below its caption, all in one row.
   auto* row = new QGridLayout(GroupTalk);

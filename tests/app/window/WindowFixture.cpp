@@ -21,6 +21,16 @@ void WindowTest::WriteSettings(const std::string& editorLines)
   dir.Write("Velnor.ini", "[Editor]\r\n" + editorLines);
 }
 
+DemoGamePaths WindowTest::WriteDemoSettings(int lastPage, const std::string& moreLines)
+{
+  const DemoGamePaths games = WriteDemoTree((dir.path() / "demo").string());
+  WriteSettings("SamTSEPath=" + games.firstEncounter + "\r\nSamTFEPath=" + games.secondEncounter +
+                "\r\nQ3APath=" + games.quake3 + "\r\nQ3TAPath=" + games.teamArena +
+                "\r\nRtCWPath=" + games.wolfenstein + "\r\nLastPage=" + std::to_string(lastPage) +
+                "\r\n" + moreLines);
+  return games;
+}
+
 std::string WindowTest::SettingsFile() const
 {
   return dir.Read("Velnor.ini");

@@ -5,6 +5,7 @@
 // clock that the test steps by hand.
 
 #include "app/FormVelnor.h"
+#include "gamefiles/DemoTree.h"
 #include "settings/HomePlaces.h"
 #include "settings/Registry.h"
 #include "app/widgets/Clock.h"
@@ -33,6 +34,11 @@ protected:
 
   /// Writes Velnor.ini with the lines of section "Editor".
   void WriteSettings(const std::string& editorLines);
+
+  /// Writes the demo game tree below the test folder and Velnor.ini naming its
+  /// five games, the page last shown and the further lines; returns the paths.
+  /// The First Encounter's players are 1, 2 and 5; their controls, 1's with talk actions.
+  DemoGamePaths WriteDemoSettings(int lastPage, const std::string& moreLines = "");
 
   /// The bytes of Velnor.ini.
   std::string SettingsFile() const;
