@@ -1,6 +1,7 @@
 // Velnor: starts the application, creates the main window and runs the
 // message loop until the window is closed. The window reads no command line.
 
+#include "app/AppIcon.h"
 #include "app/FormVelnor.h"
 #include "settings/HomePlaces.h"
 #include "settings/Registry.h"
@@ -17,6 +18,9 @@ int main(int argc, char* argv[])
   velnor::platform::IgnoreFileSizeLimitSignal();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velnor");
+  QApplication::setWindowIcon(velnor::AppIcon());
+  // Desktops match the window to its menu entry, and so to the icon, by this.
+  QGuiApplication::setDesktopFileName("io.github.velnor.Velnor");
 
   velnor::QtPrompts prompts;
   velnor::TimerClock clock;
