@@ -5,6 +5,7 @@
 #include "app/FormVelnor.h"
 #include "settings/HomePlaces.h"
 #include "settings/Registry.h"
+#include "settings/SettingsLocation.h"
 #include "app/widgets/Clock.h"
 #include "app/widgets/Prompts.h"
 #include "gamefiles/FileSystem.h"
@@ -12,6 +13,9 @@
 
 #include <QApplication>
 #include <QScreen>
+
+#include <string>
+#include <utility>
 
 int main(int argc, char* argv[])
 {
@@ -25,8 +29,11 @@ int main(int argc, char* argv[])
   velnor::QtPrompts prompts;
   velnor::TimerClock clock;
   const auto registry = velnor::MakePlatformRegistryReader();
-  velnor::FormVelnor window(prompts, clock, *registry, velnor::HomePlacesOfThisUser(),
-                            velnor::ProgramDirectory());
+  velnor::HomePlaces places = velnor::HomePlacesOfThisUser();
+  const std::string settingsDirectory =
+    velnor::SettingsDirectory(velnor::ProgramDirectory(), places);
+  velnor::MakeSettingsDirectory(settingsDirectory);
+  velnor::FormVelnor window(prompts, clock, *registry, std::move(places), settingsDirectory);
   window.move(window.screen()->availableGeometry().center() - window.rect().center());
   window.show();
   return QApplication::exec();
