@@ -4,6 +4,9 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# The install check: the validators of the menu entry and the AppStream
+# metadata, and what cpack needs to find the Debian package's Depends.
+build+=(desktop-file-utils appstream dpkg-dev file)
 run=(xvfb xauth imagemagick fonts-dejavu-core)
 # The Windows build: MinGW-w64, GoogleTest's sources and wine to run the tests.
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64)
