@@ -25,7 +25,8 @@ std::string ProgramDirectory()
 
 bool MayKeepOwnFilesIn(const std::string& directory)
 {
-  // Creating a file takes writing and searching the folder.
+  // Creating a file takes writing and searching the folder. The superuser
+  // passes that check everywhere, the system's folders included.
   return !directory.empty() && ::geteuid() != 0 &&
          ::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
