@@ -8,6 +8,7 @@
 #include "app/widgets/Prompts.h"
 #include "gamefiles/FileSystem.h"
 #include "platform/Program.h"
+#include "running/ProcessList.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
   velnor::TimerClock clock;
   const auto registry = velnor::MakePlatformRegistryReader();
   velnor::FormVelnor window(prompts, clock, *registry, velnor::HomePlacesOfThisUser(),
+                            [] { return velnor::ListRunningProcesses(); },
                             velnor::ProgramDirectory());
   window.move(window.screen()->availableGeometry().center() - window.rect().center());
   window.show();
