@@ -239,7 +239,7 @@ void FormVelnor::BuildConfigPage(QWidget* group)
       AddPathField(grid, 2, 1, "LabelConfigRtCWPath", "Return to Castle Wolfenstein path",
                    "EditConfigRtCWPath", sources[4], "LabelConfigSourceRtCW");
 
-  // Beside the last path, the list of every place each game was found.
+  // Under the Serious Sam paths, the list of every place each game was found.
   ButtonFindGames = Named(new QPushButton("Find games...", group), "ButtonFindGames");
   ButtonFindGames->setToolTip(
     "Lists where the games were found: the registry, Steam, Proton and the home folders");
