@@ -21,6 +21,7 @@
 #include <array>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace velnor
 {
@@ -319,6 +320,20 @@ void FormVelnor::ButtonSaveClick()
       m_files->CheckControlsWritable(controls);
       CheckBackupTarget(controls);
     }
+    std::vector<std::string> written;
+    if (NameModified)
+    {
+      written.push_back(profile);
+    }
+    if (ControlsModified)
+    {
+      written.push_back(controls);
+    }
+    // A No leaves everything as it was, the edits waiting to be saved.
+    if (!ConfirmSaveWhileGameRuns(written))
+    {
+      return;
+    }
     if (NameModified)
     {
       BackupFile(profile);
@@ -342,6 +357,10 @@ void FormVelnor::ButtonSaveClick()
       const std::string name = EditNameText();
       RefuseName(TargetGame(), name, NothingSaved);
       m_files->CheckConfigWritable(path, name);
+      if (!ConfirmSaveWhileGameRuns({path}))
+      {
+        return;
+      }
       BackupFile(path);
       m_files->WriteConfigName(path, name);
       NameModified = false;
@@ -355,18 +374,14 @@ void FormVelnor::ButtonSaveClick()
       RequirePath(path, "no file is selected on the Files page.");
       const std::string name = EditNameText();
       RefuseName(TargetGame(), name, NothingSaved);
-      if (EditTarget == ProfileFile)
+      const bool profile = EditTarget == ProfileFile;
+      profile ? m_files->CheckPlayerWritable(path, name) : m_files->CheckConfigWritable(path, name);
+      if (!ConfirmSaveWhileGameRuns({path}))
       {
-        m_files->CheckPlayerWritable(path, name);
-        BackupFile(path);
-        m_files->WritePlayerFile(path, name);
+        return;
       }
-      else
-      {
-        m_files->CheckConfigWritable(path, name);
-        BackupFile(path);
-        m_files->WriteConfigName(path, name);
-      }
+      BackupFile(path);
+      profile ? m_files->WritePlayerFile(path, name) : m_files->WriteConfigName(path, name);
       NameModified = false;
     }
     break;
@@ -376,6 +391,10 @@ void FormVelnor::ButtonSaveClick()
       const std::string path = NativePath(ComboFiles->FileName());
       RequirePath(path, "no file is selected on the Files page.");
       m_files->CheckControlsWritable(path);
+      if (!ConfirmSaveWhileGameRuns({path}))
+      {
+        return;
+      }
       BackupFile(path);
       m_files->WriteControlsFile(path);
       ControlsModified = false;

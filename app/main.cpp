@@ -10,6 +10,7 @@
 #include "app/widgets/Prompts.h"
 #include "gamefiles/FileSystem.h"
 #include "platform/Program.h"
+#include "running/ProcessList.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -33,7 +34,8 @@ int main(int argc, char* argv[])
   const std::string settingsDirectory =
     velnor::SettingsDirectory(velnor::ProgramDirectory(), places);
   velnor::MakeSettingsDirectory(settingsDirectory);
-  velnor::FormVelnor window(prompts, clock, *registry, std::move(places), settingsDirectory);
+  velnor::FormVelnor window(prompts, clock, *registry, std::move(places),
+                            [] { return velnor::ListRunningProcesses(); }, settingsDirectory);
   window.move(window.screen()->availableGeometry().center() - window.rect().center());
   window.show();
   return QApplication::exec();
