@@ -66,8 +66,9 @@ bool NoActiveItem(const ActiveRadioGroup& list)
 } // namespace
 
 FormVelnor::FormVelnor(Prompts& prompts, Clock& clock, const RegistryReader& registry,
-                       HomePlaces places, std::string programDir)
+                       HomePlaces places, ProcessLister processes, std::string programDir)
   : m_prompts(prompts), m_clock(clock), m_registry(registry), m_places(std::move(places)),
+    m_processes(std::move(processes)),
     m_boundary([this](const std::string& message) { ShowError(message); })
 {
   ProgramDir = std::move(programDir);
@@ -201,6 +202,7 @@ void FormVelnor::ConnectHandlers()
   QObject::connect(ButtonSave, &QPushButton::clicked, this, on(&FormVelnor::ButtonSaveClick));
   QObject::connect(ButtonExit, &QPushButton::clicked, this, on(&FormVelnor::ButtonExitClick));
   ConnectNameCheckParts();
+  ConnectDiscoveryParts();
 }
 
 void FormVelnor::UserEvent(void (FormVelnor::*handler)())

@@ -369,6 +369,20 @@ void FormVelnor::ButtonSaveClick()
       m_files->CheckControlsWritable(controls);
       CheckBackupTarget(controls);
     }
+    std::vector<std::string> toWrite;
+    if (NameModified)
+    {
+      toWrite.push_back(profile);
+    }
+    if (ControlsModified)
+    {
+      toWrite.push_back(controls);
+    }
+    // A No leaves everything as it was, the edits waiting to be saved.
+    if (!ConfirmSaveWhileGameRuns(toWrite))
+    {
+      return;
+    }
     if (NameModified)
     {
       BackupFile(profile);
@@ -394,6 +408,10 @@ void FormVelnor::ButtonSaveClick()
       const std::string name = EditNameText();
       RefuseName(TargetGame(), name, NothingSaved);
       m_files->CheckConfigWritable(path, name);
+      if (!ConfirmSaveWhileGameRuns({path}))
+      {
+        return;
+      }
       BackupFile(path);
       m_files->WriteConfigName(path, name);
       NameModified = false;
@@ -408,18 +426,14 @@ void FormVelnor::ButtonSaveClick()
       RequirePath(path, "no file is selected on the Files page.");
       const std::string name = EditNameText();
       RefuseName(TargetGame(), name, NothingSaved);
-      if (EditTarget == ProfileFile)
+      const bool profile = EditTarget == ProfileFile;
+      profile ? m_files->CheckPlayerWritable(path, name) : m_files->CheckConfigWritable(path, name);
+      if (!ConfirmSaveWhileGameRuns({path}))
       {
-        m_files->CheckPlayerWritable(path, name);
-        BackupFile(path);
-        m_files->WritePlayerFile(path, name);
+        return;
       }
-      else
-      {
-        m_files->CheckConfigWritable(path, name);
-        BackupFile(path);
-        m_files->WriteConfigName(path, name);
-      }
+      BackupFile(path);
+      profile ? m_files->WritePlayerFile(path, name) : m_files->WriteConfigName(path, name);
       NameModified = false;
       written.push_back(path);
     }
@@ -430,6 +444,10 @@ void FormVelnor::ButtonSaveClick()
       const std::string path = NativePath(ComboFiles->FileName());
       RequirePath(path, "no file is selected on the Files page.");
       m_files->CheckControlsWritable(path);
+      if (!ConfirmSaveWhileGameRuns({path}))
+      {
+        return;
+      }
       BackupFile(path);
       m_files->WriteControlsFile(path);
       ControlsModified = false;

@@ -2,8 +2,11 @@
 
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PageControl.h"
+#include "running/ProcessList.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 namespace velnor::test
 {
@@ -38,7 +41,17 @@ std::string WindowTest::SettingsFile() const
 
 FormVelnor& WindowTest::Start()
 {
-  window = std::make_unique<FormVelnor>(prompts, clock, registry, places, ProgramDir());
+  const auto startedByTheTest = [this]
+  {
+    std::vector<RunningProcess> processes = ListRunningProcesses();
+    std::erase_if(processes, [this](const RunningProcess& process) {
+      return std::find(gameProcesses.begin(), gameProcesses.end(), process.id) ==
+             gameProcesses.end();
+    });
+    return processes;
+  };
+  window = std::make_unique<FormVelnor>(prompts, clock, registry, places, startedByTheTest,
+                                        ProgramDir());
   window->show();
   return *window;
 }

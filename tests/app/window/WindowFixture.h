@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velnor::test
 {
@@ -68,6 +69,10 @@ protected:
   ManualClock clock;
   FakeRegistry registry;
   HomePlaces places; // none: start-up finds no game unless a test gives a fake home
+  /// The programs the test started under a game's name: of the running
+  /// processes, the window's game-running guard sees only these, so that no
+  /// program of another test or of the user ever asks.
+  std::vector<long> gameProcesses;
   std::unique_ptr<FormVelnor> window;
 };
 
