@@ -2,6 +2,8 @@
 
 #include "markup/CodePage.h"
 
+#include <QList>
+
 namespace velnor
 {
 
@@ -20,9 +22,10 @@ std::string QStringToBytes(const QString& text)
 {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()));
-  for (QChar character : text)
+  // By code point: a character beyond the 16-bit range is one "?", as the box shows it.
+  for (const char32_t character : text.toUcs4())
   {
-    bytes += ByteOfCharacter(character.unicode());
+    bytes += ByteOfCharacter(character);
   }
   return bytes;
 }

@@ -21,6 +21,9 @@ public:
   /// Runs the handler; the outermost call catches and reports any error.
   void Run(const std::function<void()>& handler);
 
+  /// No handler is running: one started now is the outermost of its chain.
+  bool Idle() const { return m_depth == 0; }
+
 private:
   Reporter m_report;
   int m_depth = 0;

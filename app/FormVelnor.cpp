@@ -5,6 +5,7 @@
 
 #include "app/CodePage.h"
 #include "app/InfoText.h"
+#include "app/NativePath.h"
 #include "app/QtDrawingSurface.h"
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/Clock.h"
@@ -16,6 +17,7 @@
 #include "app/widgets/PickList.h"
 #include "app/widgets/PreviewPanel.h"
 #include "app/widgets/Prompts.h"
+#include "app/widgets/StatusLine.h"
 #include "markup/Markup.h"
 
 #include <QCloseEvent>
@@ -27,7 +29,9 @@
 #include <QTextCursor>
 #include <QToolButton>
 
+#include <algorithm>
 #include <exception>
+#include <initializer_list>
 
 namespace velnor
 {
@@ -41,11 +45,30 @@ enum MenuPage
   MenuQ3 = 1,
 };
 
+bool AllEmpty(std::initializer_list<const QLineEdit*> paths)
+{
+  return std::all_of(paths.begin(), paths.end(),
+                     [](const QLineEdit* path) { return path->text().isEmpty(); });
+}
+
+bool NoActiveItem(const ActiveRadioGroup& list)
+{
+  for (int i = 0; i < list.ItemCount(); ++i)
+  {
+    if (list.ItemActive(i))
+    {
+      return false;
+    }
+  }
+  return true;
+}
+
 } // namespace
 
 FormVelnor::FormVelnor(Prompts& prompts, Clock& clock, const RegistryReader& registry,
-                       HomePlaces places, std::string programDir)
+                       HomePlaces places, ProcessLister processes, std::string programDir)
   : m_prompts(prompts), m_clock(clock), m_registry(registry), m_places(std::move(places)),
+    m_processes(std::move(processes)),
     m_boundary([this](const std::string& message) { ShowError(message); })
 {
   ProgramDir = std::move(programDir);
@@ -79,6 +102,7 @@ void FormVelnor::FormCreate()
   // gets its title and palette.
   m_boundary.Run([this] { LoadSettings(); });
   UpdateNameCheck();
+  SayWhenNoGameIsFound(true);
 
   setWindowTitle(Title);
   MemoInfo->moveCursor(QTextCursor::Start);
@@ -135,8 +159,14 @@ void FormVelnor::ConnectHandlers()
   const auto on = [this](void (FormVelnor::*handler)()) {
     return [this, handler] { UserEvent(handler); };
   };
-  PageMenu->OnChange = on(&FormVelnor::PageMenuChange);
-  ComboSamGame->OnChange = on(&FormVelnor::ComboSamGameSelect);
+  const auto thenHint = [this](void (FormVelnor::*handler)()) {
+    return [this, handler] {
+      UserEvent(handler);
+      SayWhenNoGameIsFound(false);
+    };
+  };
+  PageMenu->OnChange = thenHint(&FormVelnor::PageMenuChange);
+  ComboSamGame->OnChange = thenHint(&FormVelnor::ComboSamGameSelect);
   RadioSamPlayer->OnClick = on(&FormVelnor::RadioSamPlayerClick);
   RadioSamPlayer->OnEnter = on(&FormVelnor::RadioSamPlayerEnter);
   RadioQ3Engine->OnClick = on(&FormVelnor::RadioQ3EngineClick);
@@ -147,6 +177,16 @@ void FormVelnor::ConnectHandlers()
   ComboTalkAction->OnChange = on(&FormVelnor::ComboTalkActionChange);
   ComboTalkKeys->OnChange = on(&FormVelnor::ComboTalkKeysChange);
   EditName->OnChange = on(&FormVelnor::EditNameChange);
+  EditName->OnOutsideCharacters = [this](const QString& outside) {
+    LabelStatus->SetMessage(
+      QString::fromUtf8("\u201C%1\u201D cannot be saved in the games' texts (Windows-1252): "
+                        "replaced by \"?\"")
+        .arg(outside));
+  };
+  EmailInfo->OnNotOpened = [this] {
+    LabelStatus->SetMessage("No mail program took the link: copy the address " +
+                            EmailInfo->Address());
+  };
   GroupFunction->OnDblClick = [this](int index) {
     m_boundary.Run([this, index] { GroupFunctionDblClick(index); });
   };
@@ -162,14 +202,45 @@ void FormVelnor::ConnectHandlers()
   QObject::connect(ButtonSave, &QPushButton::clicked, this, on(&FormVelnor::ButtonSaveClick));
   QObject::connect(ButtonExit, &QPushButton::clicked, this, on(&FormVelnor::ButtonExitClick));
   ConnectNameCheckParts();
+  ConnectDiscoveryParts();
 }
 
 void FormVelnor::UserEvent(void (FormVelnor::*handler)())
 {
+  // A new action of the user, not a handler that another one runs.
+  if (m_boundary.Idle() && handler != &FormVelnor::EditNameChange)
+  {
+    LabelStatus->SetMessage({});
+  }
   m_boundary.Run([this, handler] { (this->*handler)(); });
   // Every change of the text or of the game it is for comes from an event;
   // the check works only when one of them changed.
   UpdateNameCheck();
+}
+
+void FormVelnor::SayWhenNoGameIsFound(bool starting)
+{
+  const bool noSam = AllEmpty({EditConfigPathSSTFE, EditConfigPathSSTSE});
+  const bool noQ3 = AllEmpty({EditConfigQ3APath, EditConfigQ3TAPath, EditConfigRtCWPath});
+  const int page = PageMenu->ActivePageIndex();
+  if (starting && noSam && noQ3)
+  {
+    LabelStatus->SetMessage("No game found: set the game folders on the Config page.");
+  }
+  else if (page == MenuSam && noSam)
+  {
+    LabelStatus->SetMessage("No Serious Sam found: set its folder on the Config page.");
+  }
+  else if (page == MenuSam && NoActiveItem(*RadioSamPlayer))
+  {
+    LabelStatus->SetMessage("No player found in " + DisplayPath(SamGameDir) +
+                            ": check the Serious Sam folders on the Config page.");
+  }
+  else if (page == MenuQ3 && NoActiveItem(*RadioQ3Engine))
+  {
+    LabelStatus->SetMessage(
+      "No Quake III engine game found: set the game folders on the Config page.");
+  }
 }
 
 void FormVelnor::ShowError(const std::string& message)
@@ -219,6 +290,9 @@ void FormVelnor::PageMenuChange()
   {
     EditTarget = SamPlayer;
     Q3Dialect = false;
+    // The tools follow the dialect at once: a load below that fails must not
+    // leave the other dialect's tools shown.
+    ShowEditPage();
     int position = ComboSamGame->ItemIndex();
     if (ComboSamGameTag != 0)
     {
@@ -245,15 +319,14 @@ void FormVelnor::PageMenuChange()
       ComboSamGame->SetItemIndex(position);
     }
     ComboSamGameSelect();
-    ShowEditPage();
     EnableTalkControls();
     break;
   }
   case MenuQ3:
     EditTarget = Q3Game;
     Q3Dialect = true;
-    ListQ3Games();
     ShowEditPage();
+    ListQ3Games();
     EnableTalkControls();
     break;
   default:

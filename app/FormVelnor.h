@@ -13,14 +13,18 @@
 #include "gamefiles/GameFiles.h"
 #include "markup/Preview.h"
 #include "namecheck/NameCheck.h"
+#include "running/ProcessList.h"
+#include "settings/Discovery.h"
 #include "settings/HomePlaces.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -65,15 +69,19 @@ enum EditTargetKind
   ConfigFile = 5,
 };
 
+/// Lists the running processes for the game-running guard.
+using ProcessLister = std::function<std::vector<RunningProcess>()>;
+
 class FormVelnor final : public QWidget
 {
 public:
   /// Creates the window and runs its start-up (settings, the page last shown).
   /// Game paths the settings leave empty come from the registry, else from
   /// discovery in the places. programDir is the directory of the settings file,
-  /// ending with a separator.
+  /// ending with a separator. Save asks the processes whether the game of the
+  /// file runs.
   FormVelnor(Prompts& prompts, Clock& clock, const RegistryReader& registry, HomePlaces places,
-             std::string programDir);
+             ProcessLister processes, std::string programDir);
   ~FormVelnor() override;
 
   static constexpr const char* Title = "Velnor v1.4";
@@ -94,6 +102,9 @@ public:
   QLineEdit* EditConfigQ3APath = nullptr;
   QLineEdit* EditConfigQ3TAPath = nullptr;
   QLineEdit* EditConfigRtCWPath = nullptr;
+  /// Beside each game path, where it came from; in GameLookup order.
+  std::array<QLabel*, std::size(AllGameLookups)> LabelConfigSources{};
+  QPushButton* ButtonFindGames = nullptr;
   ColourPanel* PanelConfigFade1 = nullptr;
   ColourPanel* PanelConfigFade2 = nullptr;
   QCheckBox* CheckConfigDblClickAdd = nullptr;
@@ -202,6 +213,14 @@ public:
   void PanelConfigFade1Click();
   void PanelConfigFade2Click();
 
+  /// Lists every place each game was found, and puts the one picked into its
+  /// game's path.
+  void ButtonFindGamesClick();
+  /// The game's path edit on the Config page.
+  QLineEdit* GamePathEdit(GameLookup game) const;
+  /// Shows beside the game's path where it came from.
+  void ShowPathSource(GameLookup game, PathSource source);
+
   /// The game and kind of text the editing box holds: a talk text, a Serious
   /// Sam name, or the name of the Quake III engine game picked on the Q3 Engine
   /// page or chosen for the .cfg file on the Files page.
@@ -246,7 +265,12 @@ private:
   void FormClose();
 
   /// Runs a handler that a user event started; errors go to the error box.
+  /// The status line is cleared first, as it tells what the last action did;
+  /// typing in the editing box leaves it.
   void UserEvent(void (FormVelnor::*handler)());
+  /// Says in the status line where the game folders are set when the page
+  /// shown lists no game or no player, or, at start, when no game is set at all.
+  void SayWhenNoGameIsFound(bool starting);
   void ShowError(const std::string& message);
 
   // Helpers of the handlers.
@@ -269,11 +293,17 @@ private:
   void ConnectNameCheckParts();
   /// Chooses on the Files page the game the config file's name tells.
   void ShowConfigGameOf(const std::string& path);
+  /// Gives Find games its handler and each path edit its source label's update.
+  void ConnectDiscoveryParts();
+  /// False when the game that rewrites one of the files runs and the user
+  /// answers No to saving anyway; true otherwise.
+  bool ConfirmSaveWhileGameRuns(const std::vector<std::string>& paths);
 
   Prompts& m_prompts;
   Clock& m_clock;
   const RegistryReader& m_registry;
   HomePlaces m_places;
+  ProcessLister m_processes;
   EventBoundary m_boundary;
   std::unique_ptr<GameFiles> m_files;
   DrawingSurface* m_previewCanvas = nullptr;

@@ -59,9 +59,11 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption)
   return Named(new QLabel(caption, parent), name);
 }
 
-// A game path: its caption, and below it, a little indented, the edit.
+// A game path: its caption, and below it, a little indented, the edit with
+// where the path came from beside it.
 QLineEdit* AddPathField(QGridLayout* grid, int row, int column, const char* labelName,
-                        const QString& caption, const char* editName)
+                        const QString& caption, const char* editName, QLabel*& source,
+                        const char* sourceName)
 {
   QWidget* group = grid->parentWidget();
   auto* field = new QVBoxLayout;
@@ -69,9 +71,15 @@ QLineEdit* AddPathField(QGridLayout* grid, int row, int column, const char* labe
   field->addWidget(AddLabel(group, labelName, caption));
   auto* line = new QHBoxLayout;
   line->setContentsMargins(8, 0, 0, 0);
+  line->setSpacing(6);
   auto* edit = Named(new QLineEdit(group), editName);
   edit->setMinimumWidth(200);
-  line->addWidget(edit);
+  line->addWidget(edit, 1);
+  source = AddLabel(group, sourceName, QString());
+  source->setForegroundRole(QPalette::PlaceholderText);
+  // As wide as the longest source, so the edits of a column end together.
+  source->setMinimumWidth(source->fontMetrics().horizontalAdvance("found: home folder") + 2);
+  line->addWidget(source);
   field->addLayout(line);
   grid->addLayout(field, row, column);
   return edit;
@@ -148,6 +156,7 @@ void FormVelnor::BuildMenuPages()
   ComboSamGame = Named(new PickList(pageSam), "ComboSamGame");
   ComboSamGame->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   ComboSamGame->setMinimumContentsLength(18);
+  ComboSamGame->setPlaceholderText("no game folder set");
   ComboSamGame->setGeometry(192, 0, std::max(145, ComboSamGame->sizeHint().width()), 21);
   auto* samColumn = new QVBoxLayout(pageSam);
   samColumn->setContentsMargins(0, 4, 0, 0);
@@ -218,16 +227,28 @@ void FormVelnor::BuildConfigPage(QWidget* group)
   auto* grid = new QGridLayout(group);
   grid->setVerticalSpacing(4);
   grid->setHorizontalSpacing(16);
+  auto& sources = LabelConfigSources;
   EditConfigPathSSTFE = AddPathField(grid, 0, 0, "LabelConfigPathSSTFE", "Serious Sam TFE path",
-                                     "EditConfigPathSSTFE");
+                                     "EditConfigPathSSTFE", sources[0], "LabelConfigSourceSSTFE");
   EditConfigPathSSTSE = AddPathField(grid, 1, 0, "LabelConfigPathSSTSE", "Serious Sam TSE path",
-                                     "EditConfigPathSSTSE");
-  EditConfigQ3APath =
-      AddPathField(grid, 0, 1, "LabelConfigQ3APath", "Quake III path", "EditConfigQ3APath");
-  EditConfigQ3TAPath =
-      AddPathField(grid, 1, 1, "LabelConfigQ3TAPath", "Quake III TA path", "EditConfigQ3TAPath");
-  EditConfigRtCWPath = AddPathField(grid, 2, 1, "LabelConfigRtCWPath",
-                                    "Return to Castle Wolfenstein path", "EditConfigRtCWPath");
+                                     "EditConfigPathSSTSE", sources[1], "LabelConfigSourceSSTSE");
+  EditConfigQ3APath = AddPathField(grid, 0, 1, "LabelConfigQ3APath", "Quake III path",
+                                   "EditConfigQ3APath", sources[2], "LabelConfigSourceQ3A");
+  EditConfigQ3TAPath = AddPathField(grid, 1, 1, "LabelConfigQ3TAPath", "Quake III TA path",
+                                    "EditConfigQ3TAPath", sources[3], "LabelConfigSourceQ3TA");
+  EditConfigRtCWPath =
+      AddPathField(grid, 2, 1, "LabelConfigRtCWPath", "Return to Castle Wolfenstein path",
+                   "EditConfigRtCWPath", sources[4], "LabelConfigSourceRtCW");
+
+  // Under the Serious Sam paths, the list of every place each game was found.
+  ButtonFindGames = Named(new QPushButton("Find games...", group), "ButtonFindGames");
+  ButtonFindGames->setToolTip(
+    "Lists where the games were found: the registry, Steam, Proton and the home folders");
+  ButtonFindGames->setMinimumWidth(99);
+  auto* find = new QHBoxLayout;
+  find->setContentsMargins(8, 0, 0, 0);
+  find->addWidget(ButtonFindGames);
+  find->addStretch();
 
   auto* fade = new QHBoxLayout;
   fade->addWidget(AddLabel(group, "LabelConfigFade1", "Fade background between"));
@@ -239,7 +260,11 @@ void FormVelnor::BuildConfigPage(QWidget* group)
   PanelConfigFade2->setFixedSize(25, 25);
   fade->addWidget(PanelConfigFade2);
   fade->addStretch();
-  grid->addLayout(fade, 2, 0, Qt::AlignBottom);
+  auto* findAndFade = new QVBoxLayout;
+  findAndFade->addLayout(find);
+  findAndFade->addStretch();
+  findAndFade->addLayout(fade);
+  grid->addLayout(findAndFade, 2, 0);
 
   CheckConfigDblClickAdd = Named(new QCheckBox("Double-click on function adds function", group),
                                  "CheckConfigDblClickAdd");
@@ -254,7 +279,8 @@ void FormVelnor::BuildConfigPage(QWidget* group)
   setTabOrder(EditConfigPathSSTSE, EditConfigQ3APath);
   setTabOrder(EditConfigQ3APath, EditConfigQ3TAPath);
   setTabOrder(EditConfigQ3TAPath, EditConfigRtCWPath);
-  setTabOrder(EditConfigRtCWPath, CheckConfigDblClickAdd);
+  setTabOrder(EditConfigRtCWPath, ButtonFindGames);
+  setTabOrder(ButtonFindGames, CheckConfigDblClickAdd);
   setTabOrder(CheckConfigDblClickAdd, CheckConfigBackup);
 }
 
@@ -285,6 +311,10 @@ void FormVelnor::BuildTalkGroup()
   ComboTalkKeys = Named(new PickList(GroupTalk), "ComboTalkKeys");
   ComboTalkKeys->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   ComboTalkKeys->setMinimumContentsLength(8);
+  // The key list is long: it opens below the box, twenty rows high, rather
+  // than over the whole screen as styles that pop a list over the box do.
+  ComboTalkKeys->setStyleSheet("QComboBox { combobox-popup: 0; }");
+  ComboTalkKeys->setMaxVisibleItems(20);
 
   // The two buttons, then each drop-down below its caption, all in one row.
   auto* row = new QGridLayout(GroupTalk);

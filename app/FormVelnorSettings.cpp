@@ -34,6 +34,10 @@ void FormVelnor::LoadSettings()
   EditConfigQ3APath->setText(DisplayPath(settings.Q3APath));
   EditConfigQ3TAPath->setText(DisplayPath(settings.Q3TAPath));
   EditConfigRtCWPath->setText(DisplayPath(settings.RtCWPath));
+  for (const GameLookup game : AllGameLookups)
+  {
+    ShowPathSource(game, settings.PathSources[static_cast<std::size_t>(game)]);
+  }
 
   // A directory that does not exist leaves the browser where it is; the drive
   // and the file list follow the directory list.

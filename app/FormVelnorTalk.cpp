@@ -116,6 +116,8 @@ void FormVelnor::ButtonTalkAddClick()
   RefillTalkActions();
   ComboTalkAction->SetItemIndex(position);
   ComboTalkActionChange();
+  // The new action's text is typed next.
+  EditName->setFocus(Qt::OtherFocusReason);
 }
 
 void FormVelnor::ButtonTalkDeleteClick()

@@ -9,18 +9,23 @@
 #include "app/widgets/FileList.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PickList.h"
+#include "app/widgets/StatusLine.h"
 #include "namecheck/Game.h"
 #include "gamefiles/CopyFileBlocks.h"
 #include "gamefiles/IoError.h"
 #include "gamefiles/SafeFile.h"
 #include "markup/Markup.h"
+#include "markup/Text.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include <array>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace velnor
 {
@@ -44,6 +49,37 @@ std::string ExtensionOf(const std::string& path)
 }
 
 const char* const NothingSaved = "Nothing was saved";
+
+// Why a file picked on the Files page loads nothing. The list shows names
+// without regard to case, but only the extensions as the games write them are
+// read: one that differs only in case is named as such.
+QString NotLoadedMessage(const std::string& path, const std::string& extension)
+{
+  const QString name = QFileInfo(DisplayPath(path)).fileName();
+  for (const char* known : {".plr", ".ctl", ".cfg"})
+  {
+    if (EqualsIgnoringCase(extension, known))
+    {
+      return name +
+             " was not loaded: only the lower-case extensions .plr, .ctl and .cfg are read.";
+    }
+  }
+  return name + " was not loaded: only .plr, .ctl and .cfg files can be edited.";
+}
+
+// What a save says: each file written, with where its backup copy went.
+QString SavedMessage(const std::vector<std::string>& written, bool backups)
+{
+  QStringList files;
+  for (const std::string& path : written)
+  {
+    const QFileInfo file(DisplayPath(path));
+    files << file.fileName() + " in " + QDir::toNativeSeparators(file.path()) +
+               (backups ? " (backup: " + file.fileName() + "_Backup)" : QString());
+  }
+  return "Saved " + files.join(" and ") +
+         (backups ? "." : "; no backup (\"Make backup\" is off).");
+}
 
 void RequirePath(const std::string& path, const char* what)
 {
@@ -252,9 +288,6 @@ void FormVelnor::ComboFilesClick()
     ControlsLoaded = false;
     TalkMode = false;
     Q3Dialect = false;
-    std::string name;
-    m_files->ReadPlayerFile(path, name);
-    SetEditNameText(name);
   }
   else if (extension == ".ctl")
   {
@@ -262,6 +295,33 @@ void FormVelnor::ComboFilesClick()
     ControlsLoaded = true;
     TalkMode = true;
     Q3Dialect = false;
+  }
+  else if (extension == ".cfg")
+  {
+    EditTarget = ConfigFile;
+    ControlsLoaded = false;
+    TalkMode = false;
+    Q3Dialect = true;
+  }
+  else
+  {
+    EditTarget = NothingLoaded;
+    ControlsLoaded = false;
+    LabelStatus->SetMessage(NotLoadedMessage(path, extension));
+  }
+  // The editor shows the kind of file picked before it is read, so that a read
+  // that fails leaves the tools and the talk controls matching the new target.
+  ComboFileGame->setEnabled(EditTarget == ConfigFile);
+  EnableTalkControls();
+  ShowEditPage();
+  std::string name;
+  switch (EditTarget)
+  {
+  case ProfileFile:
+    m_files->ReadPlayerFile(path, name);
+    SetEditNameText(name);
+    break;
+  case ControlsFile:
     LoadControlsFile(path);
     RefillTalkActions();
     RefillTalkKeys();
@@ -270,30 +330,20 @@ void FormVelnor::ComboFilesClick()
       ComboTalkAction->SetItemIndex(0);
     }
     ComboTalkActionChange();
-  }
-  else if (extension == ".cfg")
-  {
-    EditTarget = ConfigFile;
-    ControlsLoaded = false;
-    TalkMode = false;
-    Q3Dialect = true;
-    std::string name;
+    break;
+  case ConfigFile:
     ShowConfigGameOf(path);
     m_files->ReadConfigName(path, name);
     SetEditNameText(name);
+    break;
+  default:
+    break;
   }
-  else
-  {
-    EditTarget = NothingLoaded;
-    ControlsLoaded = false;
-  }
-  ComboFileGame->setEnabled(EditTarget == ConfigFile);
-  EnableTalkControls();
-  ShowEditPage();
 }
 
 void FormVelnor::ButtonSaveClick()
 {
+  std::vector<std::string> written;
   switch (EditTarget)
   {
   case SamPlayer:
@@ -319,17 +369,33 @@ void FormVelnor::ButtonSaveClick()
       m_files->CheckControlsWritable(controls);
       CheckBackupTarget(controls);
     }
+    std::vector<std::string> toWrite;
+    if (NameModified)
+    {
+      toWrite.push_back(profile);
+    }
+    if (ControlsModified)
+    {
+      toWrite.push_back(controls);
+    }
+    // A No leaves everything as it was, the edits waiting to be saved.
+    if (!ConfirmSaveWhileGameRuns(toWrite))
+    {
+      return;
+    }
     if (NameModified)
     {
       BackupFile(profile);
       m_files->WritePlayerFile(profile, PlayerName);
       NameModified = false;
+      written.push_back(profile);
     }
     if (ControlsModified)
     {
       BackupFile(controls);
       m_files->WriteControlsFile(controls);
       ControlsModified = false;
+      written.push_back(controls);
     }
     break;
   }
@@ -342,9 +408,14 @@ void FormVelnor::ButtonSaveClick()
       const std::string name = EditNameText();
       RefuseName(TargetGame(), name, NothingSaved);
       m_files->CheckConfigWritable(path, name);
+      if (!ConfirmSaveWhileGameRuns({path}))
+      {
+        return;
+      }
       BackupFile(path);
       m_files->WriteConfigName(path, name);
       NameModified = false;
+      written.push_back(path);
     }
     break;
   case ProfileFile:
@@ -355,19 +426,16 @@ void FormVelnor::ButtonSaveClick()
       RequirePath(path, "no file is selected on the Files page.");
       const std::string name = EditNameText();
       RefuseName(TargetGame(), name, NothingSaved);
-      if (EditTarget == ProfileFile)
+      const bool profile = EditTarget == ProfileFile;
+      profile ? m_files->CheckPlayerWritable(path, name) : m_files->CheckConfigWritable(path, name);
+      if (!ConfirmSaveWhileGameRuns({path}))
       {
-        m_files->CheckPlayerWritable(path, name);
-        BackupFile(path);
-        m_files->WritePlayerFile(path, name);
+        return;
       }
-      else
-      {
-        m_files->CheckConfigWritable(path, name);
-        BackupFile(path);
-        m_files->WriteConfigName(path, name);
-      }
+      BackupFile(path);
+      profile ? m_files->WritePlayerFile(path, name) : m_files->WriteConfigName(path, name);
       NameModified = false;
+      written.push_back(path);
     }
     break;
   case ControlsFile:
@@ -376,15 +444,34 @@ void FormVelnor::ButtonSaveClick()
       const std::string path = NativePath(ComboFiles->FileName());
       RequirePath(path, "no file is selected on the Files page.");
       m_files->CheckControlsWritable(path);
+      if (!ConfirmSaveWhileGameRuns({path}))
+      {
+        return;
+      }
       BackupFile(path);
       m_files->WriteControlsFile(path);
       ControlsModified = false;
+      written.push_back(path);
     }
     break;
   default:
     break;
   }
   EditName->SetModified(false);
+  // Said before the page is read again, so that a failing read does not hide
+  // what was written.
+  if (!written.empty())
+  {
+    LabelStatus->SetMessage(SavedMessage(written, CheckConfigBackup->isChecked()));
+  }
+  else if (EditTarget == NothingLoaded)
+  {
+    LabelStatus->SetMessage("Nothing to save: pick a player, a game or a file first.");
+  }
+  else
+  {
+    LabelStatus->SetMessage("Nothing to save: nothing was changed since it was read.");
+  }
   PageMenuChange();
 }
 

@@ -1,28 +1,41 @@
 // Velnor: starts the application, creates the main window and runs the
 // message loop until the window is closed. The window reads no command line.
 
+#include "app/AppIcon.h"
 #include "app/FormVelnor.h"
 #include "settings/HomePlaces.h"
 #include "settings/Registry.h"
+#include "settings/SettingsLocation.h"
 #include "app/widgets/Clock.h"
 #include "app/widgets/Prompts.h"
 #include "gamefiles/FileSystem.h"
 #include "platform/Program.h"
+#include "running/ProcessList.h"
 
 #include <QApplication>
 #include <QScreen>
+
+#include <string>
+#include <utility>
 
 int main(int argc, char* argv[])
 {
   velnor::platform::IgnoreFileSizeLimitSignal();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velnor");
+  QApplication::setWindowIcon(velnor::AppIcon());
+  // Desktops match the window to its menu entry, and so to the icon, by this.
+  QGuiApplication::setDesktopFileName("io.github.velnor.Velnor");
 
   velnor::QtPrompts prompts;
   velnor::TimerClock clock;
   const auto registry = velnor::MakePlatformRegistryReader();
-  velnor::FormVelnor window(prompts, clock, *registry, velnor::HomePlacesOfThisUser(),
-                            velnor::ProgramDirectory());
+  velnor::HomePlaces places = velnor::HomePlacesOfThisUser();
+  const std::string settingsDirectory =
+    velnor::SettingsDirectory(velnor::ProgramDirectory(), places);
+  velnor::MakeSettingsDirectory(settingsDirectory);
+  velnor::FormVelnor window(prompts, clock, *registry, std::move(places),
+                            [] { return velnor::ListRunningProcesses(); }, settingsDirectory);
   window.move(window.screen()->availableGeometry().center() - window.rect().center());
   window.show();
   return QApplication::exec();

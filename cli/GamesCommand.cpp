@@ -6,6 +6,7 @@
 #include "settings/HomePlaces.h"
 #include "settings/Registry.h"
 #include "settings/Settings.h"
+#include "settings/SettingsLocation.h"
 #include "cli/Commands.h"
 #include "platform/Paths.h"
 #include "platform/Program.h"
@@ -30,9 +31,10 @@ constexpr const char* WindowProgram = "velnor.exe";
 constexpr const char* WindowProgram = "velnor";
 #endif
 
-// Velnor.ini beside the velnor program: in the build tree velnor-cli lives in
-// cli/ and velnor in app/ beside it; installed, the two share a directory.
-std::string DefaultSettingsFile()
+// The settings file the velnor program reads: in the build tree velnor-cli
+// lives in cli/ and velnor in app/ beside it; installed, the two share a
+// directory, whose settings may live in the user's settings folder instead.
+std::string DefaultSettingsFile(const HomePlaces& places)
 {
   const std::string own = ProgramDirectory();
   if (own.empty())
@@ -42,12 +44,13 @@ std::string DefaultSettingsFile()
   const fs::path directory = PathFromUtf8(own).parent_path();
   const fs::path app = directory.parent_path() / "app";
   std::error_code error;
+  std::string windowDirectory = own;
   if (!fs::exists(directory / WindowProgram, error) && directory.filename() == "cli" &&
       fs::is_directory(app, error))
   {
-    return Utf8FromPath(app / SettingsFileName);
+    windowDirectory = Utf8FromPath(app) + PathSeparator;
   }
-  return own + SettingsFileName;
+  return SettingsDirectory(windowDirectory, places) + SettingsFileName;
 }
 
 void Print(std::string_view text)
@@ -125,12 +128,12 @@ int RunGames(const Arguments& args)
       throw UsageError("games takes no argument \"" + args[i] + "\"");
     }
   }
-  if (ini.empty())
-  {
-    ini = DefaultSettingsFile();
-  }
   const auto registry = MakePlatformRegistryReader();
   const HomePlaces places = HomePlacesOfThisUser();
+  if (ini.empty())
+  {
+    ini = DefaultSettingsFile(places);
+  }
   std::string unreadable;
   const Settings settings = ReadSettingsFile(ini, *registry, places, &unreadable);
   // The paths are printed as the window would fill them; what kept a file

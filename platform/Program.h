@@ -12,6 +12,12 @@ namespace velnor
 /// separator; empty when the system cannot tell.
 std::string ProgramDirectory();
 
+/// Whether this user may keep files of their own in the directory: the user
+/// may create files there and is not the superuser (on Windows, the process is
+/// not elevated), whom no permission stops, so that a folder of the system
+/// would pass too. False for an empty path.
+bool MayKeepOwnFilesIn(const std::string& directory);
+
 /// The arguments after the program's name. On Windows they come from the wide
 /// command line as UTF-8, not from argv in the ANSI code page.
 std::vector<std::string> CommandLineArguments(int argc, char* argv[]);

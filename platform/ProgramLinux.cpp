@@ -2,6 +2,9 @@
 
 #include "platform/Paths.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -18,6 +21,14 @@ std::string ProgramDirectory()
     return {};
   }
   return Utf8FromPath(self.parent_path()) + PathSeparator;
+}
+
+bool MayKeepOwnFilesIn(const std::string& directory)
+{
+  // Creating a file takes writing and searching the folder. The superuser
+  // passes that check everywhere, the system's folders included.
+  return !directory.empty() && ::geteuid() != 0 &&
+         ::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 std::vector<std::string> CommandLineArguments(int argc, char* argv[])

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace velnor
 {
@@ -34,6 +35,51 @@ std::string ProgramDirectory()
   }
   const std::size_t last = path.find_last_of(L"\\/");
   return last == std::wstring::npos ? std::string() : Utf8FromWide(path.substr(0, last + 1));
+}
+
+namespace
+{
+
+bool ProcessIsElevated()
+{
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+  {
+    return false;
+  }
+  TOKEN_ELEVATION elevation{};
+  DWORD size = 0;
+  const bool known =
+    GetTokenInformation(token, TokenElevation, &elevation, sizeof(elevation), &size) != 0;
+  CloseHandle(token);
+  return known && elevation.TokenIsElevated != 0;
+}
+
+} // namespace
+
+bool MayKeepOwnFilesIn(const std::string& directory)
+{
+  if (directory.empty() || ProcessIsElevated())
+  {
+    return false;
+  }
+  // A folder's access list says more than its attributes: the folder is asked
+  // by creating a file in it, which goes again when its handle closes.
+  std::string probe = directory;
+  if (probe.back() != '\\' && probe.back() != '/')
+  {
+    probe += '\\';
+  }
+  probe += "Velnor-" + std::to_string(GetCurrentProcessId()) + ".tmp";
+  const HANDLE file =
+    CreateFileW(WideFromUtf8(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+  {
+    return false;
+  }
+  CloseHandle(file);
+  return true;
 }
 
 std::vector<std::string> CommandLineArguments(int, char*[])

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velnor needs when they are missing.
-# usage: scripts/deps.sh build|bench|run|measure|fuzz|windows|windows-window
+# usage: scripts/deps.sh build|bench|run|measure|fuzz|windows|windows-window|icons
 set -euo pipefail
 
 build=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# The install check: the validators of the menu entry and the AppStream
+# metadata, and what cpack needs to find the Debian package's Depends.
+build+=(desktop-file-utils appstream dpkg-dev file)
 run=(xvfb xauth imagemagick fonts-dejavu-core)
 # The Windows build: MinGW-w64, GoogleTest's sources and wine to run the tests.
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64)
@@ -17,7 +20,8 @@ case "${1:-build}" in
   windows-window)
     wanted=("${windows[@]}" "${run[@]}" qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils perl xdotool zip)
     ;;
-  *) echo "usage: $0 build|bench|run|measure|fuzz|windows|windows-window" >&2; exit 2 ;;
+  icons) wanted=(librsvg2-bin imagemagick) ;;
+  *) echo "usage: $0 build|bench|run|measure|fuzz|windows|windows-window|icons" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -17,20 +17,58 @@ if [ ! -e build/release/app/Velnor.ini ]; then
   build/release/cli/velnor-cli demo build/demo --ini build/release/app/Velnor.ini
 fi
 
-if [ -n "${DISPLAY:-}" ]; then
-  exec "$program"
+# Our own folder for what lives only while this runs: the virtual display's
+# number and log, and the runtime folder Qt wants when the session has none.
+work=$(mktemp -d)
+xvfb=
+velnor=
+cleanup() {
+  [ -n "$velnor" ] && kill "$velnor" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  mkdir -m 0700 "$work/runtime"
+  export XDG_RUNTIME_DIR=$work/runtime
 fi
 
-screenshot=${VELNOR_SCREENSHOT:-build/screenshot.png}
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 800x700x24 -nolisten tcp >/dev/null 2>&1 &
+if [ -n "${DISPLAY:-}" ]; then
+  "$program"
+  exit
+fi
+
+# The display server takes the first free display and writes its number once
+# it accepts clients; a server that ends first, or says nothing in time, fails.
+Xvfb -displayfd 3 -screen 0 800x700x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-sleep 1
+for _ in $(seq 100); do
+  grep -q '^[0-9][0-9]*$' "$work/display" && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+if ! grep -q '^[0-9][0-9]*$' "$work/display"; then
+  if kill -0 "$xvfb" 2>/dev/null; then
+    echo "$0: the virtual display (Xvfb) gave no display number within 10 s" >&2
+  else
+    echo "$0: the virtual display (Xvfb) did not start:" >&2
+  fi
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+display=:$(cat "$work/display")
+
 DISPLAY=$display "$program" &
 velnor=$!
 sleep "${VELNOR_SCREENSHOT_DELAY:-3}"
+if ! kill -0 "$velnor" 2>/dev/null; then
+  status=0
+  wait "$velnor" || status=$?
+  velnor=
+  echo "$0: Velnor ended before its screenshot (status $status)" >&2
+  exit 1
+fi
+screenshot=${VELNOR_SCREENSHOT:-build/screenshot.png}
 DISPLAY=$display import -window root -trim +repage "$screenshot"
-kill "$velnor" 2>/dev/null || true
-wait "$velnor" 2>/dev/null || true
-echo "No display here: Velnor ran on a virtual one. Screenshot: $screenshot"
+echo "No display here: Velnor ran on a virtual one ($display). Screenshot: $screenshot"

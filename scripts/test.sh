@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Velnor and runs every test: once in an optimised build with warnings as
-# errors, once under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# Qt-free part once more built for Windows and run under wine.
+# errors, whose install and Debian package are then checked, once under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the Qt-free part once
+# more built for Windows and run under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh build
@@ -21,6 +22,8 @@ run_suite() {
 
 echo "== optimised build"
 run_suite build/release -DCMAKE_BUILD_TYPE=Release
+echo "== install and Debian package"
+scripts/install-check.sh build/release
 echo "== sanitizer build"
 run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DVELNOR_SANITIZE=ON -DVELNOR_BENCH=OFF
 echo "== Windows build, run under wine"

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -46,6 +47,26 @@ protected:
     painter.drawControl(QStyle::CE_RadioButton, option);
   }
 };
+
+// The step an arrow key takes through the items; 0 for any other key.
+int ArrowStep(const QKeyEvent& key)
+{
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+  {
+    return 0;
+  }
+  switch (key.key())
+  {
+  case Qt::Key_Up:
+  case Qt::Key_Left:
+    return -1;
+  case Qt::Key_Down:
+  case Qt::Key_Right:
+    return 1;
+  default:
+    return 0;
+  }
+}
 
 } // namespace
 
@@ -207,6 +228,17 @@ bool ActiveRadioGroup::eventFilter(QObject* watched, QEvent* event)
     // Qt names the new focus widget before it sends the focus-out event.
     m_focusInside = FocusInside();
     break;
+  case QEvent::KeyPress:
+  {
+    const int index = IndexOf(watched);
+    const int step = ArrowStep(*static_cast<QKeyEvent*>(event));
+    if (index >= 0 && step != 0)
+    {
+      StepFrom(index, step);
+      return true;
+    }
+    break;
+  }
   case QEvent::MouseButtonDblClick:
   {
     const int index = IndexOf(watched);
@@ -239,6 +271,22 @@ void ActiveRadioGroup::UserPick(int index)
   if (OnClick)
   {
     OnClick();
+  }
+}
+
+void ActiveRadioGroup::StepFrom(int index, int step)
+{
+  const int count = ItemCount();
+  for (int distance = 1; distance < count; ++distance)
+  {
+    const int next = ((index + step * distance) % count + count) % count;
+    if (ItemButton(next)->isEnabled())
+    {
+      Check(next);
+      ItemButton(next)->setFocus(Qt::TabFocusReason);
+      UserPick(next);
+      return;
+    }
   }
 }
 

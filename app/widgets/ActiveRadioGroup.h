@@ -60,7 +60,10 @@ public:
   /// Places a widget in the cell that follows the last item, left-aligned.
   void SetTrailingWidget(QWidget* widget);
 
-  /// The user picked another item (mouse, arrow keys, accelerator). Not called
+  /// The user picked another item (mouse, arrow keys, accelerator). As in a
+  /// Windows radio group, Up and Left go to the previous active item, Down and
+  /// Right to the next, in item order and round from the last to the first;
+  /// each moves the focus there and picks it. Not called
   /// when the user clicks the item that is already selected.
   std::function<void()> OnClick;
 
@@ -79,6 +82,9 @@ protected:
 
 private:
   void UserPick(int index);
+  /// Focuses and picks the nearest active item step (1 or -1) away from the
+  /// item, going round the ends; nothing when there is none other.
+  void StepFrom(int index, int step);
   void Check(int index);
   void Relayout();
   int IndexOf(const QObject* object) const;

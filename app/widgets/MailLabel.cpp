@@ -7,7 +7,7 @@ namespace velnor
 {
 
 MailLabel::MailLabel(const QString& caption, const QString& address, QWidget* parent)
-  : QLabel(caption, parent), Opener([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+  : QLabel(caption, parent), Opener([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
     m_address(address)
 {
   setTextFormat(Qt::PlainText);
@@ -44,14 +44,29 @@ void MailLabel::mousePressEvent(QMouseEvent* event)
 
 void MailLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-  // A click is a press and a release of the left button on the label.
-  const bool click = m_pressed && event->button() == Qt::LeftButton &&
+  // A click is a press and a release of the left button on the label; once
+  // the address is shown, clicks select in it.
+  const bool click = !m_addressShown && m_pressed && event->button() == Qt::LeftButton &&
                      rect().contains(event->position().toPoint());
   m_pressed = false;
   QLabel::mouseReleaseEvent(event);
-  if (click && Opener)
+  if (click && Opener && !Opener(MailUrl()))
   {
-    Opener(MailUrl());
+    ShowAddressToCopy();
+  }
+}
+
+void MailLabel::ShowAddressToCopy()
+{
+  m_addressShown = true;
+  setText(m_address);
+  setCursor(Qt::IBeamCursor);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setSelection(0, static_cast<int>(m_address.size()));
+  setFocus(Qt::OtherFocusReason);
+  if (OnNotOpened)
+  {
+    OnNotOpened();
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // A label that looks like a link and starts a new mail to its address when
-// clicked.
+// clicked. Where no mail program takes the link, the label shows the address
+// instead, selected, for the user to copy.
 
 #include <QLabel>
 #include <QUrl>
@@ -24,17 +25,26 @@ public:
   /// mailto:address, with ?subject= and the percent-encoded subject when one is set.
   QUrl MailUrl() const;
 
-  /// Receives MailUrl() on a left click; by default the system's mail program.
-  std::function<void(const QUrl&)> Opener;
+  /// Receives MailUrl() on a left click and says whether a program took it; by
+  /// default the system's mail program.
+  std::function<bool(const QUrl&)> Opener;
+
+  /// Runs after no program took the link and the address is shown instead.
+  std::function<void()> OnNotOpened;
+
+  QString Address() const { return m_address; }
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+  void ShowAddressToCopy();
+
   QString m_address;
   QString m_subject;
   bool m_pressed = false;
+  bool m_addressShown = false;
 };
 
 } // namespace velnor

@@ -1,6 +1,11 @@
 #include "app/widgets/NameEdit.h"
 
+#include "markup/CodePage.h"
+
 #include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QList>
 #include <QMimeData>
 
 #include <algorithm>
@@ -18,6 +23,33 @@ QString FirstLine(const QString& text)
   const auto end = std::find_if(text.begin(), text.end(),
                                 [](QChar c) { return c == u'\r' || c == u'\n'; });
   return text.left(end - text.begin());
+}
+
+// The characters of the text that the code page cannot hold, each once.
+QString OutsideCodePage(const QString& text)
+{
+  QString outside;
+  for (const char32_t character : text.toUcs4())
+  {
+    const auto byte = static_cast<unsigned char>(ByteOfCharacter(character));
+    const QString shown = QString::fromUcs4(&character, 1);
+    if (CharacterOfByte(byte) != character && !outside.contains(shown))
+    {
+      outside += shown;
+    }
+  }
+  return outside;
+}
+
+// Each character as the code page saves it.
+QString InCodePage(const QString& text)
+{
+  QString kept;
+  for (const char32_t character : text.toUcs4())
+  {
+    kept += QChar(CharacterOfByte(static_cast<unsigned char>(ByteOfCharacter(character))));
+  }
+  return kept;
 }
 
 } // namespace
@@ -57,9 +89,53 @@ void NameEdit::SetCaret(int position)
   setCursorPosition(position);
 }
 
+QString NameEdit::AsSaved(const QString& input)
+{
+  const QString outside = OutsideCodePage(input);
+  if (outside.isEmpty())
+  {
+    return input;
+  }
+  if (OnOutsideCharacters)
+  {
+    OnOutsideCharacters(outside);
+  }
+  return InCodePage(input);
+}
+
+void NameEdit::keyPressEvent(QKeyEvent* event)
+{
+  const QString kept = AsSaved(event->text());
+  if (kept == event->text())
+  {
+    PastingLineEdit::keyPressEvent(event);
+    return;
+  }
+  QKeyEvent replaced(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                     event->nativeVirtualKey(), event->nativeModifiers(), kept,
+                     event->isAutoRepeat(), event->count(), event->device());
+  PastingLineEdit::keyPressEvent(&replaced);
+  event->setAccepted(replaced.isAccepted());
+}
+
+void NameEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+  // The text being composed is shown as it is; what is committed enters as saved.
+  const QString kept = AsSaved(event->commitString());
+  if (kept == event->commitString())
+  {
+    PastingLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent replaced(event->preeditString(), event->attributes());
+  replaced.setCommitString(kept, event->replacementStart(), event->replacementLength());
+  PastingLineEdit::inputMethodEvent(&replaced);
+  event->setAccepted(replaced.isAccepted());
+}
+
 void NameEdit::Paste(const QString& clipboardText)
 {
-  const QString line = FirstLine(clipboardText);
+  const QString line = AsSaved(FirstLine(clipboardText));
   if (!line.isEmpty() || hasSelectedText())
   {
     insert(line);
@@ -69,13 +145,14 @@ void NameEdit::Paste(const QString& clipboardText)
 void NameEdit::dropEvent(QDropEvent* event)
 {
   const QMimeData* mime = event->mimeData();
-  if (!mime->hasText() || FirstLine(mime->text()) == mime->text())
+  const QString text = mime->hasText() ? AsSaved(FirstLine(mime->text())) : QString();
+  if (!mime->hasText() || text == mime->text())
   {
     QLineEdit::dropEvent(event);
     return;
   }
   QMimeData line;
-  line.setText(FirstLine(mime->text()));
+  line.setText(text);
   QDropEvent cut(event->position(), event->possibleActions(), &line, event->buttons(),
                  event->modifiers());
   cut.setDropAction(event->dropAction());

@@ -4,6 +4,11 @@
 // it (typing, paste, cut, delete, drop, undo, redo), text assigned from code
 // clears it. QLineEdit::isModified is not used because an undo back to the
 // loaded text would clear it, and that undo is an edit that must be saved.
+//
+// Names are saved in the games' single-byte code page (Windows-1252). What the
+// user types, pastes or drops enters the box as it will be saved: a character
+// outside that code page becomes "?" before it is inserted, so the box, the
+// preview and the file always agree and undo never brings the character back.
 
 #include "app/widgets/PastingLineEdit.h"
 
@@ -39,13 +44,23 @@ public:
   /// modified flag has been updated.
   std::function<void()> OnChange;
 
+  /// Runs before the user's input enters the box when it held characters
+  /// outside the code page; they are given, the input then holds "?" for each.
+  std::function<void(const QString& outside)> OnOutsideCharacters;
+
 protected:
   /// Pasted and dropped text is cut at its first line break.
   void Paste(const QString& clipboardText) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
 private:
+  /// The input as the box takes it: each character outside the code page
+  /// replaced by "?", after telling OnOutsideCharacters.
+  QString AsSaved(const QString& input);
+
   bool m_modified = false;
   bool m_userEdit = false;
 };

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "app/widgets/ColourValue.h"
+#include "app/widgets/FoundGamesDialog.h"
 
 namespace velnor
 {
@@ -14,6 +15,26 @@ bool QtPrompts::AskYesNo(QWidget* parent, const QString& caption, const QString&
                   parent);
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
+}
+
+bool QtPrompts::AskYesNoDefaultNo(QWidget* parent, const QString& caption,
+                                  const QString& question)
+{
+  QMessageBox box(QMessageBox::Warning, caption, question, QMessageBox::Yes | QMessageBox::No,
+                  parent);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::size_t> QtPrompts::PickGameCandidate(
+  QWidget* parent, const std::vector<GameCandidate>& candidates)
+{
+  FoundGamesDialog dialog(candidates, parent);
+  if (dialog.exec() != QDialog::Accepted)
+  {
+    return std::nullopt;
+  }
+  return dialog.Picked();
 }
 
 std::optional<TColor> QtPrompts::ChooseColour(QWidget* parent, TColor initial)

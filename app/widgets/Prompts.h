@@ -5,9 +5,12 @@
 
 #include <QString>
 
+#include "app/widgets/GameCandidate.h"
 #include "markup/Markup.h"
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -21,6 +24,16 @@ public:
 
   /// A question with the buttons Yes and No; true for Yes.
   virtual bool AskYesNo(QWidget* parent, const QString& caption, const QString& question) = 0;
+
+  /// A warning with the buttons Yes and No, No the default, so that Enter
+  /// does not take the risk; true for Yes.
+  virtual bool AskYesNoDefaultNo(QWidget* parent, const QString& caption,
+                                 const QString& question) = 0;
+
+  /// The list of the candidates, to pick one; the position of the one picked,
+  /// or nothing when the user cancels. Unusable candidates cannot be picked.
+  virtual std::optional<std::size_t> PickGameCandidate(
+    QWidget* parent, const std::vector<GameCandidate>& candidates) = 0;
 
   /// The colour dialog opened on the initial colour; the chosen colour, or
   /// nothing when the user cancels.
@@ -36,6 +49,14 @@ class QtPrompts final : public Prompts
 public:
   /// Question icon, Yes and No, Yes the default.
   bool AskYesNo(QWidget* parent, const QString& caption, const QString& question) override;
+
+  /// Warning icon, Yes and No, No the default.
+  bool AskYesNoDefaultNo(QWidget* parent, const QString& caption,
+                         const QString& question) override;
+
+  /// The FoundGamesDialog.
+  std::optional<std::size_t> PickGameCandidate(
+    QWidget* parent, const std::vector<GameCandidate>& candidates) override;
 
   /// Qt's own colour dialog with its custom colours, opened on the low 24 bits of
   /// the initial colour, or on black for the error value -1.

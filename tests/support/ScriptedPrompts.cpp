@@ -15,6 +15,10 @@ ScriptedPrompts::~ScriptedPrompts()
   {
     ADD_FAILURE() << m_colours.size() << " expected colour request(s) never made";
   }
+  if (!m_picks.empty())
+  {
+    ADD_FAILURE() << m_picks.size() << " expected candidate list(s) never shown";
+  }
 }
 
 void ScriptedPrompts::ExpectQuestion(QString question, bool answer)
@@ -27,10 +31,41 @@ void ScriptedPrompts::ExpectColour(std::optional<TColor> answer)
   m_colours.push_back(answer);
 }
 
+void ScriptedPrompts::ExpectPick(std::optional<std::size_t> answer)
+{
+  m_picks.push_back(answer);
+}
+
 bool ScriptedPrompts::AskYesNo(QWidget*, const QString& caption, const QString& question)
+{
+  return Answer(caption, question, false);
+}
+
+bool ScriptedPrompts::AskYesNoDefaultNo(QWidget*, const QString& caption,
+                                        const QString& question)
+{
+  return Answer(caption, question, true);
+}
+
+std::optional<std::size_t> ScriptedPrompts::PickGameCandidate(
+  QWidget*, const std::vector<GameCandidate>& candidates)
+{
+  candidateLists.push_back(candidates);
+  if (m_picks.empty())
+  {
+    ADD_FAILURE() << "unexpected candidate list of " << candidates.size() << " row(s)";
+    return std::nullopt;
+  }
+  const std::optional<std::size_t> answer = m_picks.front();
+  m_picks.pop_front();
+  return answer;
+}
+
+bool ScriptedPrompts::Answer(const QString& caption, const QString& question, bool noByDefault)
 {
   questions.push_back(question);
   questionCaptions.push_back(caption);
+  questionsNoByDefault.push_back(noByDefault);
   if (m_questions.empty())
   {
     ADD_FAILURE() << "unexpected question: " << question.toStdString();

@@ -1,15 +1,29 @@
 #pragma once
 
 // The window's dialogs answered by the test: questions and colour choices come
-// from queues filled beforehand, and whatever was shown is recorded. A question
-// or colour request the test did not expect, or a different question, fails the
-// test; so does an expectation left unused when the object goes.
+// from queues filled beforehand, and whatever was shown is recorded. A question,
+// colour request or candidate list the test did not expect, or a different
+// question, fails the test; so does an expectation left unused when the object
+// goes.
 
 #include "app/widgets/Prompts.h"
 
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <vector>
+
+namespace velnor
+{
+
+/// Shows a candidate as its texts in failure messages.
+inline void PrintTo(const GameCandidate& candidate, std::ostream* out)
+{
+  *out << '{' << candidate.game.toStdString() << " | " << candidate.path.toStdString() << " | "
+       << candidate.source.toStdString() << (candidate.usable ? "}" : " | unusable}");
+}
+
+} // namespace velnor
 
 namespace velnor::test
 {
@@ -25,13 +39,24 @@ public:
   /// The next colour request is answered with answer (nothing: cancelled).
   void ExpectColour(std::optional<TColor> answer);
 
+  /// The next candidate list is answered with the position picked (nothing: cancelled).
+  void ExpectPick(std::optional<std::size_t> answer);
+
   bool AskYesNo(QWidget* parent, const QString& caption, const QString& question) override;
+  bool AskYesNoDefaultNo(QWidget* parent, const QString& caption,
+                         const QString& question) override;
+  std::optional<std::size_t> PickGameCandidate(
+    QWidget* parent, const std::vector<GameCandidate>& candidates) override;
   std::optional<TColor> ChooseColour(QWidget* parent, TColor initial) override;
   void ShowError(QWidget* parent, const QString& caption, const QString& message) override;
 
   /// Every question asked, with its caption, in order.
   std::vector<QString> questions;
   std::vector<QString> questionCaptions;
+  /// For each question, whether No was its default.
+  std::vector<bool> questionsNoByDefault;
+  /// Every candidate list shown, in order.
+  std::vector<std::vector<GameCandidate>> candidateLists;
   /// The colour each colour request opened on.
   std::vector<TColor> colourPresets;
   /// Every error shown, with its caption.
@@ -44,8 +69,11 @@ private:
     QString text;
     bool answer;
   };
+  bool Answer(const QString& caption, const QString& question, bool noByDefault);
+
   std::deque<Question> m_questions;
   std::deque<std::optional<TColor>> m_colours;
+  std::deque<std::optional<std::size_t>> m_picks;
 };
 
 } // namespace velnor::test

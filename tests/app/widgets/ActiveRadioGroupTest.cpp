@@ -208,11 +208,40 @@ TEST_F(RadioGroupTest, RebuildingTheFocusedGroupKeepsTheFocusInside)
 TEST_F(RadioGroupTest, ArrowKeysPickTheNextActiveItem)
 {
   AddPlayers();
-  Click(0);
+  group->AddItem("&4 : Stone");
+  // As a Windows radio group: all four arrows walk the items in order, skip
+  // inactive ones and go round the ends.
+  struct Case
+  {
+    int from;
+    Qt::Key key;
+    int to;
+  } const cases[] = {
+    {0, Qt::Key_Down, 2},  {0, Qt::Key_Right, 2}, {2, Qt::Key_Up, 0}, {2, Qt::Key_Left, 0},
+    {3, Qt::Key_Down, 0},  {0, Qt::Key_Up, 3},    {3, Qt::Key_Right, 0},
+  };
+  for (const Case& step : cases)
+  {
+    Click(step.from);
+    log.clear();
+    QTest::keyClick(Item(step.from), step.key);
+    EXPECT_EQ(log, "click" + QString::number(step.to) + " ") << step.from << " " << step.key;
+    EXPECT_EQ(group->ItemIndex(), step.to);
+    EXPECT_TRUE(Item(step.to)->isChecked());
+    EXPECT_TRUE(Item(step.to)->hasFocus());
+  }
+}
+
+TEST_F(RadioGroupTest, ArrowKeysStayOnTheOnlyActiveItem)
+{
+  group->AddItem("&1 not found", false);
+  group->AddItem("&2 : Sam");
+  Click(1);
   log.clear();
-  QTest::keyClick(Item(0), Qt::Key_Down);
-  EXPECT_EQ(log, "click2 ") << "the inactive item is skipped";
-  EXPECT_TRUE(Item(2)->hasFocus());
+  QTest::keyClick(Item(1), Qt::Key_Down);
+  QTest::keyClick(Item(1), Qt::Key_Up);
+  EXPECT_EQ(log, "");
+  EXPECT_TRUE(Item(1)->hasFocus());
 }
 
 TEST_F(RadioGroupTest, AcceleratorsPickActiveItemsOnly)

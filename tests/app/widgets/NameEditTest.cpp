@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -139,6 +140,61 @@ TEST_F(NameEditTest, PasteAndDropKeepTheFirstLineOnly)
   QApplication::sendEvent(edit, &drop);
   EXPECT_EQ(edit->text(), "namedrop");
   EXPECT_TRUE(edit->Modified());
+}
+
+TEST_F(NameEditTest, InputOutsideTheCodePageEntersAsQuestionMarks)
+{
+  QStringList told;
+  edit->OnOutsideCharacters = [&told](const QString& outside) { told << outside; };
+  const QString snowman = QString::fromUtf8("\xE2\x98\x83");
+  const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+  struct Case
+  {
+    const char* name;
+    std::function<void()> input;
+    QString expected;
+    QString outside;
+  };
+  const Case cases[] = {
+    {"typed",
+     [&]
+     {
+       // QTest::keyClicks knows ASCII keys only; these come as a layout gives them.
+       for (const QString& key : {QString("a"), snowman, QString(QChar(0x20AC))})
+       {
+         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, key, Qt::NoModifier);
+       }
+     },
+     "aba?" + QString(QChar(0x20AC)) + "c", snowman},
+    {"pasted",
+     [&]
+     {
+       QApplication::clipboard()->setText(smiley + "x" + smiley);
+       QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+     },
+     "ab?x?c", smiley},
+    {"committed by an input method",
+     [&]
+     {
+       QInputMethodEvent commit;
+       commit.setCommitString(snowman + "y");
+       QApplication::sendEvent(edit, &commit);
+     },
+     "ab?yc", snowman},
+  };
+  for (const Case& entry : cases)
+  {
+    Load("abc");
+    edit->SetCaret(2);
+    told.clear();
+    entry.input();
+    EXPECT_EQ(edit->text(), entry.expected) << entry.name;
+    EXPECT_EQ(edit->cursorPosition(), entry.expected.size() - 1) << entry.name << ": caret kept";
+    EXPECT_TRUE(edit->Modified()) << entry.name;
+    EXPECT_EQ(told, QStringList{entry.outside}) << entry.name;
+    edit->undo();
+    EXPECT_EQ(edit->text(), "abc") << entry.name << ": undo takes the input back whole";
+  }
 }
 
 TEST_F(NameEditTest, HasNoLengthLimit)

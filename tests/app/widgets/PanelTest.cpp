@@ -39,13 +39,39 @@ TEST(MailLabel, LeftClickOpensTheUrl)
   MailLabel label("send eMail", "maker@example.org");
   label.SetSubject("Velnor v1.4");
   std::vector<QUrl> opened;
-  label.Opener = [&opened](const QUrl& url) { opened.push_back(url); };
+  label.Opener = [&opened](const QUrl& url)
+  {
+    opened.push_back(url);
+    return true;
+  };
   label.show();
   QTest::mouseClick(&label, Qt::RightButton);
   EXPECT_TRUE(opened.empty());
   QTest::mouseClick(&label, Qt::LeftButton);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], label.MailUrl());
+  EXPECT_EQ(label.text(), "send eMail");
+}
+
+TEST(MailLabel, WithoutAMailProgramShowsTheAddressSelected)
+{
+  MailLabel label("send eMail", "maker@example.org");
+  int tries = 0;
+  int notOpened = 0;
+  label.Opener = [&tries](const QUrl&)
+  {
+    ++tries;
+    return false;
+  };
+  label.OnNotOpened = [&notOpened] { ++notOpened; };
+  label.show();
+  QTest::mouseClick(&label, Qt::LeftButton);
+  EXPECT_EQ(notOpened, 1);
+  EXPECT_EQ(label.text(), "maker@example.org");
+  EXPECT_EQ(label.selectedText(), "maker@example.org");
+  EXPECT_TRUE(label.textInteractionFlags() & Qt::TextSelectableByMouse);
+  QTest::mouseClick(&label, Qt::LeftButton);
+  EXPECT_EQ(tries, 1) << "a click on the shown address selects, it opens nothing";
 }
 
 TEST(ColourPanel, KeepsTheWholeValueAndShowsItsLowBytes)

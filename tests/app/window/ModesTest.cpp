@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QTest>
 
+#include <filesystem>
+
 namespace velnor::test
 {
 namespace
@@ -21,11 +23,7 @@ class ModesTest : public WindowTest
 protected:
   void StartOnDemoTree(int lastPage)
   {
-    games = WriteDemoTree((dir.path() / "demo").string());
-    WriteSettings("SamTSEPath=" + games.firstEncounter + "\r\nSamTFEPath=" +
-                  games.secondEncounter + "\r\nQ3APath=" + games.quake3 + "\r\nQ3TAPath=" +
-                  games.teamArena + "\r\nRtCWPath=" + games.wolfenstein + "\r\nLastPage=" +
-                  std::to_string(lastPage) + "\r\n");
+    games = WriteDemoSettings(lastPage);
     Start();
   }
 
@@ -55,6 +53,38 @@ TEST_F(ModesTest, PageSwitchesSetTargetDialectAndToolPage)
     EXPECT_EQ(form.PageEdit->ActivePageIndex(), step.toolPage) << "page " << step.page;
   }
   EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(ModesTest, AFailedLoadStillShowsTheToolsOfThePagesDialect)
+{
+  StartOnDemoTree(4);
+  FormVelnor& form = *window;
+  // The selected target of the page is gone when the page is shown again: its
+  // read fails and is reported, and the tools still follow the page.
+  struct Case
+  {
+    int page;
+    int other;
+    std::string gone;
+    int toolPage;
+  } const cases[] = {
+    {0, 1, games.firstEncounter + "Players/Player0.plr", 0},
+    {1, 0, games.quake3 + "baseq3/q3config.cfg", 1},
+  };
+  for (const Case& entry : cases)
+  {
+    ChooseMenuPage(entry.page);
+    ActiveRadioGroup* list = entry.page == 0 ? form.RadioSamPlayer : form.RadioQ3Engine;
+    QTest::mouseClick(list->ItemButton(0), Qt::LeftButton);
+    ChooseMenuPage(entry.other);
+    ASSERT_NE(form.PageEdit->ActivePageIndex(), entry.toolPage);
+    std::filesystem::remove(entry.gone);
+    prompts.errors.clear();
+    ChooseMenuPage(entry.page);
+    EXPECT_EQ(prompts.errors.size(), 1u) << entry.gone;
+    EXPECT_EQ(form.Q3Dialect, entry.page == 1);
+    EXPECT_EQ(form.PageEdit->ActivePageIndex(), entry.toolPage) << entry.gone;
+  }
 }
 
 TEST_F(ModesTest, TheSamPageListsTheEncountersAndLoadsNoPlayerUntilOneIsPicked)

@@ -2,8 +2,11 @@
 
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PageControl.h"
+#include "running/ProcessList.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 namespace velnor::test
 {
@@ -21,6 +24,16 @@ void WindowTest::WriteSettings(const std::string& editorLines)
   dir.Write("Velnor.ini", "[Editor]\r\n" + editorLines);
 }
 
+DemoGamePaths WindowTest::WriteDemoSettings(int lastPage, const std::string& moreLines)
+{
+  const DemoGamePaths games = WriteDemoTree((dir.path() / "demo").string());
+  WriteSettings("SamTSEPath=" + games.firstEncounter + "\r\nSamTFEPath=" + games.secondEncounter +
+                "\r\nQ3APath=" + games.quake3 + "\r\nQ3TAPath=" + games.teamArena +
+                "\r\nRtCWPath=" + games.wolfenstein + "\r\nLastPage=" + std::to_string(lastPage) +
+                "\r\n" + moreLines);
+  return games;
+}
+
 std::string WindowTest::SettingsFile() const
 {
   return dir.Read("Velnor.ini");
@@ -28,7 +41,17 @@ std::string WindowTest::SettingsFile() const
 
 FormVelnor& WindowTest::Start()
 {
-  window = std::make_unique<FormVelnor>(prompts, clock, registry, places, ProgramDir());
+  const auto startedByTheTest = [this]
+  {
+    std::vector<RunningProcess> processes = ListRunningProcesses();
+    std::erase_if(processes, [this](const RunningProcess& process) {
+      return std::find(gameProcesses.begin(), gameProcesses.end(), process.id) ==
+             gameProcesses.end();
+    });
+    return processes;
+  };
+  window = std::make_unique<FormVelnor>(prompts, clock, registry, places, startedByTheTest,
+                                        ProgramDir());
   window->show();
   return *window;
 }

@@ -5,6 +5,7 @@
 // clock that the test steps by hand.
 
 #include "app/FormVelnor.h"
+#include "gamefiles/DemoTree.h"
 #include "settings/HomePlaces.h"
 #include "settings/Registry.h"
 #include "app/widgets/Clock.h"
@@ -19,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velnor::test
 {
@@ -33,6 +35,11 @@ protected:
 
   /// Writes Velnor.ini with the lines of section "Editor".
   void WriteSettings(const std::string& editorLines);
+
+  /// Writes the demo game tree below the test folder and Velnor.ini naming its
+  /// five games, the page last shown and the further lines; returns the paths.
+  /// The First Encounter's players are 1, 2 and 5; their controls, 1's with talk actions.
+  DemoGamePaths WriteDemoSettings(int lastPage, const std::string& moreLines = "");
 
   /// The bytes of Velnor.ini.
   std::string SettingsFile() const;
@@ -62,6 +69,10 @@ protected:
   ManualClock clock;
   FakeRegistry registry;
   HomePlaces places; // none: start-up finds no game unless a test gives a fake home
+  /// The programs the test started under a game's name: of the running
+  /// processes, the window's game-running guard sees only these, so that no
+  /// program of another test or of the user ever asks.
+  std::vector<long> gameProcesses;
   std::unique_ptr<FormVelnor> window;
 };
 

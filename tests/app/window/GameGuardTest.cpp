@@ -1,0 +1,155 @@
+// Save while the game of the file runs: a copy of a harmless program renamed
+// like the game, started by the test and ended by its process id. These tests
+// run alone (SERIAL): another test's guard would see the program too.
+
+#include <QPushButton>
+#include <QTest>
+
+#include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/FileList.h"
+#include "app/widgets/NameEdit.h"
+#include "gamefiles/DemoTree.h"
+#include "tests/app/window/WindowFixture.h"
+#include "tests/support/FakeGameProcess.h"
+
+#include <filesystem>
+#include <string>
+
+namespace velnor::test
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+const std::string ControlsBytes =
+    "Button\n Name: ZARQ Talk Hi\n Key1: H\n Key2: None\r\n Pressed:  say(\"Hi\");\r\n"
+    " Released: ;\r\n";
+
+std::string Config(const std::string& name)
+{
+  return "bind w \"+forward\"\r\nseta name \"" + name + "\"\r\n";
+}
+
+// How the test reaches the file it edits.
+enum class Target
+{
+  SamPlayer,     // the Serious Sam page, player 1
+  Q3Game,        // the Q3 Engine page, Quake III Arena
+  FilesPageFile, // the Files page, the file by its name
+};
+
+struct SaveCase
+{
+  const char* name;
+  std::string file; // below games/
+  std::string bytes;
+  Target target;
+  std::string program; // the game's program the test runs
+  const char* title;   // the game the question names
+};
+
+void PrintTo(const SaveCase& c, std::ostream* out)
+{
+  *out << c.name;
+}
+
+class GameGuardTest : public WindowTest, public ::testing::WithParamInterface<SaveCase>
+{
+protected:
+  std::string Games(const std::string& relative) const
+  {
+    return (dir.path() / "games" / relative).string();
+  }
+
+  // Starts on the page of the target with its file loaded.
+  void StartWithTargetLoaded(const SaveCase& c)
+  {
+    dir.Write("games/" + c.file, c.bytes);
+    const int page = c.target == Target::SamPlayer ? 0 : c.target == Target::Q3Game ? 1 : 2;
+    WriteSettings("SamTSEPath=" + Games("sam/") + "\r\nQ3APath=" + Games("q3/") +
+                  "\r\nLastOpenPath=" + Games("files") + "\r\nLastPage=" + std::to_string(page) +
+                  "\r\n");
+    FormVelnor& form = Start();
+    switch (c.target)
+    {
+    case Target::SamPlayer:
+      QTest::mouseClick(form.RadioSamPlayer->ItemButton(0), Qt::LeftButton);
+      break;
+    case Target::Q3Game:
+      QTest::mouseClick(form.RadioQ3Engine->ItemButton(0), Qt::LeftButton);
+      break;
+    case Target::FilesPageFile:
+    {
+      const auto found = form.ComboFiles->findItems(
+          QString::fromStdString(fs::path(c.file).filename().string()), Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1);
+      QTest::mouseClick(form.ComboFiles->viewport(), Qt::LeftButton, {},
+                        form.ComboFiles->visualItemRect(found[0]).center());
+      break;
+    }
+    }
+    ASSERT_TRUE(prompts.errors.empty());
+  }
+
+  bool EditWaits() const { return window->NameModified || window->ControlsModified; }
+
+  void Save() { QTest::mouseClick(window->ButtonSave, Qt::LeftButton); }
+};
+
+TEST_P(GameGuardTest, SaveAsksWhileTheGameRunsNoWritesNothingYesWrites)
+{
+  const SaveCase& c = GetParam();
+  StartWithTargetLoaded(c);
+  const std::string path = Games(c.file);
+  const QString question = QString(c.title) +
+                           " is running. It rewrites this file when it exits, so this change would "
+                           "be lost. Save anyway?";
+  FakeGameProcess game(dir, c.program);
+  gameProcesses.push_back(game.id());
+
+  Type("X");
+  const QString edited = window->EditName->text();
+  ASSERT_TRUE(EditWaits());
+  prompts.ExpectQuestion(question, false);
+  Save();
+  EXPECT_EQ(prompts.questionsNoByDefault, std::vector<bool>{true});
+  EXPECT_EQ(dir.Read("games/" + c.file), c.bytes);
+  EXPECT_FALSE(fs::exists(path + "_Backup"));
+  EXPECT_TRUE(EditWaits()) << "the edit still waits to be saved";
+  EXPECT_EQ(window->EditName->text(), edited);
+
+  prompts.ExpectQuestion(question, true);
+  Save();
+  EXPECT_FALSE(EditWaits());
+  EXPECT_EQ(dir.Read("games/" + c.file + "_Backup"), c.bytes);
+  const std::string saved = dir.Read("games/" + c.file);
+  EXPECT_NE(saved, c.bytes);
+
+  // Once the game has ended, Save writes without asking.
+  game.Stop();
+  Type("Y");
+  Save();
+  EXPECT_EQ(prompts.questions.size(), 2u);
+  EXPECT_FALSE(EditWaits());
+  EXPECT_NE(dir.Read("games/" + c.file), saved);
+  EXPECT_TRUE(prompts.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EverySavePath, GameGuardTest,
+    ::testing::Values(SaveCase{"SamPage", "sam/Players/Player0.plr", DemoProfileBytes("Sam", 7),
+                               Target::SamPlayer, "SeriousSam.exe", "Serious Sam"},
+                      SaveCase{"Q3EnginePage", "q3/baseq3/q3config.cfg", Config("Ranger"),
+                               Target::Q3Game, "quake3.exe", "Quake III Arena"},
+                      SaveCase{"FilesPageProfile", "files/Player3.plr", DemoProfileBytes("Sam", 7),
+                               Target::FilesPageFile, "SeriousSam.exe", "Serious Sam"},
+                      SaveCase{"FilesPageControls", "files/Controls3.ctl", ControlsBytes,
+                               Target::FilesPageFile, "SeriousSam.exe", "Serious Sam"},
+                      SaveCase{"FilesPageConfig", "files/wolfconfig_mp.cfg", Config("BJ"),
+                               Target::FilesPageFile, "WolfMP.exe",
+                               "Return to Castle Wolfenstein"}),
+    [](const ::testing::TestParamInfo<SaveCase>& param) { return std::string(param.param.name); });
+
+} // namespace
+} // namespace velnor::test
