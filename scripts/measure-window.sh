@@ -61,7 +61,8 @@ measure() {
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$wrapper" || true
       echo "$program ended before its window showed: $(head -n 1 "$report")" >&2
-      exit 1
+      rm -f "$report"
+      return 1
     fi
     sleep 0.002
   done
@@ -94,6 +95,16 @@ measure() {
     'BEGIN { printf "%d %d %.3f %d\n", w, c, 100 * used / 1e9 / t, m }'
 }
 
+# Under load a program now and then aborts before its window shows (Qt gives
+# up on the display); such a start is tried again, at most three times.
+measure_again() {
+  local try
+  for try in 1 2 3; do
+    measure "$@" && return 0
+  done
+  return 1
+}
+
 # Loads the first Serious Sam player, the long name, by clicking it.
 load_long_name() {
   xdotool mousemove --window "$(xdotool search --name 'Velnor v1.4' | head -n 1)" 27 66 click 1
@@ -101,8 +112,8 @@ load_long_name() {
 
 ratios=()
 for ((run = 1; run <= runs; run++)); do
-  read -r mw mc mi mm < <(measure "Minimal Qt window" build/release/bench/minimal_window true)
-  read -r vw vc vi vm < <(measure "Velnor v1.4" "$work/velnor" load_long_name)
+  read -r mw mc mi mm < <(measure_again "Minimal Qt window" build/release/bench/minimal_window true)
+  read -r vw vc vi vm < <(measure_again "Velnor v1.4" "$work/velnor" load_long_name)
   printf 'run %d  minimal: start %4d ms wall %4d ms CPU, idle %6.3f %% of a core, peak %6d KiB\n' \
     "$run" "$mw" "$mc" "$mi" "$mm"
   printf 'run %d  velnor:  start %4d ms wall %4d ms CPU, idle %6.3f %% of a core, peak %6d KiB\n' \
