@@ -1,16 +1,46 @@
 #include "tests/support/FakeGameProcess.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
 namespace velnor::test
 {
+
+namespace
+{
+
+// posix_spawn returns as soon as the new program has taken over the process's
+// memory, which is before the kernel has set its name and command line: a
+// process list read at once may still show the test's own. The command line is
+// set last, so once it holds the arguments the name is in place too.
+bool WaitUntilShownAs(pid_t id, const std::string& argv0)
+{
+  const std::string proc = "/proc/" + std::to_string(id) + "/cmdline";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline)
+  {
+    std::ifstream in(proc, std::ios::binary);
+    const std::string cmdline{std::istreambuf_iterator<char>(in), {}};
+    if (cmdline.starts_with(argv0 + '\0'))
+    {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+} // namespace
 
 FakeGameProcess::FakeGameProcess(const TempDir& dir, const std::string& fileName,
                                  const std::string& argv0)
@@ -22,11 +52,15 @@ FakeGameProcess::FakeGameProcess(const TempDir& dir, const std::string& fileName
   std::string first = argv0.empty() ? program.string() : argv0;
   std::string duration = "1000";
   char* const argv[] = {first.data(), duration.data(), nullptr};
-  // posix_spawn returns once the program runs, so its name is in place then.
   const int error = posix_spawn(&m_id, program.c_str(), nullptr, nullptr, argv, environ);
   if (error != 0)
   {
     throw std::runtime_error("cannot start " + program.string());
+  }
+  if (!WaitUntilShownAs(m_id, first))
+  {
+    Stop();
+    throw std::runtime_error("the process of " + first + " never showed its command line");
   }
 }
 
