@@ -41,7 +41,7 @@ fi
 
 # The display server takes the first free display and writes its number once
 # it accepts clients; a server that ends first, or says nothing in time, fails.
-Xvfb -displayfd 3 -screen 0 800x700x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do
   grep -q '^[0-9][0-9]*$' "$work/display" && break

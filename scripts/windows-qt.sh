@@ -4,7 +4,7 @@
 # the static runtime, and only what Velnor's window uses. The result is kept in
 # ~/.cache/velnor-qt-mingw/<Debian version>/prefix (or below VELNOR_QT_MINGW_CACHE)
 # and built once per machine; the script prints that folder as its last line.
-# usage: scripts/windows-qt.sh   (the first run takes about an hour on 2 cores)
+# usage: scripts/windows-qt.sh   (the first run takes about 45 minutes on 2 idle cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -49,7 +49,7 @@ start=$(date +%s)
     cd build
     ../source/qtbase/configure -prefix "$prefix" -release -static -static-runtime \
       -nomake examples -nomake tests \
-      -no-opengl -no-feature-dynamicgl -no-feature-tabletevent -no-feature-vulkan -no-feature-direct2d \
+      -no-opengl -no-feature-dynamicgl -no-feature-tabletevent -no-feature-vulkan -no-feature-direct2d -no-feature-directwrite3 \
       -no-dbus -no-icu -no-feature-sql -no-feature-network -no-feature-testlib \
       -no-feature-printsupport -no-feature-concurrent -no-feature-xml -no-feature-androiddeployqt \
       -qt-zlib -qt-libpng -no-libjpeg -qt-pcre -qt-harfbuzz -qt-doubleconversion -no-freetype \

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds Velnor for Windows and tries it under wine. Qt's base module is built
-# for MinGW-w64 once per machine (scripts/windows-qt.sh, about an hour on 2
+# for MinGW-w64 once per machine (scripts/windows-qt.sh, about 45 minutes on 2
 # cores); velnor.exe and velnor-cli.exe are linked statically against it. Both
 # then run under wine on a virtual display: velnor-cli.exe writes the demo game
-# tree, velnor.exe starts on it, a screenshot is saved, a name is typed into the
-# first player and saved, and velnor-cli.exe reads it back. Last, the two
-# programs and a short readme are packed into a zip.
+# tree, velnor.exe starts on it, a name is typed into the first player and
+# saved, velnor-cli.exe reads it back, and a screenshot of the window is saved.
+# Last, the two programs (without their symbols) and a short readme are packed
+# into a zip.
 # usage: scripts/windows-window.sh
 #   screenshot: build/windows-window/screenshot.png (or where VELNOR_SCREENSHOT says)
 #   zip:        build/windows-window/velnor-windows.zip
@@ -28,14 +29,26 @@ cli=$build/cli/velnor-cli.exe
 export WINEPREFIX=$PWD/$build/wine
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 800x700x24 -nolisten tcp >/dev/null 2>&1 &
+# The display server takes the first free display and writes its number once it
+# accepts clients.
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1024x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-export DISPLAY=$display
+trap 'wineserver --kill 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+  grep -q '^[0-9][0-9]*$' "$work/display" && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+if ! grep -q '^[0-9][0-9]*$' "$work/display"; then
+  echo "$0: the virtual display (Xvfb) did not start:" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=:$(cat "$work/display")
 wineserver --kill 2>/dev/null || true
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
-trap 'wineserver --kill 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
 wineserver --persistent
 wineboot --init
 
@@ -45,21 +58,18 @@ rm -rf "$build/demo" "$build/app/Velnor.ini"
 wine "$cli" demo "$(winepath -w "$build/demo")" --ini "$(winepath -w "$build/app/Velnor.ini")"
 wine "$velnor" &
 window=$(xdotool search --sync --onlyvisible --classname velnor.exe | head -n 1)
-sleep "${VELNOR_SCREENSHOT_DELAY:-5}"
-screenshot=${VELNOR_SCREENSHOT:-$build/screenshot.png}
-import -window root -trim +repage "$screenshot"
-echo "== screenshot: $screenshot"
+sleep "${VELNOR_START_DELAY:-5}"
 
 # The first player, a new name in the editing box, Save: positions in the window.
 click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
   sleep 1
 }
-click 19 57
-click 280 337
-xdotool key --window "$window" ctrl+a
-xdotool type --window "$window" --delay 100 "Wine Sam"
-click 505 515
+click 24 67
+click 340 335
+xdotool key ctrl+a
+xdotool type --delay 100 "Wine Sam"
+click 617 597
 profile=$(winepath -w "$build/demo/SeriousSam/Players/Player0.plr")
 saved=$(wine "$cli" name get "$profile")
 if [ "$saved" != "Wine Sam" ]; then
@@ -67,7 +77,14 @@ if [ "$saved" != "Wine Sam" ]; then
   exit 1
 fi
 echo "== velnor.exe saved the name \"$saved\" into the demo tree"
-click 505 547
+# The window as the save left it: the new name, its preview and the status line.
+screenshot=${VELNOR_SCREENSHOT:-$build/screenshot.png}
+import -window root -trim +repage "$screenshot"
+echo "== screenshot: $screenshot"
+# Exit, and Yes to the question whether to quit.
+click 617 627
+xdotool key Return
+sleep 2
 
 cat >"$build/README.txt" <<'EOF'
 Velnor for Windows
@@ -86,5 +103,11 @@ EOF
 sed -i 's/$/\r/' "$build/README.txt"
 zip="$build/velnor-windows.zip"
 rm -f "$zip"
-zip -j -q "$zip" "$velnor" "$cli" "$build/README.txt"
+# Without their symbols the programs take half the room.
+stage=$build/zip
+rm -rf "$stage"
+mkdir -p "$stage"
+x86_64-w64-mingw32-strip -o "$stage/velnor.exe" "$velnor"
+x86_64-w64-mingw32-strip -o "$stage/velnor-cli.exe" "$cli"
+zip -j -q "$zip" "$stage/velnor.exe" "$stage/velnor-cli.exe" "$build/README.txt"
 echo "== packed: $zip"
