@@ -39,25 +39,8 @@ if [ -n "${DISPLAY:-}" ]; then
   exit
 fi
 
-# The display server takes the first free display and writes its number once
-# it accepts clients; a server that ends first, or says nothing in time, fails.
-Xvfb -displayfd 3 -screen 0 1024x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  grep -q '^[0-9][0-9]*$' "$work/display" && break
-  kill -0 "$xvfb" 2>/dev/null || break
-  sleep 0.1
-done
-if ! grep -q '^[0-9][0-9]*$' "$work/display"; then
-  if kill -0 "$xvfb" 2>/dev/null; then
-    echo "$0: the virtual display (Xvfb) gave no display number within 10 s" >&2
-  else
-    echo "$0: the virtual display (Xvfb) did not start:" >&2
-  fi
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-display=:$(cat "$work/display")
+. scripts/virtual-display.sh
+start_virtual_display "$work"
 
 DISPLAY=$display "$program" &
 velnor=$!

@@ -29,23 +29,12 @@ cli=$build/cli/velnor-cli.exe
 export WINEPREFIX=$PWD/$build/wine
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-# The display server takes the first free display and writes its number once it
-# accepts clients.
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'wineserver --kill 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-  grep -q '^[0-9][0-9]*$' "$work/display" && break
-  kill -0 "$xvfb" 2>/dev/null || break
-  sleep 0.1
-done
-if ! grep -q '^[0-9][0-9]*$' "$work/display"; then
-  echo "$0: the virtual display (Xvfb) did not start:" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=:$(cat "$work/display")
+xvfb=
+trap 'wineserver --kill 2>/dev/null || true; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+. scripts/virtual-display.sh
+start_virtual_display "$work"
+export DISPLAY=$display
 wineserver --kill 2>/dev/null || true
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
