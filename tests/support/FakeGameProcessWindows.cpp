@@ -1,9 +1,10 @@
 #include "tests/support/FakeGameProcess.h"
 
+#include "tests/support/StartProcessWindows.h"
+
 #include <windows.h>
 
 #include <filesystem>
-#include <stdexcept>
 
 namespace velnor::test
 {
@@ -19,12 +20,8 @@ FakeGameProcess::FakeGameProcess(const TempDir& dir, const std::string& fileName
   std::wstring command = L"\"" + (argv0.empty() ? program.wstring() : fs::path(argv0).wstring()) + L"\"";
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
-  PROCESS_INFORMATION process = {};
-  if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &process))
-  {
-    throw std::runtime_error("cannot start " + program.string());
-  }
+  const PROCESS_INFORMATION process = StartProcess(program.c_str(), command, false, startup,
+                                                   program.string());
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   m_id = static_cast<pid_t>(process.dwProcessId);

@@ -2,6 +2,7 @@
 
 #include "markup/CodePage.h"
 #include "platform/WideText.h"
+#include "tests/support/StartProcessWindows.h"
 
 #include <windows.h>
 
@@ -105,12 +106,7 @@ Result RunProgram(const std::string& program, const std::vector<std::string>& ar
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdOutput = writeOut.get();
   startup.hStdError = err.get();
-  PROCESS_INFORMATION process = {};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                      &startup, &process))
-  {
-    throw std::runtime_error("cannot run " + program);
-  }
+  const PROCESS_INFORMATION process = StartProcess(nullptr, command, true, startup, program);
   const Handle processHandle(process.hProcess);
   const Handle threadHandle(process.hThread);
   // Only the child may hold the writing ends now, so the pipe ends with it.

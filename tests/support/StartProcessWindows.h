@@ -1,0 +1,21 @@
+#pragma once
+
+// Starting a test's child process on Windows, as CreateProcessW does.
+
+#include <windows.h>
+
+#include <string>
+
+namespace velnor::test
+{
+
+// CreateProcessW, tried again a few times when it fails. Under wine, which the
+// Windows stage runs on, a new process now and then dies while wine's loader
+// sets up its memory, and the start fails though nothing was wrong with the
+// program or its arguments. Throws, with Windows' error code, when every try
+// failed; `what` names the program in that message.
+PROCESS_INFORMATION StartProcess(const wchar_t* application, std::wstring& command,
+                                 bool inheritHandles, STARTUPINFOW& startup,
+                                 const std::string& what);
+
+} // namespace velnor::test
