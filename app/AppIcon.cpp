@@ -9,7 +9,7 @@ namespace velnor
 QIcon AppIcon()
 {
   QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128, 256})
+  for (const int size : AppIconSizes)
   {
     icon.addFile(QString(":/icons/velnor-%1.png").arg(size), QSize(size, size));
   }

@@ -7,7 +7,13 @@
 namespace velnor
 {
 
-/// The icon in every size drawn for it (16 to 256 pixels), from the program's
+/// The sizes a title bar and a task bar ask for, up to twice the usual scale.
+/// The larger ones (128 and 256 pixels) are for launchers, which take them
+/// from the installed icon theme or, on Windows, from the program file: the
+/// window does not decode them at every start.
+inline constexpr int AppIconSizes[] = {16, 32, 48, 64};
+
+/// The icon in each of those sizes as drawn for it, from the program's
 /// resources, so that the system never has to scale a small one up.
 QIcon AppIcon();
 

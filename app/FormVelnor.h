@@ -86,6 +86,11 @@ public:
 
   static constexpr const char* Title = "Velnor v1.4";
 
+  /// The program's font: the system's face at 11 pixels. The program sets it
+  /// for the whole application before it makes its first widget, so that no
+  /// widget lays its text out first in another size.
+  static QFont WindowFont();
+
   // Controls, by their layout names.
   PageControl* PageMenu = nullptr;
   ActiveRadioGroup* RadioSamPlayer = nullptr;

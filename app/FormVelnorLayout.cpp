@@ -4,7 +4,9 @@
 // the help text), the editing box, the preview and the lists take the width.
 // A control added to one of the layouts below takes its room by itself.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -98,13 +100,18 @@ const char* const FileFilter = "All game files|*.plr;*.ctl;*.cfg|Sam Player file
 
 } // namespace
 
+QFont FormVelnor::WindowFont()
+{
+  QFont font = QApplication::font();
+  font.setPixelSize(11);
+  return font;
+}
+
 void FormVelnor::BuildLayout()
 {
   setObjectName("FormVelnor");
   setWindowTitle("Velnor");
-  QFont windowFont = font();
-  windowFont.setPixelSize(11);
-  setFont(windowFont);
+  setFont(WindowFont());
 
   BuildMenuPages();
   BuildTalkGroup();
@@ -209,10 +216,14 @@ void FormVelnor::BuildMenuPages()
   MemoInfo->setBackgroundRole(QPalette::Button);
   MemoInfo->viewport()->setBackgroundRole(QPalette::Button);
   MemoInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QFont memoFont("Comic Sans MS");
-  memoFont.setStyleHint(QFont::SansSerif); // where that face is missing, a plain sans face
-  memoFont.setPixelSize(11);
-  MemoInfo->setFont(memoFont);
+  // Where that face is missing, the window's own: asking the font system for
+  // a stand-in would cost the start more than all the window's other text.
+  if (QFontDatabase::hasFamily("Comic Sans MS"))
+  {
+    QFont memoFont("Comic Sans MS");
+    memoFont.setPixelSize(11);
+    MemoInfo->setFont(memoFont);
+  }
   MemoInfo->setPlainText(InfoHelpText());
   MemoInfo->setMinimumHeight(100);
   EmailInfo = Named(new MailLabel("send eMail", ContactAddress, GroupInfo), "EmailInfo");

@@ -23,6 +23,7 @@ int main(int argc, char* argv[])
   velnor::platform::IgnoreFileSizeLimitSignal();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velnor");
+  QApplication::setFont(velnor::FormVelnor::WindowFont());
   QApplication::setWindowIcon(velnor::AppIcon());
   // Desktops match the window to its menu entry, and so to the icon, by this.
   QGuiApplication::setDesktopFileName("io.github.velnor.Velnor");

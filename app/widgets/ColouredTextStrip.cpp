@@ -46,16 +46,21 @@ void ColouredTextStrip::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect inside = contentsRect();
     painter.fillRect(inside, Background());
-    painter.setClipRect(inside);
-    const QFontMetrics metrics = fontMetrics();
-    const int baseline =
-        inside.top() + (inside.height() + metrics.ascent() - metrics.descent()) / 2;
-    int x = inside.left() + TextLeft;
-    for (const ColouredPiece& piece : m_pieces)
+    // The font is loaded only once there is text to write: the window starts
+    // with none.
+    if (!m_pieces.isEmpty())
     {
-      painter.setPen(piece.colour);
-      painter.drawText(x, baseline, piece.text);
-      x += metrics.horizontalAdvance(piece.text);
+      painter.setClipRect(inside);
+      const QFontMetrics metrics = fontMetrics();
+      const int baseline =
+          inside.top() + (inside.height() + metrics.ascent() - metrics.descent()) / 2;
+      int x = inside.left() + TextLeft;
+      for (const ColouredPiece& piece : m_pieces)
+      {
+        painter.setPen(piece.colour);
+        painter.drawText(x, baseline, piece.text);
+        x += metrics.horizontalAdvance(piece.text);
+      }
     }
   }
   QFrame::paintEvent(event); // the sunken frame around it

@@ -18,7 +18,7 @@ TEST(AppIcon, HoldsEverySizeDrawnForIt)
 {
   const QIcon icon = AppIcon();
   ASSERT_FALSE(icon.isNull());
-  for (const int size : {16, 32, 48, 64, 128, 256})
+  for (const int size : AppIconSizes)
   {
     const QImage image = QImage(QString(":/icons/velnor-%1.png").arg(size));
     ASSERT_EQ(image.size(), QSize(size, size)) << size;

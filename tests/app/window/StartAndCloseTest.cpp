@@ -11,6 +11,7 @@
 #include "tests/app/window/WindowFixture.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -48,6 +49,11 @@ TEST_F(WindowTest, FirstStartWithoutSettingsOrGamesShowsTheDefaults)
   EXPECT_EQ(form.EditTarget, NothingLoaded);
   EXPECT_TRUE(form.MemoInfo->toPlainText().startsWith("Velnor v1.4"));
   EXPECT_TRUE(form.MemoInfo->toPlainText().contains(" Name: ZARQ Talk TextYouTipped"));
+  // The help is in Comic Sans where the system has it, else in the window's face.
+  EXPECT_EQ(form.MemoInfo->font().family(), QFontDatabase::hasFamily("Comic Sans MS")
+                                                ? QString("Comic Sans MS")
+                                                : form.font().family());
+  EXPECT_EQ(form.MemoInfo->font().pixelSize(), 11);
   for (int i = 0; i < 10; ++i)
   {
     ASSERT_NE(form.Q3ColorPanels[static_cast<std::size_t>(i)], nullptr);
