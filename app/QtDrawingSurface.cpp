@@ -100,9 +100,11 @@ void QtDrawingSurface::DrawCell(int x, int y, unsigned char byte)
 {
   CellFont& font = Font();
   const Cell& cell = font.CellOf(byte);
-  if (x >= m_image.width() && x + cell.inkLeft >= m_image.width())
+  // The ink starts at or left of the cell (inkLeft <= 0): past the image's
+  // right edge neither reaches it.
+  if (x + cell.inkLeft >= m_image.width())
   {
-    return; // neither its background nor its ink reaches the image
+    return;
   }
   if (m_hasRow && (x != m_rowRight || y != m_rowTop || font.Height() != m_rowHeight))
   {
