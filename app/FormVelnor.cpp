@@ -114,12 +114,12 @@ void FormVelnor::FormCreate()
   {
     auto* panel = new ColourPanel(GroupQ3Color);
     panel->setObjectName(QString("Q3ColorPanel%1").arg(i));
-    panel->SetColour(Q3Palette[static_cast<std::size_t>(i)]);
     panel->setGeometry(16 + 32 * i, 19, 25, 25);
     panel->OnClick = [this, i] { m_boundary.Run([this, i] { Q3ColorPanelClick(i); }); };
     panel->show();
     Q3ColorPanels[static_cast<std::size_t>(i)] = panel;
   }
+  ShowPanelColours();
 }
 
 void FormVelnor::FormClose()
@@ -262,7 +262,7 @@ void FormVelnor::TimerTimer()
 void FormVelnor::DrawPreview()
 {
   const std::string text = EditNameText();
-  const PreviewInputs inputs{text, Q3Dialect, ComboBackFlash->ItemIndex(),
+  const PreviewInputs inputs{text, TargetColours(), ComboBackFlash->ItemIndex(),
                              PanelConfigFade1->Colour(), PanelConfigFade2->Colour()};
   if (m_previewCanvas != nullptr)
   {

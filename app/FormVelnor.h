@@ -240,6 +240,10 @@ public:
   /// The game whose name the target holds, whether or not the box shows a talk text.
   Game TargetGame() const;
 
+  /// The colour codes of the target's game while the box holds Q3 colour
+  /// codes; nullptr for Sam markup. The preview and Kill all tags follow them.
+  const ColourCodes* TargetColours() const;
+
   /// Shows what the game makes of the edited text in PanelShown, LabelMeter
   /// and ListFindings; works only when the text or the subject changed since
   /// the last call, so it may run after every event.
@@ -298,6 +302,14 @@ private:
   void ConnectNameCheckParts();
   /// Chooses on the Files page the game the config file's name tells.
   void ShowConfigGameOf(const std::string& path);
+  /// The Quake III engine game at the index of the Q3 Engine page's and the
+  /// Files page's game lists, which follow the table.
+  static Game Quake3GameAt(int index);
+  /// The target game's codes when it offers one for every palette panel;
+  /// nullptr when the panels offer ^0 to ^9.
+  const ColourCodes* PanelGameCodes() const;
+  /// Paints the palette panels in the colours of the codes they insert.
+  void ShowPanelColours();
   /// Gives Find games its handler and each path edit its source label's update.
   void ConnectDiscoveryParts();
   /// False when the game that rewrites one of the files runs and the user

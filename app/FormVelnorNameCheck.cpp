@@ -13,13 +13,16 @@
 #include "app/CodePage.h"
 #include "app/FormVelnor.h"
 #include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/ColourPanel.h"
 #include "app/widgets/ColourValue.h"
 #include "app/widgets/ColouredTextStrip.h"
 #include "app/widgets/FindingList.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PickList.h"
 
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace velnor
 {
@@ -27,19 +30,58 @@ namespace velnor
 namespace
 {
 
-// The Quake III engine games in the order of the Q3 Engine page and the Files
-// page's game choice.
-constexpr Game Quake3Games[] = {Game::Quake3Arena, Game::TeamArena, Game::Wolfenstein};
-
-Game Quake3GameAt(int index)
-{
-  return index >= 0 && index < 3 ? Quake3Games[index] : Game::Quake3Arena;
-}
-
 // The cp1252 middle dot between the meter's counts.
 constexpr std::string_view MeterSeparator = " \xB7 ";
 
+// The Quake III engine games, in the order of the table.
+std::vector<Game> Quake3Games()
+{
+  std::vector<Game> games;
+  for (const GameInfo& info : AllGames())
+  {
+    if (info.dialect == Dialect::Q3)
+    {
+      games.push_back(info.game);
+    }
+  }
+  return games;
+}
+
 } // namespace
+
+Game FormVelnor::Quake3GameAt(int index)
+{
+  const std::vector<Game> games = Quake3Games();
+  return index >= 0 && static_cast<std::size_t>(index) < games.size()
+             ? games[static_cast<std::size_t>(index)]
+             : Game::Quake3Arena;
+}
+
+const ColourCodes* FormVelnor::TargetColours() const
+{
+  return Q3Dialect ? InfoOf(TargetGame()).colours : nullptr;
+}
+
+const ColourCodes* FormVelnor::PanelGameCodes() const
+{
+  const ColourCodes* codes = TargetColours();
+  return codes != nullptr && codes->toolCodes.size() == Q3ColorPanels.size() ? codes : nullptr;
+}
+
+void FormVelnor::ShowPanelColours()
+{
+  const ColourCodes* codes = PanelGameCodes();
+  for (std::size_t i = 0; i < Q3ColorPanels.size(); ++i)
+  {
+    if (Q3ColorPanels[i] != nullptr) // made after the first check
+    {
+      const std::optional<TColor> colour =
+          codes != nullptr ? CodeColour(*codes, static_cast<unsigned char>(codes->toolCodes[i]))
+                           : std::nullopt;
+      Q3ColorPanels[i]->SetColour(colour.value_or(Q3Palette[i]));
+    }
+  }
+}
 
 void FormVelnor::ConnectNameCheckParts()
 {
@@ -53,7 +95,7 @@ void FormVelnor::ConnectNameCheckParts()
   ButtonCopy->setMenu(menu);
 
   QStringList titles;
-  for (const Game game : Quake3Games)
+  for (const Game game : Quake3Games())
   {
     const std::string_view title = GameTitle(game);
     titles << QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
@@ -73,11 +115,12 @@ void FormVelnor::ConnectNameCheckParts()
 void FormVelnor::ShowConfigGameOf(const std::string& path)
 {
   const Game game = GameOfConfigPath(path);
-  for (int i = 0; i < 3; ++i)
+  const std::vector<Game> games = Quake3Games();
+  for (std::size_t i = 0; i < games.size(); ++i)
   {
-    if (Quake3Games[i] == game)
+    if (games[i] == game)
     {
-      ComboFileGame->SetItemIndex(i);
+      ComboFileGame->SetItemIndex(static_cast<int>(i));
     }
   }
 }
@@ -133,10 +176,13 @@ void FormVelnor::UpdateNameCheck()
   QVector<ShownFinding> findings;
   for (const Finding& finding : report.findings)
   {
-    findings.push_back({finding.weight == Weight::Refuse, BytesToQString(finding.text)});
+    findings.push_back({finding.weight == Weight::Refuse, BytesToQString(finding.text),
+                        BytesToQString(finding.detail)});
   }
   ListFindings->SetFindings(findings);
   EnableCopyForms(subject);
+  // The palette panels offer the codes of the game the text is for.
+  ShowPanelColours();
 }
 
 void FormVelnor::RefuseName(Game game, const std::string& name, const char* action) const

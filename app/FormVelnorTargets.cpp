@@ -14,6 +14,7 @@
 #include "gamefiles/CopyFileBlocks.h"
 #include "gamefiles/IoError.h"
 #include "gamefiles/SafeFile.h"
+#include "markup/ColourCodes.h"
 #include "markup/Markup.h"
 #include "markup/Text.h"
 
@@ -235,8 +236,10 @@ void FormVelnor::ListQ3Games()
         failure = failure.value_or(error);
       }
     }
-    // Q3 names are stripped as Q3 codes: Sam's tag lengths would eat letters.
-    RadioQ3Engine->AddItem(read ? title + " - " + BytesToQString(StripQ3Codes(name)) : title, read);
+    // Q3 names are stripped as their game's codes: Sam's tag lengths would eat letters.
+    const ColourCodes& codes = *InfoOf(Quake3GameAt(g)).colours;
+    RadioQ3Engine->AddItem(
+        read ? title + " - " + BytesToQString(StripQ3Codes(name, codes)) : title, read);
   }
   RadioQ3Engine->SetItemIndex(selected);
   if (failure)

@@ -9,6 +9,7 @@
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/Prompts.h"
 #include "app/widgets/ValidatorEdit.h"
+#include "markup/ColourCodes.h"
 #include "markup/Markup.h"
 
 #include <QCheckBox>
@@ -87,7 +88,10 @@ void FormVelnor::GroupFunctionDblClick(int)
 
 void FormVelnor::Q3ColorPanelClick(int tag)
 {
-  InsertAtCaret("^" + std::to_string(tag));
+  // The game's own codes where it offers one for every panel, else ^0 to ^9.
+  const ColourCodes* codes = PanelGameCodes();
+  InsertAtCaret(codes != nullptr ? "^" + std::string(1, codes->toolCodes[static_cast<std::size_t>(tag)])
+                                 : "^" + std::to_string(tag));
 }
 
 void FormVelnor::ButtonColorClick()
@@ -105,10 +109,11 @@ void FormVelnor::ButtonKillTagsClick()
   {
     return;
   }
-  // A Q3 name loses each caret with its digit; Sam's tag lengths would take
+  // A Q3 name loses each code by its game's rule; Sam's tag lengths would take
   // visible letters with them.
   const std::string text = EditNameText();
-  SetEditNameText(Q3Dialect ? StripQ3Codes(text) : StripTags(text));
+  const ColourCodes* codes = TargetColours();
+  SetEditNameText(codes != nullptr ? StripQ3Codes(text, *codes) : StripTags(text));
   EditName->SetModified(true);
   EditNameChange();
 }

@@ -36,7 +36,7 @@ void DrawOnRecordingSurface(benchmark::State& state)
   for (auto _ : state)
   {
     velnor::RecordingSurface surface;
-    preview.TimerTimer(surface, {name, false, 4, 20480, 0x400000});
+    preview.TimerTimer(surface, {name, nullptr, 4, 20480, 0x400000});
     benchmark::DoNotOptimize(surface.characters.data());
   }
 }
@@ -50,7 +50,7 @@ void DrawOnQtSurface(benchmark::State& state)
   for (auto _ : state)
   {
     velnor::QtDrawingSurface surface(image);
-    preview.TimerTimer(surface, {name, false, 4, 20480, 0x400000});
+    preview.TimerTimer(surface, {name, nullptr, 4, 20480, 0x400000});
   }
   benchmark::DoNotOptimize(image.bits());
 }

@@ -1,6 +1,7 @@
 #include "cli/Arguments.h"
 
 #include "markup/CodePage.h"
+#include "namecheck/Game.h"
 
 #include <charconv>
 
@@ -14,6 +15,16 @@ std::string TextArgument(const std::string& argument)
 #else
   return argument;
 #endif
+}
+
+Game GameArgument(const std::string& key)
+{
+  const std::optional<Game> game = GameOfKey(key);
+  if (!game)
+  {
+    throw UsageError("--game takes one of " + GameKeys(", ") + ", not \"" + key + "\"");
+  }
+  return *game;
 }
 
 long long ParseInteger(const std::string& text, const std::string& what)

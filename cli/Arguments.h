@@ -2,6 +2,8 @@
 
 // The command line of velnor-cli: arguments are bytes, taken as they stand.
 
+#include "games/Games.h"
+
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -24,6 +26,9 @@ public:
 /// Windows command line holds characters: they become bytes through the same
 /// table as in the window. On Linux the argument's bytes are taken as they stand.
 std::string TextArgument(const std::string& argument);
+
+/// The game of a --game argument: a key of the table of games.
+Game GameArgument(const std::string& key);
 
 /// The argument as a whole decimal number (an optional minus sign, then digits).
 long long ParseInteger(const std::string& text, const std::string& what);

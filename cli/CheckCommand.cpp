@@ -35,14 +35,9 @@ CheckOptions ParseCheck(const Arguments& args)
     {
       if (i + 1 >= args.size())
       {
-        throw UsageError("--game needs q3a, q3ta, rtcw or sam");
+        throw UsageError("--game needs one of " + GameKeys(", "));
       }
-      const std::optional<Game> game = GameOfKey(args[++i]);
-      if (!game)
-      {
-        throw UsageError("--game takes q3a, q3ta, rtcw or sam, not \"" + args[i] + "\"");
-      }
-      options.game = *game;
+      options.game = GameArgument(args[++i]);
     }
     else
     {
@@ -65,11 +60,17 @@ int RunCheck(const Arguments& args)
 {
   const CheckOptions options = ParseCheck(args);
   const NameReport report = CheckName(options.game, options.name);
-  PrintLine(report.shown);
+  // The first line is what others see, the second the meter; a finding's
+  // detail follows it, indented.
+  PrintLine(VisibleText(report.shown));
   PrintLine(MeterText(report.meter, ", "));
   for (const Finding& finding : report.findings)
   {
     PrintLine(FindingLine(finding));
+    if (!finding.detail.empty())
+    {
+      PrintLine("  " + finding.detail);
+    }
   }
   return report.Refused() ? RefusedStatus : 0;
 }

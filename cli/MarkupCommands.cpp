@@ -1,6 +1,7 @@
 // strip and render: the markup routines and the preview renderer from the shell.
 
 #include "cli/Commands.h"
+#include "games/Games.h"
 #include "markup/Markup.h"
 #include "markup/Preview.h"
 #include "markup/RecordingSurface.h"
@@ -21,7 +22,8 @@ namespace
 
 struct RenderOptions
 {
-  bool q3 = false;
+  // The colour codes of the game the text is for; nullptr: Sam markup.
+  const ColourCodes* q3Codes = nullptr;
   long long ticks = 0;
   long long back = 0;
   TColor fade1 = 20480;
@@ -57,7 +59,11 @@ RenderOptions ParseRender(const Arguments& args)
     };
     if (arg == "--q3")
     {
-      options.q3 = true;
+      options.q3Codes = InfoOf(Game::Quake3Arena).colours;
+    }
+    else if (arg == "--game")
+    {
+      options.q3Codes = InfoOf(GameArgument(value())).colours;
     }
     else if (arg == "--ticks")
     {
@@ -120,7 +126,7 @@ int RunStrip(const Arguments& args)
 int RunRender(const Arguments& args)
 {
   const RenderOptions options = ParseRender(args);
-  const PreviewInputs inputs{options.text, options.q3, static_cast<int>(options.back),
+  const PreviewInputs inputs{options.text, options.q3Codes, static_cast<int>(options.back),
                              options.fade1, options.fade2};
   Preview preview;
   preview.BackColor = options.backColor;

@@ -3,6 +3,7 @@
 
 #include "cli/Commands.h"
 #include "gamefiles/FileSystem.h"
+#include "namecheck/Game.h"
 #include "platform/Program.h"
 
 #include <cstdio>
@@ -10,17 +11,21 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace
 {
 
-const char* const Usage =
+// The usage text, the keys of the table of games in place of {keys}.
+const char* const UsageTemplate =
   "usage: velnor-cli COMMAND ...\n"
   "  strip TEXT                      the text with its tags removed\n"
-  "  render [--q3] [--ticks N] [--back K] [--fade1 C] [--fade2 C]\n"
+  "  render [--q3 | --game KEY] [--ticks N] [--back K] [--fade1 C] [--fade2 C]\n"
   "         [--back-color C] [--png FILE] TEXT\n"
   "                                  the preview after N clock ticks, one drawn\n"
-  "                                  character a line: char, x, colour, bold, italic\n"
+  "                                  character a line: char, x, colour, bold, italic;\n"
+  "                                  Sam markup, Quake III Arena's colour codes\n"
+  "                                  (--q3) or those of the game KEY\n"
   "  demo DIR [--ini FILE]           writes a small demo game tree into DIR (new or\n"
   "                                  empty), and a settings file pointing at it\n"
   "                                  unless FILE exists\n"
@@ -30,10 +35,12 @@ const char* const Usage =
   "                                  then Steam, Proton and the home folder; --all lists\n"
   "                                  every candidate and every place that cannot be used,\n"
   "                                  one a line: key, path, source (tab-separated)\n"
-  "  check [--game q3a|q3ta|rtcw|sam] NAME\n"
-  "                                  what the game makes of the name (Quake III Arena\n"
-  "                                  unless told): what others see, the counts, one\n"
-  "                                  finding a line; status 3 when Velnor refuses it\n"
+  "  check [--game KEY] NAME         what the game makes of the name: what others\n"
+  "                                  see, the counts, one finding a line with its\n"
+  "                                  detail indented below; status 3 when Velnor\n"
+  "                                  refuses it. KEY is the game, one of\n"
+  "                                  {keys}\n"
+  "                                  (Quake III Arena unless told)\n"
   "  name get FILE                   the player name stored in a .plr or .cfg file\n"
   "  name set FILE NAME [--backup] [--force]\n"
   "                                  writes the name into the file, after copying it\n"
@@ -54,6 +61,14 @@ const char* const Usage =
   "  file when it exits is running (Serious Sam, Quake III, Team Arena, RtCW);\n"
   "  --force writes it anyway\n"
   "  keys free FILE                  the keys no other button of the .ctl file binds\n";
+
+std::string Usage()
+{
+  std::string usage = UsageTemplate;
+  const std::string_view slot = "{keys}";
+  usage.replace(usage.find(slot), slot.size(), velnor::GameKeys("|"));
+  return usage;
+}
 
 using Command = std::function<int(const velnor::cli::Arguments&)>;
 
@@ -81,7 +96,7 @@ int main(int argc, char* argv[])
   const velnor::cli::Arguments all = velnor::CommandLineArguments(argc, argv);
   if (all.empty() || all[0] == "--help" || all[0] == "-h")
   {
-    std::fputs(Usage, all.empty() ? stderr : stdout);
+    std::fputs(Usage().c_str(), all.empty() ? stderr : stdout);
     return all.empty() ? 2 : 0;
   }
   const auto found = Commands().find(all[0]);
@@ -95,7 +110,7 @@ int main(int argc, char* argv[])
   }
   catch (const velnor::cli::UsageError& error)
   {
-    std::fprintf(stderr, "velnor-cli: %s\n%s", error.what(), Usage);
+    std::fprintf(stderr, "velnor-cli: %s\n%s", error.what(), Usage().c_str());
     return 2;
   }
   catch (const std::exception& error)

@@ -64,6 +64,7 @@ struct EngineRules
   bool bareNameJoins;     // "name a b" gives "a b" (else "a")
   bool hasUnset;          // "unset name" deletes a value set at start
   ForeignFilter foreignFilter;
+  std::size_t filterBuffer; // the filter copies a value into this many bytes, unchecked (0: none)
 
   // Start-up.
   bool startFilesInOneRun; // main config and autoexec.cfg are split in one run

@@ -49,6 +49,15 @@ enum class BlackCodes
   KeptUnlessAllBlack, // kept, unless no letter or digit has another colour: then every code goes
 };
 
+/// Which pairs of a caret and the byte after it a game's server takes for a
+/// colour code while it cleans a name.
+enum class ServerCodes
+{
+  AnyByte,   // a caret and any byte, "^^" too; colour number (byte - '0') & 7 (id's game code)
+  NotCaret,  // a caret and any byte but a caret; colour number as id's (ioquake3's game code)
+  AsClients, // the pairs the game's clients draw as codes, with their colour numbers
+};
+
 /// What a Quake III engine game's server does with the name a client sends;
 /// what it makes of the name is what every other player sees.
 struct ServerNameRules
@@ -56,6 +65,7 @@ struct ServerNameRules
   std::size_t limit;     // bytes it keeps, colour codes included
   std::size_t dropsFrom; // a name of this many bytes or more gets the player dropped; 0: never
   bool dropsEmpty;       // a client that sends no name is dropped
+  ServerCodes codes;
   BlackCodes black;
   std::string_view unnamed; // what others see when nothing visible is left
   bool unnamedNumbered;     // the client's number follows it ("Nameless3")

@@ -8,8 +8,10 @@
 
 #include "markup/Markup.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace velnor
@@ -41,5 +43,18 @@ struct ColourCodes
 
 /// The colour of the code "^" + byte, or nothing when it is no code.
 std::optional<TColor> CodeColour(const ColourCodes& codes, unsigned char byte);
+
+/// The colour of the code that the caret at the 0-based index i begins, or
+/// nothing when no caret stands there or it makes no code with the byte after
+/// it (a caret at the end makes none).
+std::optional<TColor> CodeAt(const ColourCodes& codes, std::string_view text, std::size_t i);
+
+/// The colour of text before any code.
+TColor StartColour(const ColourCodes& codes);
+
+/// The text as the game draws its characters: every code taken out, a caret
+/// that makes no code left in ("^^x" keeps the first caret, then "^x" is a
+/// code under id's rule).
+std::string StripQ3Codes(std::string_view text, const ColourCodes& codes);
 
 } // namespace velnor

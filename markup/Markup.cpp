@@ -138,23 +138,6 @@ std::string StripTags(std::string_view text)
   return visible;
 }
 
-std::string StripQ3Codes(std::string_view text)
-{
-  std::string visible;
-  for (std::size_t i = 0; i < text.size(); ++i)
-  {
-    if (text[i] == '^')
-    {
-      ++i; // the character after the caret goes with it
-    }
-    else
-    {
-      visible += text[i];
-    }
-  }
-  return visible;
-}
-
 std::string ColorToHex(TColor color)
 {
   static const char digits[] = "0123456789ABCDEF";

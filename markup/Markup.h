@@ -1,7 +1,8 @@
 #pragma once
 
 // The two name markups: Sam markup ("^" and a tag letter with a fixed number of
-// argument characters) and Q3 colour codes ("^" and a digit). Positions are
+// argument characters) and Q3 colour codes ("^" and one byte, read by each
+// game's rule: markup/ColourCodes.h). Positions are
 // 1-based; a "from" below 1 counts as 1. The reading routines never raise: a
 // malformed, short or foreign argument gives -1 and each caller has its fallback.
 
@@ -17,7 +18,7 @@ namespace velnor
 /// is the error result of HexToColor and is passed on unchanged.
 using TColor = std::int32_t;
 
-/// The ten colours of the Q3 codes ^0 to ^9; the last two repeat the first two.
+/// The ten colours of Quake III Arena's codes ^0 to ^9; the last two repeat the first two.
 extern const std::array<TColor, 10> Q3Palette;
 
 /// Number of characters a Sam tag takes, the caret included, from its letter
@@ -42,9 +43,6 @@ std::string PadZeros(std::string_view text, int width);
 
 /// The visible characters of the text under the Sam tag lengths.
 std::string StripTags(std::string_view text);
-
-/// The visible characters of a Q3 text: each caret goes with the character after it.
-std::string StripQ3Codes(std::string_view text);
 
 /// The rrggbb text of a colour: upper-case hex, at least six digits.
 std::string ColorToHex(TColor color);

@@ -89,15 +89,6 @@ int ApplySamTag(std::string_view text, std::size_t i, TextState& state)
   return SamTagLength(letter);
 }
 
-void ApplyQ3Code(std::string_view text, std::size_t i, TextState& state)
-{
-  const char digit = i + 1 < text.size() ? text[i + 1] : '\0';
-  if (digit >= '0' && digit <= '9')
-  {
-    state.colour = Q3Palette[static_cast<std::size_t>(digit - '0')];
-  }
-}
-
 // Characters in a row mostly share their colour and factor; the blend over the
 // draw's background is worked out again only when one of them changes.
 class LastBlend
@@ -214,32 +205,27 @@ void Preview::DrawPreview(DrawingSurface& PreviewCanvas, const PreviewInputs& in
   PreviewCanvas.SetFontStyle(FontStyle{});
 
   TextState state;
+  if (inputs.Q3Codes != nullptr)
+  {
+    state.colour = StartColour(*inputs.Q3Codes);
+  }
   LastBlend blend(BackColor);
   int x = PenStartX;
   std::size_t i = 0;
   while (i < text.size())
   {
-    if (text[i] != '^')
+    if (inputs.Q3Codes != nullptr)
     {
-      long double e = 1.0L;
-      if (state.flashSpeed >= 0 && state.flashSpeed <= 9)
+      // As the game draws: a code sets the colour; a caret that makes no code
+      // is a character, and the byte after it begins the next test.
+      if (const std::optional<TColor> colour = CodeAt(*inputs.Q3Codes, text, i))
       {
-        e = FlashFactor(state.flashSpeed);
+        state.colour = *colour;
+        i += 2;
+        continue;
       }
-      const long double share = static_cast<long double>(state.opacity) / 255.0L;
-      e = share * e;
-      PreviewCanvas.SetFontColor(blend.Of(state.colour, e));
-      const std::string_view character = text.substr(i, 1);
-      PreviewCanvas.TextOut(x, TextTop, character);
-      x += PreviewCanvas.TextWidth(character);
-      ++i;
     }
-    else if (inputs.Q3Dialect)
-    {
-      ApplyQ3Code(text, i, state);
-      i += 2;
-    }
-    else
+    else if (text[i] == '^')
     {
       const FontStyle before = state.style;
       i += static_cast<std::size_t>(ApplySamTag(text, i, state));
@@ -247,7 +233,20 @@ void Preview::DrawPreview(DrawingSurface& PreviewCanvas, const PreviewInputs& in
       {
         PreviewCanvas.SetFontStyle(state.style);
       }
+      continue;
     }
+    long double e = 1.0L;
+    if (state.flashSpeed >= 0 && state.flashSpeed <= 9)
+    {
+      e = FlashFactor(state.flashSpeed);
+    }
+    const long double share = static_cast<long double>(state.opacity) / 255.0L;
+    e = share * e;
+    PreviewCanvas.SetFontColor(blend.Of(state.colour, e));
+    const std::string_view character = text.substr(i, 1);
+    PreviewCanvas.TextOut(x, TextTop, character);
+    x += PreviewCanvas.TextWidth(character);
+    ++i;
   }
 }
 

@@ -3,6 +3,7 @@
 // The animated preview: ten flash phases advanced by a 50 ms clock, a background
 // that can fade between two colours, and a draw of the text as the game shows it.
 
+#include "markup/ColourCodes.h"
 #include "markup/DrawingSurface.h"
 #include "markup/Markup.h"
 
@@ -16,7 +17,9 @@ namespace velnor
 struct PreviewInputs
 {
   std::string_view text;    // the text of the editing box
-  bool Q3Dialect = false;   // Q3 colour codes instead of Sam markup
+  // The colour codes of the game the text is for, when it is written in Q3
+  // colour codes; nullptr: Sam markup.
+  const ColourCodes* Q3Codes = nullptr;
   int BackFlashIndex = 0;   // item index of the background-flash choice, -1 for none
   TColor Fade1 = 20480;     // the two colours the background fades between
   TColor Fade2 = 20480;

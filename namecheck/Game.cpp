@@ -2,6 +2,7 @@
 
 #include "markup/Text.h"
 
+#include <vector>
 
 namespace velnor
 {
@@ -9,21 +10,50 @@ namespace velnor
 namespace
 {
 
-// The last name of a path and the name of its folder.
-std::pair<std::string_view, std::string_view> FileAndFolder(std::string_view path)
+constexpr std::string_view ProfilesFolder = "profiles";
+
+// The names of a path, the last one first.
+std::vector<std::string_view> NamesFromTheEnd(std::string_view path)
 {
-  const auto lastName = [](std::string_view p)
+  std::vector<std::string_view> names;
+  while (true)
   {
-    const std::size_t slash = p.find_last_of("/\\");
-    return slash == std::string_view::npos ? p : p.substr(slash + 1);
-  };
-  const std::string_view file = lastName(path);
-  std::string_view folder = path.substr(0, path.size() - file.size());
-  if (!folder.empty())
-  {
-    folder.remove_suffix(1);
+    const std::size_t slash = path.find_last_of("/\\");
+    if (slash == std::string_view::npos)
+    {
+      names.push_back(path);
+      return names;
+    }
+    names.push_back(path.substr(slash + 1));
+    path = path.substr(0, slash);
   }
-  return {file, lastName(folder)};
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
+{
+  return text.size() >= suffix.size() &&
+         EqualsIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
+// The name at position i from the end (0 is the file), or nothing.
+std::string_view NameAt(const std::vector<std::string_view>& names, std::size_t i)
+{
+  return i < names.size() ? names[i] : std::string_view();
+}
+
+bool InGameFolder(const std::vector<std::string_view>& names, const GameInfo& game)
+{
+  if (EqualsIgnoringCase(NameAt(names, 1), game.gameFolder))
+  {
+    return true;
+  }
+  return game.usesProfiles && EqualsIgnoringCase(NameAt(names, 2), ProfilesFolder) &&
+         EqualsIgnoringCase(NameAt(names, 3), game.gameFolder);
+}
+
+bool IsConfigOf(std::string_view file, const GameInfo& game)
+{
+  return game.dialect == Dialect::Q3 && EndsWithIgnoringCase(file, game.configFile);
 }
 
 } // namespace
@@ -38,6 +68,16 @@ std::string_view GameTitle(Game game)
   return InfoOf(game).title;
 }
 
+std::string GameKeys(std::string_view separator)
+{
+  std::string keys;
+  for (const GameInfo& game : AllGames())
+  {
+    keys += (keys.empty() ? "" : std::string(separator)) + std::string(game.key);
+  }
+  return keys;
+}
+
 bool IsQuake3Engine(Game game)
 {
   return InfoOf(game).dialect == Dialect::Q3;
@@ -45,16 +85,36 @@ bool IsQuake3Engine(Game game)
 
 Game GameOfConfigPath(std::string_view path)
 {
-  const auto [file, folder] = FileAndFolder(path);
-  if (EqualsIgnoringCase(file, "wolfconfig_mp.cfg"))
+  const std::vector<std::string_view> names = NamesFromTheEnd(path);
+  const std::string_view file = names.front();
+  for (const GameInfo& game : AllGames())
   {
-    return Game::Wolfenstein;
+    if (IsConfigOf(file, game) && InGameFolder(names, game))
+    {
+      return game.game;
+    }
   }
-  if (EqualsIgnoringCase(file, "q3config.cfg") && EqualsIgnoringCase(folder, "missionpack"))
+  for (const GameInfo& game : AllGames())
   {
-    return Game::TeamArena;
+    if (IsConfigOf(file, game))
+    {
+      return game.game;
+    }
   }
   return Game::Quake3Arena;
+}
+
+std::optional<Game> GameWritingConfig(std::string_view path)
+{
+  const std::string_view file = NamesFromTheEnd(path).front();
+  for (const GameInfo& game : AllGames())
+  {
+    if (game.dialect == Dialect::Q3 && EqualsIgnoringCase(file, game.configFile))
+    {
+      return GameOfConfigPath(path);
+    }
+  }
+  return std::nullopt;
 }
 
 } // namespace velnor

@@ -1,12 +1,13 @@
 #pragma once
 
-// The game of a config file, told by its name, and what the checks ask of the
-// table of games.
-
-#include "games/Games.h"
+// The game of a config file, told by its place and name, and what the checks
+// ask of the table of games.
 
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "games/Games.h"
 
 namespace velnor
 {
@@ -17,14 +18,27 @@ std::string_view GameKey(Game game);
 /// The game's title as the window shows it.
 std::string_view GameTitle(Game game);
 
+/// Every game's key, in the order of the table, joined by the separator.
+std::string GameKeys(std::string_view separator);
+
 /// True for the games that keep the name in a config file.
 bool IsQuake3Engine(Game game);
 
-/// The Quake III engine game a config file belongs to, told by its name as the
-/// games name their files: wolfconfig_mp.cfg is Return to Castle Wolfenstein,
-/// q3config.cfg in a folder named missionpack is Team Arena, any other file
-/// Quake III Arena. Letters A to Z match in either case (trees copied from
-/// Windows differ in case); both / and \ separate folders.
+/// The Quake III engine game a config file belongs to, asked of the table:
+/// - a file whose name ends with a game's config file name, in that game's
+///   folder (for Enemy Territory and ET: Legacy also in a profile below it,
+///   <folder>/profiles/<profile>/etconfig.cfg), is that game's: q3config.cfg in
+///   missionpack is Team Arena, a renamed OSPwolfconfig_mp.cfg in main is
+///   Return to Castle Wolfenstein;
+/// - else a file whose name ends with a game's config file name is the first
+///   such game's of the table (etconfig.cfg elsewhere is Enemy Territory);
+/// - any other file is Quake III Arena's.
+/// Letters A to Z match in either case (trees copied from Windows differ in
+/// case); both / and \ separate folders.
 Game GameOfConfigPath(std::string_view path);
+
+/// The game whose own config file, by its exact name, the path names (as the
+/// game writes it when it exits), or nothing.
+std::optional<Game> GameWritingConfig(std::string_view path);
 
 } // namespace velnor

@@ -4,6 +4,7 @@
 #include "namecheck/SamName.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velnor
 {
@@ -11,44 +12,36 @@ namespace velnor
 namespace
 {
 
-constexpr TColor White = 0xFFFFFF; // colour number 7
+constexpr TColor White = 0xFFFFFF;
 
-// The shown text of a Quake III engine name in the clients' colours: white
-// until the first code, then each code's colour.
-std::vector<ShownRun> Quake3Runs(std::string_view shown)
+// The shown text of a Quake III engine name as the game's clients draw it.
+std::vector<ShownRun> ColouredRuns(std::string_view shown, const ColourCodes& codes)
 {
   std::vector<ShownRun> runs;
-  TColor colour = White;
-  for (std::size_t i = 0; i < shown.size(); ++i)
+  TColor colour = StartColour(codes);
+  std::size_t i = 0;
+  while (i < shown.size())
   {
-    if (shown[i] == '^' && i + 1 < shown.size())
+    if (const std::optional<TColor> code = CodeAt(codes, shown, i))
     {
-      colour = Q3Palette[static_cast<std::size_t>(GameColourNumber(shown[++i]))];
+      colour = *code;
+      i += 2;
       continue;
     }
     if (runs.empty() || runs.back().colour != colour)
     {
       runs.push_back({colour, {}});
     }
-    runs.back().text += shown[i];
+    runs.back().text += VisibleText(shown.substr(i, 1));
+    ++i;
   }
   return runs;
 }
 
 std::vector<ShownRun> PlainRuns(const std::string& shown)
 {
-  return shown.empty() ? std::vector<ShownRun>{} : std::vector<ShownRun>{{White, shown}};
-}
-
-std::string Filled(std::string_view text, const std::string& detail)
-{
-  std::string filled(text);
-  const std::size_t slot = filled.find("{}");
-  if (slot != std::string::npos)
-  {
-    filled.replace(slot, 2, detail);
-  }
-  return filled;
+  return shown.empty() ? std::vector<ShownRun>{}
+                       : std::vector<ShownRun>{{White, VisibleText(shown)}};
 }
 
 std::vector<Finding> FindingsOf(const NameFacts& facts, TextKind kind)
@@ -56,13 +49,13 @@ std::vector<Finding> FindingsOf(const NameFacts& facts, TextKind kind)
   std::vector<Finding> findings;
   for (const NameRule& rule : NameRules())
   {
-    if (rule.kind != kind || (rule.games & GameBit(facts.game)) == 0)
+    if (rule.kind != kind || rule.dialect != facts.game.dialect)
     {
       continue;
     }
-    if (const std::optional<std::string> detail = rule.find(facts))
+    if (std::optional<Said> said = rule.find(facts))
     {
-      findings.push_back({rule.rule, rule.weight, Filled(rule.text, *detail)});
+      findings.push_back({rule.rule, rule.weight, std::move(said->text), std::move(said->detail)});
     }
   }
   return findings;
@@ -72,6 +65,36 @@ std::vector<Finding> FindingsOf(const NameFacts& facts, TextKind kind)
 bool NeverSent(std::string_view name)
 {
   return name.find_first_of("\\;\"") != std::string_view::npos;
+}
+
+// The config's value as the engine stores it: the classic engines' join stops
+// before the first argument once it would fill its buffer, and stores what it
+// has, which for a single argument is nothing.
+std::string StoredValue(const EngineRules& engine, std::string_view value)
+{
+  const bool empties = engine.join == ValueJoin::Classic && value.size() + 1 >= engine.joinBuffer;
+  return empties ? std::string() : std::string(value);
+}
+
+// The name's way from the config to the other players: stored, filtered,
+// sent, translated, then cleaned by the server or the player dropped.
+void FollowToTheServer(NameFacts& facts)
+{
+  const EngineRules& engine = RulesOf(facts.game.engine);
+  const ServerNameRules& server = facts.game.server;
+  facts.stored = StoredValue(engine, facts.text);
+  facts.filtered = RemoveForeignBytes(facts.stored, engine.foreignFilter);
+  facts.named = !facts.filtered.empty() && !NeverSent(facts.filtered);
+  if (facts.named)
+  {
+    facts.received = WireTranslation(facts.filtered, engine.wireKeepsHighBytes);
+  }
+  facts.dropped = (server.dropsFrom != 0 && facts.received.size() >= server.dropsFrom) ||
+                  (server.dropsEmpty && !facts.named);
+  if (!facts.dropped)
+  {
+    facts.cleaned = CleanServerName(facts.game, facts.received);
+  }
 }
 
 } // namespace
@@ -86,14 +109,13 @@ NameReport CheckName(Game game, std::string_view name)
 {
   NameFacts facts(game, name);
   NameReport report;
-  if (IsQuake3Engine(game))
+  if (facts.game.dialect == Dialect::Q3)
   {
-    facts.received = game == Game::Wolfenstein ? RemoveForeignBytes(name) : std::string(name);
-    facts.cleaned = CleanServerName(facts.received);
-    report.shown = NeverSent(name) ? std::string(UnnamedPlayer) : facts.cleaned.text;
-    report.runs = Quake3Runs(report.shown);
-    const std::size_t visible = NeverSent(name) ? UnnamedPlayer.size() : facts.cleaned.visible;
-    report.meter = {{name.size(), ServerNameLimit, "bytes"}, {visible, 0, "visible"}};
+    FollowToTheServer(facts);
+    report.shown = facts.dropped ? std::string() : facts.cleaned.text;
+    report.runs = ColouredRuns(report.shown, *facts.game.colours);
+    const std::size_t visible = facts.dropped ? 0 : facts.cleaned.visible;
+    report.meter = {{name.size(), facts.game.server.limit, "bytes"}, {visible, 0, "visible"}};
   }
   else
   {
@@ -145,6 +167,27 @@ std::string MeterText(const std::vector<Measure>& meter, std::string_view separa
 std::string FindingLine(const Finding& finding)
 {
   return (finding.weight == Weight::Refuse ? "refused: " : "warning: ") + finding.text;
+}
+
+std::string VisibleText(std::string_view text)
+{
+  static const char digits[] = "0123456789ABCDEF";
+  std::string visible;
+  for (const char c : text)
+  {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F)
+    {
+      visible += "\\x";
+      visible += digits[byte >> 4];
+      visible += digits[byte & 0xF];
+    }
+    else
+    {
+      visible += c;
+    }
+  }
+  return visible;
 }
 
 } // namespace velnor

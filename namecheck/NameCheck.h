@@ -3,9 +3,10 @@
 // What a game will make of a name before anybody saves it: what the other
 // players see, how it measures against the game's limits, and findings that say
 // why, each from one rule of a table. A refusing rule names something the game
-// would silently drop or crash on, so Velnor will not write it; every other rule
-// warns. Texts are byte strings; findings are plain ASCII around the bytes of
-// the name they quote.
+// would silently drop, lose or crash on, or that gets the player dropped, so
+// Velnor will not write it; every other rule warns. Texts are byte strings;
+// findings are plain ASCII around the bytes of the name they quote, and never
+// hold a line break (control bytes are written as \xNN).
 
 #include "markup/Markup.h"
 #include "namecheck/Game.h"
@@ -36,13 +37,15 @@ enum class TextKind
 /// The bytes a Serious Sam client sends of a chat text at most.
 inline constexpr std::size_t ChatTextLimit = 256;
 
-/// One result of a rule: the rule's short name, its weight and a short
-/// sentence that says why.
+/// One result of a rule: the rule's short name, its weight, a sentence a
+/// player understands, and the technical detail behind it (bytes in hex, the
+/// rule, the engine) for who asks.
 struct Finding
 {
   std::string_view rule;
   Weight weight;
   std::string text;
+  std::string detail;
 };
 
 /// A piece of the shown text in one colour.
@@ -66,9 +69,9 @@ struct NameReport
   /// Sam's undecorated name, or a talk text as it arrives (empty when it is
   /// never sent).
   std::string shown;
-  /// shown in the game's colours: the Quake III engine clients' eight colours
-  /// (each code's colour number picks one; white until the first code); a
-  /// Serious Sam text is one white run.
+  /// shown in the game's colours, as its clients draw it (the game's colour
+  /// codes; the start colour until the first code), control bytes written as
+  /// \xNN; a Serious Sam text is one white run.
   std::vector<ShownRun> runs;
   /// The counts that have a limit come first.
   std::vector<Measure> meter;
@@ -91,26 +94,32 @@ std::string MeterText(const std::vector<Measure>& meter, std::string_view separa
 /// "refused: " or "warning: " and the finding's text.
 std::string FindingLine(const Finding& finding);
 
+/// The text with every byte below 0x20 and 0x7F written as \xNN, so that a
+/// name shown in a terminal or a strip never breaks its line.
+std::string VisibleText(std::string_view text);
+
 /// The facts a rule looks at, worked out once per check.
 struct NameFacts;
 
-/// One rule: the games and kind of text it applies to, its weight, and its
-/// finding text, in which "{}" stands for the detail find returns; find returns
-/// nothing when the rule does not apply.
+/// What a rule says: the finding's sentence and its detail.
+struct Said
+{
+  std::string text;
+  std::string detail;
+};
+
+/// One rule: the games it applies to (those whose names use the dialect; a
+/// rule that depends on more of the game's row looks at it itself), the kind of
+/// text, its weight, and what it says; find returns nothing when the rule does
+/// not apply.
 struct NameRule
 {
   std::string_view rule;
-  unsigned games; // a bit per Game, GameBit
+  Dialect dialect;
   TextKind kind;
   Weight weight;
-  std::string_view text;
-  std::optional<std::string> (*find)(const NameFacts& facts);
+  std::optional<Said> (*find)(const NameFacts& facts);
 };
-
-constexpr unsigned GameBit(Game game)
-{
-  return 1u << static_cast<unsigned>(game);
-}
 
 /// Every rule, in the order findings are given.
 std::span<const NameRule> NameRules();

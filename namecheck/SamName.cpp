@@ -29,6 +29,7 @@ int ArgumentBytes(char letter)
   case 'I':
   case 'F':
   case 'A':
+  case 'o': // a code of the engine's own, which its drawing takes out as well
     return 0;
   default:
     return -1;

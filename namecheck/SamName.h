@@ -21,7 +21,7 @@ std::string_view SamStoredName(std::string_view name);
 /// The name as the game's menus and server list show it, cut at its first zero
 /// byte:
 /// - "^c" with the 6 bytes after it, "^a" and "^f" with the 2 after them, and
-///   "^b", "^i", "^r", "^C", "^B", "^I", "^F", "^A" are taken out (arguments as
+///   "^b", "^i", "^r", "^C", "^B", "^I", "^F", "^A" and "^o" are taken out (arguments as
 ///   far as the name goes: the flash tag takes two, so "^fSlow" shows "ow");
 /// - "^^" shows as one caret, so "^^b" shows "^b";
 /// - a caret before any other byte, and a caret at the end, stay visible, so

@@ -1,56 +1,65 @@
 #pragma once
 
-// What a Quake III engine server makes of the name a client sends: the cleaning
-// that Quake III Arena, Team Arena and Return to Castle Wolfenstein servers run
-// on every name before anybody else sees it (scoreboard, chat, kill messages),
-// and Return to Castle Wolfenstein's removal of foreign bytes from the settings
-// a client sends. Texts are byte strings.
+// What happens to a Quake III engine game's name on its way to the other
+// players: the engine's removal of foreign bytes from the settings a client
+// sends, the network's translation of every string it carries, and the
+// cleaning the game's server runs on every name before anybody else sees it
+// (scoreboard, chat, kill messages). Texts are byte strings; the rules are the
+// game's row of the table.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "games/Games.h"
+
 namespace velnor
 {
-
-/// The most bytes of a cleaned name, colour codes included.
-inline constexpr std::size_t ServerNameLimit = 35;
-
-/// What others see when a client sends no name or one with nothing visible.
-inline constexpr std::string_view UnnamedPlayer = "UnnamedPlayer";
 
 /// The server's result, with what the cleaning took away on the way.
 struct CleanedName
 {
   std::string text;                    // what everybody else sees
   std::size_t visible = 0;             // characters of text that are not colour codes
-  bool unnamed = false;                // nothing visible was left: text is UnnamedPlayer
+  bool unnamed = false;                // nothing visible was left: text is UnnamedText
   std::size_t leadingSpaces = 0;       // spaces dropped before anything was kept
   std::size_t extraSpaces = 0;         // spaces dropped beyond 3 in a row
   std::vector<std::string> blackCodes; // the black colour codes removed, in order
+  bool coloursRemoved = false;         // every colour code went, as no letter or digit had colour
   bool trailingCaret = false;          // a lone caret at the end was dropped
-  bool cut = false;                    // the name ended at the 35-byte limit
+  bool cut = false;                    // the name ended at the server's limit
 };
 
-/// The colour number a client and server give the byte after a caret:
-/// (byte - '0') & 7, so 0 is black, 1 red ... 7 white, and every byte has one.
+/// The colour number id's code gives the byte after a caret: (byte - '0') & 7,
+/// so 0 is black, 1 red ... 7 white, and every byte has one.
 int GameColourNumber(char code);
 
-/// The server's cleaning of a received name:
+/// What others see of a player whose name has nothing visible: the server's
+/// name for it, with "<n>" standing for the client number where the server adds
+/// it ("Nameless<n>"): the number is the slot the server gives the connection,
+/// which nobody knows before it connects.
+std::string UnnamedText(const ServerNameRules& rules);
+
+/// The server's cleaning of a received name, by the game's rules:
 /// - a space is dropped while nothing has been kept yet, and in a run of spaces
 ///   only the first 3 are kept (colour codes do not end a run);
-/// - a caret and the byte after it are a colour code, kept as both bytes, or
-///   dropped when its colour number is black (0); a caret that is the last
-///   byte is dropped;
+/// - a caret and the byte after it that the server takes for a code (see
+///   ServerCodes) are kept as both bytes; a black one (colour number 0) is
+///   dropped where the server removes black; where it keeps black unless no
+///   letter or digit has another colour, in that case every code is dropped;
+///   a caret that is the last byte is dropped;
 /// - the name ends where the next character, or both bytes of a code, would
-///   take it beyond 35 bytes;
+///   take it beyond the limit;
 /// - a result without a visible character (empty, or codes alone) becomes
-///   UnnamedPlayer. A kept space is visible: "^1 " stays.
-CleanedName CleanServerName(std::string_view received);
+///   UnnamedText. A kept space is visible: "^1 " stays.
+CleanedName CleanServerName(const GameInfo& game, std::string_view received);
 
-/// Return to Castle Wolfenstein's treatment of a setting a client sends: every
-/// byte of 0x80 and above is removed.
-std::string RemoveForeignBytes(std::string_view value);
+/// A setting's value after the engine's foreign-byte filter.
+std::string RemoveForeignBytes(std::string_view value, ForeignFilter filter);
+
+/// A string as the engine's network code carries it: "%" becomes "."; so does
+/// every byte of 0x80 and above unless both ends keep them.
+std::string WireTranslation(std::string_view value, bool keepsHighBytes);
 
 } // namespace velnor

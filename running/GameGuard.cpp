@@ -101,11 +101,7 @@ std::optional<Game> GameOfFile(const std::string& path)
   {
     return Game::SeriousSam;
   }
-  if (name == "q3config.cfg" || name == "wolfconfig_mp.cfg")
-  {
-    return GameOfConfigPath(path);
-  }
-  return std::nullopt;
+  return GameWritingConfig(path);
 }
 
 std::string GameRunningQuestion(const std::string& title)

@@ -36,9 +36,9 @@ GameFamily FamilyOf(Game game);
 std::optional<GameFamily> GameOfProcess(const RunningProcess& process);
 
 /// The game that rewrites the file when it exits, by its name: .plr and .ctl
-/// Serious Sam; q3config.cfg Quake III Arena, or Team Arena below a missionpack
-/// folder; wolfconfig_mp.cfg Return to Castle Wolfenstein; nothing for another
-/// file.
+/// Serious Sam; a game's own config file (q3config.cfg, wolfconfig_mp.cfg,
+/// etconfig.cfg ...) the game GameOfConfigPath tells by its folder; nothing for
+/// another file.
 std::optional<Game> GameOfFile(const std::string& path);
 
 /// "<title> is running. It rewrites this file when it exits, so this change

@@ -1,8 +1,9 @@
 #pragma once
 
 // The findings about the edited text, one short sentence a line: a refusal in
-// red, a warning in the text colour. Texts are shown as they stand, never read
-// as markup. When there are more lines than room, the list scrolls.
+// red, a warning in the text colour, the finding's detail as the line's
+// tooltip. Texts are shown as they stand, never read as markup. When there are
+// more lines than room, the list scrolls.
 
 #include <QScrollArea>
 #include <QString>
@@ -17,6 +18,7 @@ struct ShownFinding
 {
   bool refused;
   QString text;
+  QString detail;
 
   bool operator==(const ShownFinding&) const = default;
 };
@@ -35,12 +37,13 @@ public:
   void SetFindings(const QVector<ShownFinding>& findings);
   const QVector<ShownFinding>& Findings() const { return m_findings; }
 
-  /// The label that holds the lines.
-  QLabel* Lines() const { return m_lines; }
+  /// The line of the finding at the index.
+  QLabel* Line(int index) const { return m_labels.at(index); }
 
 private:
   QVector<ShownFinding> m_findings;
-  QLabel* m_lines;
+  QWidget* m_lines;
+  QVector<QLabel*> m_labels;
 };
 
 } // namespace velnor

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "app/widgets/ColourValue.h"
+#include "games/Games.h"
 #include "markup/Preview.h"
 #include "tests/app/ReferenceQtSurface.h"
 #include "tests/support/LongNames.h"
@@ -30,7 +31,7 @@ TEST(QtDrawingSurface, FillsInsideTheBevelAndDrawsText)
   {
     QtDrawingSurface surface(image);
     Preview preview;
-    preview.DrawPreview(surface, {"^cff0000WWW", false, 0, 20480, 20480});
+    preview.DrawPreview(surface, {"^cff0000WWW", nullptr, 0, 20480, 20480});
   }
   EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(Qt::magenta)); // bevel left alone
   EXPECT_EQ(QColor(image.pixel(544, 24)), QColor(Qt::magenta));
@@ -71,7 +72,8 @@ TEST(QtDrawingSurface, DrawsTheSamePixelsAsDrawingEachCharacterByItself)
     {
       for (const QSize& size : sizes)
       {
-        const PreviewInputs inputs{name, q3, 3, 0x202020, 0x003050};
+        const ColourCodes* codes = q3 ? InfoOf(Game::Quake3Arena).colours : nullptr;
+        const PreviewInputs inputs{name, codes, 3, 0x202020, 0x003050};
         Preview fast;
         Preview reference;
         QImage fastImage(size, QImage::Format_RGB32);

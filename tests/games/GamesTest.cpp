@@ -1,8 +1,10 @@
 #include "games/Games.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "games/Colours.h"
 #include "games/Engines.h"
@@ -103,6 +105,102 @@ TEST(GameTable, ColourNumbersFollowEachGamesRule)
   {
     EXPECT_EQ(c.codes.colourNumber(c.byte), c.number) << c.name;
   }
+}
+
+// A colour as the notes write it, 0xRRGGBB, as a TColor (red in the low byte).
+TColor Rgb(std::uint32_t rrggbb)
+{
+  return static_cast<TColor>(((rrggbb >> 16) & 0xFF) | (rrggbb & 0xFF00) | ((rrggbb & 0xFF) << 16));
+}
+
+struct PaletteCase
+{
+  const char* game;
+  const ColourCodes& codes;
+  std::vector<std::pair<char, std::uint32_t>> colours; // the code's byte, 0xRRGGBB
+};
+
+// Every colour of every palette, by its code, as the notes give them.
+TEST(GameTable, EveryColourOfEveryPaletteByItsCode)
+{
+  const std::vector<std::pair<char, std::uint32_t>> eight = {
+      {'0', 0x000000}, {'1', 0xFF0000}, {'2', 0x00FF00}, {'3', 0xFFFF00},
+      {'4', 0x0000FF}, {'5', 0x00FFFF}, {'6', 0xFF00FF}, {'7', 0xFFFFFF}};
+  const std::vector<std::pair<char, std::uint32_t>> thirtyTwo = {
+        {'0', 0x000000},
+        {'1', 0xFF0000},
+        {'2', 0x00FF00},
+        {'3', 0xFFFF00},
+        {'4', 0x0000FF},
+        {'5', 0x00FFFF},
+        {'6', 0xFF00FF},
+        {'7', 0xFFFFFF},
+        {'8', 0xFF8000},
+        {'9', 0x808080},
+        {':', 0xBFBFBF},
+        {';', 0xBFBFBF},
+        {'<', 0x008000},
+        {'=', 0x808000},
+        {'>', 0x000080},
+        {'?', 0x800000},
+        {'@', 0x804000},
+        {'A', 0xFF991A},
+        {'B', 0x008080},
+        {'C', 0x800080},
+        {'D', 0x0080FF},
+        {'E', 0x8000FF},
+        {'F', 0x3399CC},
+        {'G', 0xCCFFCC},
+        {'H', 0x006633},
+        {'I', 0xFF0033},
+        {'J', 0xB21A1A},
+        {'K', 0x993300},
+        {'L', 0xCC9933},
+        {'M', 0x999933},
+        {'N', 0xFFFFBF},
+        {'O', 0xFFFF80},
+  };
+  const auto with = [](std::vector<std::pair<char, std::uint32_t>> colours,
+                       std::vector<std::pair<char, std::uint32_t>> more)
+  {
+    colours.insert(colours.end(), more.begin(), more.end());
+    return colours;
+  };
+  const PaletteCase cases[] = {
+      // The specification's palette: ^8 black and ^9 red repeat ^0 and ^1.
+      {"Quake III", Quake3Colours, with(eight, {{'8', 0x000000}, {'9', 0xFF0000}})},
+      {"ioquake3", IoQuake3Colours, with(eight, {{'8', 0x000000}, {'9', 0xFF0000}})},
+      {"OpenArena", OpenArenaColours, with(eight, {{'8', 0xFF6E00}})},
+      {"Urban Terror", UrbanTerrorColours, with(eight, {{'8', 0xE04F21}, {'9', 0x4A4C30}})},
+      {"Enemy Territory", EnemyTerritoryColours, thirtyTwo},
+      {"ET: Legacy", EtLegacyColours, thirtyTwo},
+  };
+  for (const PaletteCase& c : cases)
+  {
+    for (const auto& [code, rrggbb] : c.colours)
+    {
+      EXPECT_EQ(CodeColour(c.codes, static_cast<unsigned char>(code)), Rgb(rrggbb))
+          << c.game << " ^" << code;
+    }
+  }
+  // Quake III Arena's tool panels show the specification's ten colours.
+  for (std::size_t i = 0; i < Quake3Colours.toolCodes.size(); ++i)
+  {
+    EXPECT_EQ(CodeColour(Quake3Colours, static_cast<unsigned char>(Quake3Colours.toolCodes[i])),
+              Q3Palette[i])
+        << i;
+  }
+  // Enemy Territory: a letter and its capital alike, past O the colours wrap.
+  EXPECT_EQ(CodeColour(EnemyTerritoryColours, 'f'), Rgb(0x3399CC));
+  EXPECT_EQ(CodeColour(EnemyTerritoryColours, 'P'), Rgb(0x000000));
+  EXPECT_EQ(CodeColour(EnemyTerritoryColours, 'Q'), Rgb(0xFF0000));
+  // No codes: OpenArena's ^9 and letters, Urban Terror's letters, a caret.
+  EXPECT_EQ(CodeColour(OpenArenaColours, '9'), std::nullopt);
+  EXPECT_EQ(CodeColour(OpenArenaColours, 'a'), std::nullopt);
+  EXPECT_EQ(CodeColour(UrbanTerrorColours, 'c'), std::nullopt);
+  EXPECT_EQ(CodeColour(Quake3Colours, '^'), std::nullopt);
+  EXPECT_EQ(StartColour(Quake3Colours), Rgb(0xFFFFFF));
+  EXPECT_EQ(StartColour(EnemyTerritoryColours), Rgb(0xFFFFFF));
 }
 
 TEST(GameTable, PalettesHoldTheGamesColours)

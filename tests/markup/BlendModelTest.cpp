@@ -52,7 +52,7 @@ TEST(Blend, FlashingTextBelowFullOpacityOnAHalfRoundsToEven)
   ASSERT_EQ(preview.FlashPhase[7], 160);
   preview.BackColor = 51 | (204 << 8);
   RecordingSurface surface;
-  preview.DrawPreview(surface, {"^f7^a01^cff0000x", false, 0, 0, 0});
+  preview.DrawPreview(surface, {"^f7^a01^cff0000x", nullptr, 0, 0, 0});
   ASSERT_EQ(surface.characters.size(), 1u);
   EXPECT_EQ(surface.characters[0].fontColor, 52 | (204 << 8));
   bool onHalf = false;

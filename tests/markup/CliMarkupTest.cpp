@@ -45,7 +45,9 @@ TEST(VelnorCliMarkup, RenderPrintsEachDrawnCharacterAndTheBackground)
     std::string expected;
   } const cases[] = {
     {{"render", "^cff0000A^bB^r^1c"}, "A\t3\t255\t0\t0\nB\t10\t255\t1\t0\nc\t18\t0\t0\t0\nback\t20480\n"},
-    {{"render", "--q3", "^1R^f5"}, "R\t3\t255\t0\t0\n5\t10\t255\t0\t0\nback\t20480\n"},
+    // Quake III Arena's ^f is magenta; Urban Terror's ^8 orange.
+    {{"render", "--q3", "^1R^f5"}, "R\t3\t255\t0\t0\n5\t10\t16711935\t0\t0\nback\t20480\n"},
+    {{"render", "--game", "urt", "^8R"}, "R\t3\t2183136\t0\t0\nback\t20480\n"},
     // Item "0" after 32 ticks: phase 160, 4 * 160 / 256 = 2.5 rounds to 2.
     {{"render", "--back", "1", "--ticks", "32", "--fade1", "0", "--fade2", "4", ""}, "back\t2\n"},
     {{"render", "--back-color", "255", "--", "--x"}, "-\t3\t0\t0\t0\n-\t10\t0\t0\t0\nx\t17\t0\t0\t0\nback\t255\n"},

@@ -1,4 +1,5 @@
 #include "markup/Markup.h"
+#include "games/Colours.h"
 #include "markup/Text.h"
 
 #include <gtest/gtest.h>
@@ -103,12 +104,31 @@ TEST(StripTags, RemovesTagsBySamLengths)
   }
 }
 
-TEST(StripQ3Codes, TakesEachCaretWithTheCharacterAfterIt)
+// Kill all tags and the game list take out what the game's clients read as
+// codes, and leave every character they draw.
+TEST(StripQ3Codes, TakesOutTheCodesOfTheGameAndLeavesWhatItDraws)
 {
-  EXPECT_EQ(StripQ3Codes("^cool^7Guy"), "oolGuy");
-  EXPECT_EQ(StripQ3Codes("^1Red^7White"), "RedWhite");
-  EXPECT_EQ(StripQ3Codes("end^"), "end");
-  EXPECT_EQ(StripQ3Codes("^^x"), "x");
+  struct Case
+  {
+    const ColourCodes& codes;
+    std::string text;
+    std::string drawn;
+  } const cases[] = {
+      {Quake3Colours, "^cool^7Guy", "oolGuy"},
+      {Quake3Colours, "^1Red^7White", "RedWhite"},
+      {Quake3Colours, "end^", "end^"},  // a caret at the end makes no code
+      {Quake3Colours, "^^x", "^"},      // ^^ is none: the caret is drawn, then ^x is a code
+      {Quake3Colours, "^^^1a", "^^a"},
+      {IoQuake3Colours, "^.a^b", "^.a"}, // only a letter or digit after the caret
+      {OpenArenaColours, "^9^8a^x", "^9a^x"},
+      {UrbanTerrorColours, "^9x^ay", "x^ay"},
+      {EnemyTerritoryColours, "^*a^Ob", "ab"},
+      {EtLegacyColours, "^\x07" "a^*b", "^\x07" "ab"},
+  };
+  for (const Case& c : cases)
+  {
+    EXPECT_EQ(StripQ3Codes(c.text, c.codes), c.drawn) << c.text;
+  }
 }
 
 TEST(Q3Palette, HasTheTenColours)

@@ -1,9 +1,11 @@
 #include "markup/Preview.h"
 #include "markup/RecordingSurface.h"
+#include "games/Colours.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace velnor
 {
@@ -18,10 +20,12 @@ TColor Rgb(int r, int g, int b)
   return r | (g << 8) | (b << 16);
 }
 
-RecordingSurface Draw(Preview& preview, const std::string& text, bool q3 = false)
+// Draws the text in Sam markup, or in the colour codes given.
+RecordingSurface Draw(Preview& preview, const std::string& text,
+                      const ColourCodes* codes = nullptr)
 {
   RecordingSurface surface;
-  preview.DrawPreview(surface, {text, q3, 0, DarkGreen, DarkGreen});
+  preview.DrawPreview(surface, {text, codes, 0, DarkGreen, DarkGreen});
   return surface;
 }
 
@@ -61,7 +65,7 @@ TEST(DrawPreview, EmptyTextFillsOnlyTheBackgroundInsideTheBevel)
 {
   Preview preview;
   RecordingSurface surface(545, 25);
-  preview.DrawPreview(surface, {"", false, 0, DarkGreen, DarkGreen});
+  preview.DrawPreview(surface, {"", nullptr, 0, DarkGreen, DarkGreen});
   ASSERT_EQ(surface.fills.size(), 1u);
   EXPECT_EQ(surface.fills[0].left, 1);
   EXPECT_EQ(surface.fills[0].top, 1);
@@ -79,7 +83,7 @@ TEST(DrawPreview, DefaultFadeColoursKeepTheBackgroundDarkGreen)
     for (int tick = 0; tick < 40; ++tick)
     {
       RecordingSurface surface;
-      preview.TimerTimer(surface, {"", false, k, DarkGreen, DarkGreen});
+      preview.TimerTimer(surface, {"", nullptr, k, DarkGreen, DarkGreen});
       ASSERT_EQ(surface.fills[0].color, DarkGreen) << "item " << k << " tick " << tick;
     }
   }
@@ -93,7 +97,7 @@ TEST(DrawPreview, BackgroundFadeRoundsHalvesToEven)
   RecordingSurface surface;
   for (int tick = 0; tick < 32; ++tick)
   {
-    preview.TimerTimer(surface, {"", false, 1, 0, Rgb(4, 0, 0)});
+    preview.TimerTimer(surface, {"", nullptr, 1, 0, Rgb(4, 0, 0)});
   }
   EXPECT_EQ(preview.FlashPhase[0], 160);
   EXPECT_EQ(preview.BackColor, Rgb(2, 0, 0));
@@ -106,7 +110,7 @@ TEST(DrawPreview, BackgroundItemTenFollowsTheFastestPhase)
   for (int tick = 0; tick < 12; ++tick)
   {
     RecordingSurface surface;
-    preview.TimerTimer(surface, {"", false, 10, 0, Rgb(0, 0, 255)});
+    preview.TimerTimer(surface, {"", nullptr, 10, 0, Rgb(0, 0, 255)});
     seen[tick] = preview.BackColor;
   }
   EXPECT_EQ(preview.FlashPhase[9], 50); // a cycle of 11 ticks
@@ -120,13 +124,13 @@ TEST(DrawPreview, NoFlashFreezesTheLastBackground)
   RecordingSurface surface;
   for (int tick = 0; tick < 7; ++tick)
   {
-    preview.TimerTimer(surface, {"", false, 2, 0, Rgb(200, 0, 0)});
+    preview.TimerTimer(surface, {"", nullptr, 2, 0, Rgb(200, 0, 0)});
   }
   const TColor frozen = preview.BackColor;
   EXPECT_NE(frozen, 0);
   for (int index : {0, -1})
   {
-    preview.TimerTimer(surface, {"", false, index, 0, Rgb(200, 0, 0)});
+    preview.TimerTimer(surface, {"", nullptr, index, 0, Rgb(200, 0, 0)});
     EXPECT_EQ(preview.BackColor, frozen);
   }
 }
@@ -189,7 +193,7 @@ TEST(DrawPreview, FailedColourTagBlendsWithWhiteAndKeepsTheTopByte)
   EXPECT_EQ(static_cast<std::uint32_t>(surface.characters[0].fontColor), 0xFFFFFFFFu);
 
   RecordingSurface faded;
-  preview.DrawPreview(faded, {"^cxyz123^a80A", false, 0, DarkGreen, DarkGreen});
+  preview.DrawPreview(faded, {"^cxyz123^a80A", nullptr, 0, DarkGreen, DarkGreen});
   EXPECT_EQ(static_cast<std::uint32_t>(faded.characters[0].fontColor), 0xFF80A880u);
 }
 
@@ -222,32 +226,50 @@ TEST(DrawPreview, FlashingTextFollowsItsPhase)
     preview.AdvanceFlashPhases();
   }
   preview.BackColor = 0;
-  preview.DrawPreview(surface, {"^f2^c0000ffA", false, 0, 0, 0});
+  preview.DrawPreview(surface, {"^f2^c0000ffA", nullptr, 0, 0, 0});
   // blue 255 * 150 / 256 = 149.4 -> 149 over a black background
   EXPECT_EQ(surface.characters[0].fontColor, Rgb(0, 0, 149));
 }
 
-TEST(DrawPreview, Q3Codes)
+// The preview draws a Q3 name as its game's clients do: a code selects its
+// colour, text before any code is white, and a caret that makes no code is
+// drawn, the byte after it beginning the next test.
+TEST(DrawPreview, Q3CodesAsTheGameDrawsThem)
 {
+  const TColor white = Rgb(255, 255, 255), red = Rgb(255, 0, 0), green = Rgb(0, 255, 0),
+               yellow = Rgb(255, 255, 0), magenta = Rgb(255, 0, 255), black = 0;
   struct Case
   {
     const char* text;
-    const char* drawn;
+    const ColourCodes& codes;
+    std::string drawn;
+    std::vector<TColor> colours; // of each drawn character
   } const cases[] = {
-    {"^1Red^7White", "RedWhite"}, {"^f5", "5"}, {"^b^a00x", "00x"}, {"end^", "end"},
+      {"Plain", Quake3Colours, "Plain", {white, white, white, white, white}},
+      {"^1R^7W^8B^9r", Quake3Colours, "RWBr", {red, white, black, red}},
+      {"^cY^bG^xB", Quake3Colours, "YGB", {yellow, green, black}},
+      {"^f5", Quake3Colours, "5", {magenta}},
+      {"^^x^2y", Quake3Colours, "^y", {white, green}},
+      {"end^", Quake3Colours, "end^", {white, white, white, white}},
+      {"^.a^ab", IoQuake3Colours, "^.ab", {white, white, white, red}},
+      {"^8o^9n", OpenArenaColours, "o^9n", {Rgb(255, 110, 0), Rgb(255, 110, 0),
+                                            Rgb(255, 110, 0), Rgb(255, 110, 0)}},
+      {"^8o^9g", UrbanTerrorColours, "og", {Rgb(224, 79, 33), Rgb(74, 76, 48)}},
+      {"^xo^Ab^aC^*w", EtLegacyColours, "obCw",
+       {Rgb(255, 128, 0), Rgb(255, 153, 26), Rgb(255, 153, 26), white}},
   };
   for (const Case& c : cases)
   {
     Preview preview;
-    EXPECT_EQ(Draw(preview, c.text, true).DrawnText(), c.drawn) << c.text;
-  }
-  Preview preview;
-  RecordingSurface surface = Draw(preview, "^1R^7W^8B^9r^bx", true);
-  const TColor colours[] = {255, 16777215, 0, 255, 255};
-  for (std::size_t i = 0; i < 5; ++i)
-  {
-    EXPECT_EQ(surface.characters[i].fontColor, colours[i]) << i;
-    EXPECT_EQ(surface.characters[i].style, FontStyle{});
+    const RecordingSurface surface = Draw(preview, c.text, &c.codes);
+    EXPECT_EQ(surface.DrawnText(), c.drawn) << c.text;
+    std::vector<TColor> colours;
+    for (const DrawnCharacter& character : surface.characters)
+    {
+      colours.push_back(character.fontColor);
+      EXPECT_EQ(character.style, FontStyle{}) << c.text;
+    }
+    EXPECT_EQ(colours, c.colours) << c.text;
   }
 }
 
@@ -266,12 +288,12 @@ TEST(DrawPreview, ADrawDuringADrawReturnsAtOnce)
   Preview preview;
   preview.Drawing = true;
   RecordingSurface surface;
-  preview.DrawPreview(surface, {"abc", false, 0, DarkGreen, DarkGreen});
+  preview.DrawPreview(surface, {"abc", nullptr, 0, DarkGreen, DarkGreen});
   EXPECT_TRUE(surface.fills.empty());
   EXPECT_TRUE(surface.characters.empty());
 
   preview.Drawing = false;
-  preview.DrawPreview(surface, {"abc", false, 0, DarkGreen, DarkGreen});
+  preview.DrawPreview(surface, {"abc", nullptr, 0, DarkGreen, DarkGreen});
   EXPECT_FALSE(preview.Drawing);
   EXPECT_EQ(surface.DrawnText(), "abc");
 }

@@ -35,6 +35,8 @@ std::string LinesBeginningWith(const std::string& text, const std::string& prefi
   return kept;
 }
 
+// The first line is what others see, the second the meter, then each finding
+// with its detail indented below it.
 TEST(VelnorCliCheck, PrintsWhatOthersSeeTheCountsAndTheFindings)
 {
   const test::TempDir dir;
@@ -48,27 +50,54 @@ TEST(VelnorCliCheck, PrintsWhatOthersSeeTheCountsAndTheFindings)
       {{"check", "semi;colon"},
        3,
        "UnnamedPlayer\n10 / 35 bytes, 13 visible\n"
-       "refused: A ; in the name: the game never sends it, others see UnnamedPlayer\n"},
+       "refused: Others will see UnnamedPlayer: the game never sends a name with a ; in it\n"
+       "  The engine leaves a userinfo value holding \\, ; or \" (0x3B) out of what it sends. "
+       "The server calls a player without a name UnnamedPlayer.\n"},
       {{"check", "--game", "rtcw", "J\xF6rg"},
        0,
-       "Jrg\n4 / 35 bytes, 3 visible\nwarning: Bytes of 0x80 and above (0xF6): RtCW removes "
-       "them\n"},
-      {{"check", "--game", "q3a", "J\xF6rg"}, 0, "J\xF6rg\n4 / 35 bytes, 4 visible\n"},
-      {{"check", "--game", "q3ta", " ^0"},
+       "Jrg\n4 / 35 bytes, 3 visible\n"
+       "warning: The game takes \xF6 out of the name before sending it\n"
+       "  id's Return to Castle Wolfenstein 1.41 engine removes every byte of 0x80 and above "
+       "from the settings it sends (0xF6).\n"},
+      {{"check", "--game", "q3a", "100%"},
        0,
-       "UnnamedPlayer\n3 / 35 bytes, 13 visible\nwarning: Leading spaces: the server drops them\n"
-       "warning: Black colour codes (^0): the server removes them\n"
-       "warning: Nothing visible is left: others see UnnamedPlayer\n"},
+       "100.\n4 / 35 bytes, 4 visible\n"
+       "warning: Others will see a dot for each %\n"
+       "  id's Quake III Arena 1.32 engine's network code turns % and every byte of 0x80 and "
+       "above into a dot (0x25).\n"},
+      {{"check", "--game", "q3ta", "^0"},
+       0,
+       "UnnamedPlayer\n2 / 35 bytes, 13 visible\n"
+       "warning: The server removes the black colours ^0\n"
+       "  A code's colour number is (byte - '0') & 7; the server drops a code of number 0, "
+       "black, with its caret.\n"
+       "warning: Others will see UnnamedPlayer: nothing visible is left\n"
+       "  After the server's cleaning only colour codes, or nothing, were left. The server "
+       "calls a player without a name UnnamedPlayer.\n"},
+      {{"check", "--game", "oa", "^0Dark^8Side"}, 0, "^0Dark^8Side\n12 / 35 bytes, 8 visible\n"},
+      {{"check", "--game", "etl", std::string(36, 'x')},
+       3,
+       "\n36 / 35 bytes, 0 visible\n"
+       "refused: ET: Legacy servers drop a player whose name has 36 bytes or more (this one "
+       "has 36)\n"
+       "  The server's game code drops the player with \"Name too long\".\n"},
+      {{"check", "--game", "wop", "a\tb\r"},
+       3,
+       "a\\x09b\\x0D\n4 / 35 bytes, 4 visible\n"
+       "refused: A config line cannot hold a line break or a zero byte: the game would read "
+       "the rest as another command\n"
+       "  The engine ends a command at 0x0D and 0x0A and the file at 0x00 (here 0x0D).\n"
+       "refused: Servers drop you for the control character \\x09 in the name\n"
+       "  Bytes below 0x20 and 0x7F (0x09): servers running current ioquake3 game code refuse "
+       "a userinfo holding a byte outside 0x20 to 0x7E, call the player badinfo and drop the "
+       "player.\n"},
       {{"check", "--game", "sam", "^^b;"},
        0,
-       "^b;\n3 / 26 visible, 4 bytes\nwarning: Menus and the server list show it as ^b;\n"},
-      {{"check", "--game", "sam", std::string(256, 'x')},
-       3,
-       std::string(256, 'x') +
-           "\n256 / 26 visible, 256 bytes\n"
-           "refused: 256 bytes: a profile holds a name of at most 255\n"
-           "warning: 256 visible characters: the game's name field takes at most 26\n"},
+       "^b;\n3 / 26 visible, 4 bytes\nwarning: Menus and the server list show it as ^b;\n"
+       "  The menus take tags out by rules of their own: ^^ shows one caret, and a caret before "
+       "a letter that is no tag stays, as does a caret at the end.\n"},
       {{"check", "--", "--game"}, 0, "--game\n6 / 35 bytes, 6 visible\n"},
+      {{"check", "--game", "urt", "--", "-^8x"}, 0, "-^8x\n4 / 35 bytes, 2 visible\n"},
   };
   for (const Case& c : cases)
   {
@@ -87,6 +116,7 @@ TEST(VelnorCliCheck, AWrongCommandLineGivesStatus2)
       {"check", "--game"},
       {"check", "--game", "doom", "x"},
       {"check", "--game", "Q3A", "x"},
+      {"check", "--game", "et"},
       {"check", "a", "b"},
       {"check", "--fast", "x"},
   };
@@ -97,11 +127,11 @@ TEST(VelnorCliCheck, AWrongCommandLineGivesStatus2)
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find("velnor-cli: "), std::string::npos);
   }
+  // The usage lists the keys of the table.
   EXPECT_NE(RunCli(dir, {"--help"})
-                .out.find("check [--game q3a|q3ta|rtcw|sam] NAME\n"
-                          "                                  what the "
-                          "game makes of the name (Quake III Arena\n"
-                          "                                  unless told)"),
+                .out.find("refuses it. KEY is the game, one of\n"
+                          "                                  "
+                          "q3a|q3ta|rtcw|oa|et|etl|urt|wop|sam\n"),
             std::string::npos);
 }
 
@@ -118,7 +148,10 @@ TEST(VelnorCliCheck, NameSetRefusesWhatCheckRefusesWithTheSameMessage)
       {"baseq3/q3config.cfg", "q3a", "semi;colon"},
       {"baseq3/q3config.cfg", "q3a", "back\\slash"},
       {"baseq3/q3config.cfg", "q3a", "a\"b"},
-      {"baseq3/q3config.cfg", "q3a", std::string(256, 'x')},
+      {"baseq3/q3config.cfg", "q3a", std::string(1013, 'x')},
+      {"baseq3/q3config.cfg", "q3a", "tab\there"},
+      {"main/wolfconfig_mp.cfg", "rtcw", std::string(255, 'x')},
+      {"legacy/profiles/Me/etconfig.cfg", "etl", std::string(36, 'x')},
       {"missionpack/q3config.cfg", "q3ta", "x;" + std::string(300, 'x')},
       {"main/wolfconfig_mp.cfg", "rtcw", std::string(256, '\xF6')},
       {"Players/Player0.plr", "sam", std::string(256, 'x')},
@@ -147,13 +180,15 @@ TEST(VelnorCliCheck, NameSetWritesANameWithWarningsAndPrintsThem)
 
   const test::Result foreign = RunCli(dir, {"name", "set", rtcw, "J\xF6rg^0"});
   EXPECT_EQ(foreign.status, 0);
-  EXPECT_EQ(foreign.err, "velnor-cli: warning: Bytes of 0x80 and above (0xF6): RtCW removes them\n"
-                         "velnor-cli: warning: Black colour codes (^0): the server removes them\n");
+  EXPECT_EQ(foreign.err,
+            "velnor-cli: warning: The game takes \xF6 out of the name before sending it\n"
+            "velnor-cli: warning: The server removes the black colours ^0\n");
   EXPECT_EQ(dir.Read("main/wolfconfig_mp.cfg"), "seta name \"J\xF6rg^0\"\r\n");
 
   const test::Result plain = RunCli(dir, {"name", "set", q3a, "J\xF6rg"});
   EXPECT_EQ(plain.status, 0);
-  EXPECT_EQ(plain.err, "") << "Quake III Arena keeps those bytes";
+  EXPECT_EQ(plain.err, "velnor-cli: warning: Others will see a dot for each \xF6\n")
+      << "Quake III Arena keeps the byte, the network makes it a dot";
   EXPECT_EQ(dir.Read("baseq3/q3config.cfg"), "seta name \"J\xF6rg\"\r\n");
 }
 

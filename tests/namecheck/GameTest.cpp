@@ -17,6 +17,7 @@ TEST(GameKey, NamesEveryGameAndReadsItBack)
     EXPECT_EQ(GameOfKey(GameKey(game)), game) << GameKey(game);
   }
   EXPECT_EQ(GameKey(Game::Wolfenstein), "rtcw");
+  EXPECT_EQ(GameKeys("|"), "q3a|q3ta|rtcw|oa|et|etl|urt|wop|sam");
   EXPECT_EQ(GameOfKey("Q3A"), std::nullopt);
   EXPECT_EQ(GameOfKey(""), std::nullopt);
   EXPECT_TRUE(IsQuake3Engine(Game::TeamArena));
@@ -36,10 +37,40 @@ TEST(GameOfConfigPath, TellsTheGameByTheFileName)
       {"missionpack/", Game::Quake3Arena},
       {"q3config.cfg", Game::Quake3Arena},
       {"", Game::Quake3Arena},
+      // The games of the table by their folders and file names.
+      {"/g/main/OSPwolfconfig_mp.cfg", Game::Wolfenstein},
+      {"/g/baseoa/q3config.cfg", Game::OpenArena},
+      {"/home/me/.q3a/q3ut4/q3config.cfg", Game::UrbanTerror},
+      {"/g/wop/wopconfig.cfg", Game::WorldOfPadman},
+      {"wopconfig.cfg", Game::WorldOfPadman},
+      {"/g/etmain/profiles/Me/etconfig.cfg", Game::EnemyTerritory},
+      {"C:\\ET\\ETMAIN\\profiles\\Me\\ETCONFIG.CFG", Game::EnemyTerritory},
+      {"/g/legacy/profiles/Me/etconfig.cfg", Game::EtLegacy},
+      {"/g/legacy/etconfig.cfg", Game::EtLegacy},
+      {"/g/etpro/profiles/Me/etconfig.cfg", Game::EnemyTerritory},
+      {"/g/legacy/me/etconfig.cfg", Game::EnemyTerritory},
+      {"/g/baseoa/autoexec.cfg", Game::Quake3Arena},
   };
   for (const auto& [path, game] : cases)
   {
     EXPECT_EQ(GameOfConfigPath(path), game) << path;
+  }
+}
+
+TEST(GameWritingConfig, TellsTheGameOnlyOfItsOwnConfigFile)
+{
+  const std::pair<std::string, std::optional<Game>> cases[] = {
+      {"/g/baseq3/Q3Config.cfg", Game::Quake3Arena},
+      {"/g/baseoa/q3config.cfg", Game::OpenArena},
+      {"/g/legacy/profiles/Me/etconfig.cfg", Game::EtLegacy},
+      {"/g/wop/wopconfig.cfg", Game::WorldOfPadman},
+      {"/g/main/OSPwolfconfig_mp.cfg", std::nullopt},
+      {"/g/baseq3/autoexec.cfg", std::nullopt},
+      {"/g/Players/Player0.plr", std::nullopt},
+  };
+  for (const auto& [path, game] : cases)
+  {
+    EXPECT_EQ(GameWritingConfig(path), game) << path;
   }
 }
 

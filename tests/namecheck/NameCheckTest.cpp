@@ -34,12 +34,19 @@ struct CheckCase
 constexpr Game Q3A = Game::Quake3Arena;
 constexpr Game Q3TA = Game::TeamArena;
 constexpr Game RtCW = Game::Wolfenstein;
+constexpr Game OA = Game::OpenArena;
+constexpr Game ET = Game::EnemyTerritory;
+constexpr Game ETL = Game::EtLegacy;
+constexpr Game UrT = Game::UrbanTerror;
+constexpr Game WoP = Game::WorldOfPadman;
 constexpr Game Sam = Game::SeriousSam;
 
 const std::string x20(20, 'x');
 const std::string x35(35, 'x');
+const std::string x254(254, 'x');
 const std::string x255(255, 'x');
 const std::string x26(26, 'x');
+const std::string x1012(1012, 'x');
 
 std::vector<CheckCase> Cases()
 {
@@ -52,9 +59,45 @@ std::vector<CheckCase> Cases()
       {Q3A, "a\r\nb", {"line-break"}, "a\r\nb"},
       {Q3A, std::string("a\0b", 3), {"line-break"}, std::string("a\0b", 3)},
       {Q3A, x255, {"server-limit", "name-field"}, x35},
-      {Q3A, x255 + "x", {"setting-buffer", "server-limit", "name-field"}, x35},
+      // Quake III Arena keeps a long name; the userinfo cannot carry one
+      // longer than a config line holds.
+      {Q3A, x255 + "x", {"server-limit", "long-setting", "name-field"}, x35},
+      {Q3TA, x1012, {"server-limit", "long-setting", "name-field"}, x35},
+      {Q3A, x1012 + "x", {"userinfo-limit", "server-limit", "name-field"}, x35},
+      // RtCW and Enemy Territory store a value of 255 bytes or more empty.
+      {RtCW, x254, {"server-limit", "name-field"}, x35},
+      {RtCW, x255, {"setting-buffer", "name-field"}, "UnnamedPlayer"},
+      {ET, x255, {"setting-buffer"}, "UnnamedPlayer"},
+      {ETL, x255 + "x", {"setting-buffer", "server-drops"}, ""},
+      {OA, x255 + "x", {"server-limit", "long-setting"}, x35},
       {RtCW, "J\xF6rg", {"foreign-bytes"}, "Jrg"},
-      {Q3A, "J\xF6rg", {}, "J\xF6rg"},
+      // What crosses the wire: % and bytes of 0x80 and above become dots.
+      {Q3A, "J\xF6rg", {"wire"}, "J.rg"},
+      {Q3A, "100%", {"wire"}, "100."},
+      {Q3A, "a\x80z\xFF", {"wire"}, "a.z."},
+      {Q3A, "^\xB8x", {"wire"}, "^.x"}, // ^. is magenta, not black as ^ and 0xB8
+      {Q3A, "a\x7F", {"control-byte"}, "a\x7F"},
+      {Q3A, "a\tb\x1B", {"control-byte"}, "a\tb\x1B"},
+      {ET, "\x80\xA0\xA1\xFF" "a", {"foreign-bytes", "wire"}, ".a"},
+      {ETL, "100%\xE9", {"wire"}, "100.\xE9"}, // between ET: Legacy programs
+      {ETL, "\xE9t\xE9", {"wire"}, "\xE9t\xE9"},
+      // The servers' rules.
+      {ETL, x35, {}, x35},
+      {ETL, x35 + "y", {"server-drops"}, ""},
+      {ETL, "", {"server-drops"}, ""},
+      {ETL, "\x80\x81", {"server-drops", "foreign-bytes"}, ""},
+      {ETL, "a;b", {"semicolon"}, ""},
+      {ET, "^0Dark", {}, "^0Dark"},
+      {OA, "^0Dark^1X", {}, "^0Dark^1X"},
+      {OA, "^0Dark", {"colours-removed"}, "Dark"},
+      {OA, "^0", {"colours-removed", "nothing-visible"}, "Nameless<n>"},
+      {OA, "", {"empty"}, "Nameless<n>"},
+      {OA, "a;b", {"semicolon"}, "Nameless<n>"},
+      {OA, "^9x^ay", {}, "^9x^ay"}, // no codes in OpenArena
+      {UrT, "^8Org^0x", {"black-code"}, "^8Orgx"},
+      {Q3A, "^Ha^hb^1c", {"black-code"}, "ab^1c"},
+      {Q3A, "^^", {"nothing-visible"}, "UnnamedPlayer"},
+      {WoP, "^^", {"trailing-caret"}, "^"},
       {RtCW, "\xF6\xE9", {"foreign-bytes", "nothing-visible"}, "UnnamedPlayer"},
       {Q3A, "", {"empty"}, "UnnamedPlayer"},
       {Q3A, " ^1Me", {"leading-spaces"}, "^1Me"},
@@ -77,6 +120,7 @@ std::vector<CheckCase> Cases()
       {Sam, "^^b", {"menus"}, "^b"},
       {Sam, "^fSlow", {"menus"}, "ow"},
       {Sam, "semi;colon \\ \"", {}, "semi;colon \\ \""},
+      {Sam, "^oName", {}, "Name"}, // the engine's own code
   };
 }
 
@@ -110,7 +154,7 @@ TEST(CheckName, EveryRuleOfTheTableIsMetByACase)
   }
 }
 
-TEST(CheckName, OnlyTheNamesTheGameDropsOrCrashesOnAreRefused)
+TEST(CheckName, OnlyTheNamesTheGameDropsLosesOrCrashesOnAreRefused)
 {
   for (const CheckCase& c : Cases())
   {
@@ -123,41 +167,111 @@ TEST(CheckName, OnlyTheNamesTheGameDropsOrCrashesOnAreRefused)
     EXPECT_EQ(report.Refused(), refusing) << c.name;
   }
   EXPECT_TRUE(CheckName(Q3A, "semi;colon").Refused());
-  EXPECT_TRUE(CheckName(RtCW, std::string(256, 'x')).Refused());
-  EXPECT_FALSE(CheckName(RtCW, std::string(255, 'x')).Refused());
+  EXPECT_TRUE(CheckName(RtCW, std::string(255, 'x')).Refused());
+  EXPECT_FALSE(CheckName(RtCW, std::string(254, 'x')).Refused());
+  EXPECT_FALSE(CheckName(Q3A, std::string(1012, 'x')).Refused());
+  EXPECT_TRUE(CheckName(Q3A, std::string(1013, 'x')).Refused());
+  EXPECT_TRUE(CheckName(ETL, std::string(36, 'x')).Refused());
+  EXPECT_FALSE(CheckName(ETL, std::string(35, 'x')).Refused());
+  EXPECT_TRUE(CheckName(Q3A, "a\x7F").Refused());
   EXPECT_FALSE(CheckName(Q3A, "^0Dark").Refused());
   EXPECT_FALSE(CheckName(Sam, "semi;colon").Refused());
 }
 
-TEST(CheckName, FindingsSaySentencesWithTheirDetail)
+// Each finding says in a sentence what the player will see, and gives the
+// bytes, the rule and the engine in its detail.
+TEST(CheckName, FindingsSaySentencesAndGiveTheirDetail)
 {
-  const std::pair<NameReport, std::vector<std::string>> cases[] = {
+  struct Case
+  {
+    NameReport report;
+    std::vector<std::string> lines;
+    std::vector<std::string> details;
+  } const cases[] = {
       {CheckName(Q3A, "a;b"),
-       {"refused: A ; in the name: the game never sends it, others see UnnamedPlayer"}},
+       {"refused: Others will see UnnamedPlayer: the game never sends a name with a ; in it"},
+       {"The engine leaves a userinfo value holding \\, ; or \" (0x3B) out of what it sends. "
+        "The server calls a player without a name UnnamedPlayer."}},
+      {CheckName(ETL, "a\\b"),
+       {"refused: ET: Legacy servers drop you: the game never sends a name with a \\ in it"},
+       {"The engine leaves a userinfo value holding \\, ; or \" (0x5C) out of what it sends. "
+        "The server drops a player whose userinfo holds no name (\"Bad userinfo\")."}},
+      {CheckName(OA, ""),
+       {"warning: Others will see Nameless<n>: the game sends no empty name"},
+       {"An empty value leaves the name out of the userinfo. The server calls a player without "
+        "a name Nameless followed by the client number, the slot it gives the connection "
+        "(shown as <n>)."}},
+      {CheckName(Q3A, "100%"),
+       {"warning: Others will see a dot for each %"},
+       {"id's Quake III Arena 1.32 engine's network code turns % and every byte of 0x80 and "
+        "above into a dot (0x25)."}},
+      {CheckName(Q3A, "J\xF6rg 5%"),
+       {"warning: Others will see a dot for each \xF6 and %"},
+       {"id's Quake III Arena 1.32 engine's network code turns % and every byte of 0x80 and "
+        "above into a dot (0xF6 0x25)."}},
+      {CheckName(ETL, "\xE9t\xE9"),
+       {"warning: Players whose client is not ET: Legacy see a dot for each \xE9"},
+       {"ET: Legacy engine's network code turns % into a dot; bytes of 0x80 and above pass "
+        "between two ET: Legacy programs, but other clients see a dot for each (0xE9)."}},
       {CheckName(RtCW, "J\xF6rg\xF6\xE9"),
-       {"warning: Bytes of 0x80 and above (0xF6 0xE9): RtCW removes them"}},
+       {"warning: The game takes \xF6 and \xE9 out of the name before sending it"},
+       {"id's Return to Castle Wolfenstein 1.41 engine removes every byte of 0x80 and above "
+        "from the settings it sends (0xF6 0xE9)."}},
       {CheckName(Q3A, "^0a^8b^0c"),
-       {"warning: Black colour codes (^0 ^8): the server removes them"}},
-      {CheckName(Q3A, std::string(300, 'x')),
-       {"refused: 300 bytes: the game keeps a setting in 256 bytes, this overruns it "
-        "(RtCW crashes on it)",
-        "warning: More than 35 bytes, codes included: the server cuts the name there",
-        "warning: 300 bytes: more than the game's own name field takes (20)"}},
+       {"warning: The server removes the black colours ^0 and ^8"},
+       {"A code's colour number is (byte - '0') & 7; the server drops a code of number 0, "
+        "black, with its caret."}},
+      {CheckName(UrT, "^8a^0b"),
+       {"warning: The server removes the black colours ^0"},
+       {"The server drops a code of the game's colour 0, black, with its caret. Urban Terror's "
+        "game code is not public: Quake III Arena's rules are assumed."}},
+      {CheckName(Q3A, "a\tb\x7F"),
+       {"refused: Servers drop you for the control characters \\x09 and \\x7F in the name"},
+       {"Bytes below 0x20 and 0x7F (0x09 0x7F): servers running current ioquake3 game code "
+        "refuse a userinfo holding a byte outside 0x20 to 0x7E, call the player badinfo and "
+        "drop the player."}},
+      {CheckName(RtCW, std::string(300, 'x')),
+       {"refused: Others will see UnnamedPlayer: the game empties a name of 255 bytes or more "
+        "(this one has 300)",
+        "warning: The game's own name field takes 20 bytes, colour codes included; this name "
+        "has 300"},
+       {"id's Return to Castle Wolfenstein 1.41 engine joins a setting's value in 256 bytes "
+        "and stores one of 255 bytes or more as empty; id's Return to Castle Wolfenstein 1.41 "
+        "engine copies a setting's value into 256 bytes to take out foreign bytes, without a "
+        "length check; iortcw engine copies a setting's value into 256 bytes to take out "
+        "foreign bytes, without a length check.",
+        "Typing in the game's name field stops at 20 bytes; a longer name comes only from a "
+        "config or the console."}},
+      {CheckName(ETL, std::string(40, 'x')),
+       {"refused: ET: Legacy servers drop a player whose name has 36 bytes or more (this one "
+        "has 40)"},
+       {"The server's game code drops the player with \"Name too long\"."}},
       {CheckName(Sam, "^^b" + std::string(30, 'x')),
        {"warning: Menus and the server list show it as ^b" + std::string(30, 'x'),
-        "warning: 32 visible characters: the game's name field takes at most 26"}},
+        "warning: The game's own name field takes 26 visible characters; this name shows 32"},
+       {"The menus take tags out by rules of their own: ^^ shows one caret, and a caret before "
+        "a letter that is no tag stays, as does a caret at the end.",
+        "The field refuses a key once the name shows more than 25 characters, markup not "
+        "counted."}},
       {CheckName(Sam, std::string(256, 'x')),
-       {"refused: 256 bytes: a profile holds a name of at most 255",
-        "warning: 256 visible characters: the game's name field takes at most 26"}},
+       {"refused: A profile holds a name of at most 255 bytes; this one has 256",
+        "warning: The game's own name field takes 26 visible characters; this name shows 256"},
+       {"A profile keeps the name's length in front of it; one of 256 bytes or more is not "
+        "read back.",
+        "The field refuses a key once the name shows more than 25 characters, markup not "
+        "counted."}},
   };
-  for (const auto& [report, lines] : cases)
+  for (const Case& c : cases)
   {
-    std::vector<std::string> found;
-    for (const Finding& finding : report.findings)
+    std::vector<std::string> lines;
+    std::vector<std::string> details;
+    for (const Finding& finding : c.report.findings)
     {
-      found.push_back(FindingLine(finding));
+      lines.push_back(FindingLine(finding));
+      details.push_back(finding.detail);
     }
-    EXPECT_EQ(found, lines);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(details, c.details);
   }
 }
 
@@ -173,13 +287,22 @@ TEST(CheckName, RunsAreTheShownTextInTheClientsColours)
     return pieces;
   };
   using Pieces = std::vector<std::pair<TColor, std::string>>;
-  const TColor white = 16777215, red = 255, green = 65280, magenta = 16711935;
+  const TColor white = 16777215, red = 255, green = 65280, yellow = 65535, magenta = 16711935;
+  const TColor orange = 0x006EFF; // OpenArena's ^8, red in the low byte
   EXPECT_EQ(runs(Q3A, "Me^1Red^7White"), (Pieces{{white, "Me"}, {red, "Red"}, {white, "White"}}));
   EXPECT_EQ(runs(Q3A, "^9Nine^aA^2^3"), (Pieces{{red, "NineA"}}));
-  EXPECT_EQ(runs(Q3A, "^^x^2y"), (Pieces{{magenta, "x"}, {green, "y"}}));
+  // A caret before a caret is drawn, and the second caret begins the next
+  // code: ^x, black, which colours nothing here.
+  EXPECT_EQ(runs(Q3A, "^^x^2y"), (Pieces{{white, "^"}, {green, "y"}}));
+  EXPECT_EQ(runs(Q3A, "^cYel"), (Pieces{{yellow, "Yel"}}));
+  EXPECT_EQ(runs(Q3A, "^\xB8x"), (Pieces{{magenta, "x"}})) << "^. after the wire";
   EXPECT_EQ(runs(Q3A, "^0Gone"), (Pieces{{white, "Gone"}}));
   EXPECT_EQ(runs(Q3A, "^1a;b"), (Pieces{{white, "UnnamedPlayer"}}));
+  EXPECT_EQ(runs(Q3A, "a\tb\r\n"), (Pieces{{white, "a\\x09b\\x0D\\x0A"}})) << "never a line break";
+  EXPECT_EQ(runs(OA, "^8Or^9a"), (Pieces{{orange, "Or^9a"}}));
+  EXPECT_EQ(runs(ETL, std::string(36, 'x')), Pieces{}) << "the player is dropped";
   EXPECT_EQ(runs(Sam, "^cff0000Red"), (Pieces{{white, "Red"}}));
+  EXPECT_EQ(runs(Sam, "a\tb"), (Pieces{{white, "a\\x09b"}}));
   EXPECT_EQ(runs(Sam, ""), Pieces{});
 }
 
@@ -190,6 +313,8 @@ TEST(CheckName, TheMeterCountsAgainstTheGamesLimits)
             "40 / 35 bytes | 35 visible");
   EXPECT_EQ(MeterText(CheckName(Q3A, "a;b").meter, ", "), "3 / 35 bytes, 13 visible");
   EXPECT_EQ(MeterText(CheckName(RtCW, "J\xF6rg").meter, ", "), "4 / 35 bytes, 3 visible");
+  EXPECT_EQ(MeterText(CheckName(ETL, std::string(36, 'x')).meter, ", "),
+            "36 / 35 bytes, 0 visible");
   EXPECT_EQ(MeterText(CheckName(Sam, "^cff0000Red^r").meter, ", "), "3 / 26 visible, 13 bytes");
 }
 
@@ -203,7 +328,7 @@ TEST(CheckTalkText, WarnsOfAChatTextTooLongToBeSent)
   const NameReport tooLong = CheckTalkText(std::string(257, 't'));
   ASSERT_EQ(tooLong.findings.size(), 1u);
   EXPECT_EQ(FindingLine(tooLong.findings[0]),
-            "warning: 257 bytes: a chat text of more than 256 bytes is never sent");
+            "warning: A chat text of more than 256 bytes is never sent; this one has 257");
   EXPECT_FALSE(tooLong.Refused());
   EXPECT_EQ(tooLong.shown, "") << "nobody sees it";
   EXPECT_TRUE(tooLong.runs.empty());

@@ -18,6 +18,7 @@ TEST(SamUndecorated, ShowsTheNameAsTheMenusDo)
       {"^f5Fast", "ast"},
       {"^xA", "^xA"}, // no tag: the caret stays
       {"^R", "^R"},
+      {"^oName", "Name"}, // a code of the engine's own
       {"abc^", "abc^"}, // a caret at the end stays
       {"^cff0000Red^r", "Red"},
       {"^cff", ""}, // arguments as far as the name goes

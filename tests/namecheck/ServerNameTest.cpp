@@ -64,7 +64,7 @@ TEST(CleanServerName, FollowsTheServersRules)
   };
   for (const CleanCase& c : cases)
   {
-    const CleanedName cleaned = CleanServerName(c.received);
+    const CleanedName cleaned = CleanServerName(InfoOf(Game::Quake3Arena), c.received);
     EXPECT_EQ(cleaned.text, c.text) << c.why;
     EXPECT_EQ(cleaned.visible, c.visible) << c.why;
     EXPECT_EQ(cleaned.unnamed, c.text == "UnnamedPlayer") << c.why;
@@ -88,15 +88,63 @@ TEST(GameColourNumber, IsTheByteAfterTheCaretMinusZeroModuloEight)
   }
 }
 
-TEST(RemoveForeignBytes, TakesOutEveryByteOf0x80AndAbove)
+// The other games' servers differ from id's in which pairs are codes, what
+// they do with black, and what others see of a name with nothing visible.
+TEST(CleanServerName, FollowsEachGamesServer)
 {
-  EXPECT_EQ(RemoveForeignBytes("J\xF6rg"), "Jrg");
+  struct Case
+  {
+    const char* why;
+    Game game;
+    std::string received;
+    std::string text;
+    bool coloursRemoved = false;
+    std::vector<std::string> blackCodes = {};
+  } const cases[] = {
+      {"ET keeps black", Game::EnemyTerritory, "^0Dark^8x", "^0Dark^8x"},
+      {"ETL keeps black", Game::EtLegacy, "^0Dark", "^0Dark"},
+      {"OA keeps black beside a colour", Game::OpenArena, "^0Dark^1X", "^0Dark^1X"},
+      {"OA keeps black beside white", Game::OpenArena, "Li^0ght", "Li^0ght"},
+      {"OA drops every code when all is black", Game::OpenArena, "^0Da^0rk", "Dark", true},
+      {"OA: no letter or digit at all", Game::OpenArena, "^1!!", "!!", true},
+      {"OA: ^9 is no code, its 9 is black", Game::OpenArena, "^0^9x", "^9x", true},
+      {"OA: nothing visible", Game::OpenArena, "^0", "Nameless<n>", true},
+      {"UrT: ^8 is orange, not black", Game::UrbanTerror, "^8a^0b^xc", "^8ab^xc", false, {"^0"}},
+      {"WoP: ^^ is no code", Game::WorldOfPadman, "^^0a", "^a", false, {"^0"}},
+      {"id: ^^ is a code", Game::Quake3Arena, "^^0a", "^^0a"},
+  };
+  for (const Case& c : cases)
+  {
+    const CleanedName cleaned = CleanServerName(InfoOf(c.game), c.received);
+    EXPECT_EQ(cleaned.text, c.text) << c.why;
+    EXPECT_EQ(cleaned.coloursRemoved, c.coloursRemoved) << c.why;
+    EXPECT_EQ(cleaned.blackCodes, c.blackCodes) << c.why;
+  }
+}
+
+TEST(RemoveForeignBytes, TakesOutWhatTheEnginesFilterTakes)
+{
+  EXPECT_EQ(RemoveForeignBytes("J\xF6rg", ForeignFilter::AllHigh), "Jrg");
   EXPECT_EQ(RemoveForeignBytes("\x80\xFF\x7F"
-                               "a"),
+                               "a",
+                               ForeignFilter::AllHigh),
             "\x7F"
             "a");
-  EXPECT_EQ(RemoveForeignBytes("\xE9\xE8"), "");
-  EXPECT_EQ(RemoveForeignBytes("^1Plain"), "^1Plain");
+  EXPECT_EQ(RemoveForeignBytes("\xE9\xE8", ForeignFilter::AllHigh), "");
+  EXPECT_EQ(RemoveForeignBytes("^1Plain", ForeignFilter::AllHigh), "^1Plain");
+  // Enemy Territory: 0x80 to 0xA0 and 0xFF; UTF-8 loses its second bytes.
+  EXPECT_EQ(RemoveForeignBytes("\x7F\x80\xA0\xA1\xFE\xFF", ForeignFilter::ControlsAndFF),
+            "\x7F\xA1\xFE");
+  EXPECT_EQ(RemoveForeignBytes("\xC3\xA0", ForeignFilter::ControlsAndFF), "\xC3");
+  EXPECT_EQ(RemoveForeignBytes("\x80\xFF", ForeignFilter::None), "\x80\xFF");
+}
+
+TEST(WireTranslation, TurnsPercentAndHighBytesIntoDots)
+{
+  EXPECT_EQ(WireTranslation("100%", false), "100.");
+  EXPECT_EQ(WireTranslation("\x7F\x80\xFF~", false), "\x7F..~");
+  EXPECT_EQ(WireTranslation("^\xB8", false), "^.");
+  EXPECT_EQ(WireTranslation("%\x80\xFF", true), ".\x80\xFF") << "between ET: Legacy programs";
 }
 
 } // namespace

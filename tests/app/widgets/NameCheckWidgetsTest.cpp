@@ -1,6 +1,7 @@
 // The strip that shows a name in its game's colours, and the list of findings.
 
 #include <QLabel>
+#include <QLayout>
 
 #include "app/widgets/ColouredTextStrip.h"
 #include "app/widgets/FindingList.h"
@@ -54,21 +55,25 @@ TEST(ColouredTextStrip, PaintsEachPieceInItsColourLeftToRight)
   EXPECT_EQ(strip.Text(), "");
 }
 
-TEST(FindingList, ShowsOneLineAFindingWithRefusalsInRed)
+TEST(FindingList, ShowsOneLineAFindingWithRefusalsInRedAndTheDetailAsTooltip)
 {
   FindingList list;
   list.resize(300, 60);
-  list.SetFindings({{true, "A ; in the name"}, {false, "Shown as <b>x</b>  &  y"}});
-  const QString html = list.Lines()->text();
-  EXPECT_TRUE(html.contains(QString("<span style=\"color:%1\">A ; in the name</span>")
-                                .arg(FindingList::RefusalColour().name())))
-      << html.toStdString();
-  EXPECT_TRUE(html.contains("<br>Shown as &lt;b&gt;x&lt;/b&gt;  &amp;  y")) << html.toStdString();
-  EXPECT_TRUE(html.contains("white-space:pre-wrap")) << "blanks stay as typed";
-  EXPECT_EQ(list.Findings().size(), 2);
+  list.SetFindings({{true, "A ; in the name", "0x3B"}, {false, "Shown as <b>x</b>  &  y", ""}});
+  ASSERT_EQ(list.Findings().size(), 2);
+  const QLabel* refusal = list.Line(0);
+  const QLabel* warning = list.Line(1);
+  EXPECT_EQ(refusal->text(), "A ; in the name");
+  EXPECT_EQ(refusal->toolTip(), "0x3B");
+  EXPECT_EQ(refusal->palette().color(QPalette::WindowText), FindingList::RefusalColour());
+  EXPECT_EQ(warning->text(), "Shown as <b>x</b>  &  y") << "blanks and markup stay as typed";
+  EXPECT_EQ(warning->textFormat(), Qt::PlainText);
+  EXPECT_NE(warning->palette().color(QPalette::WindowText), FindingList::RefusalColour());
+  list.widget()->layout()->activate();
+  EXPECT_LT(refusal->y(), warning->y()) << "in order, top down";
 
   list.SetFindings({});
-  EXPECT_EQ(list.Lines()->text(), "<div style=\"white-space:pre-wrap\"></div>");
+  EXPECT_TRUE(list.findChildren<QLabel*>().isEmpty());
 }
 
 } // namespace

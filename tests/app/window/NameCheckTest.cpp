@@ -103,22 +103,20 @@ TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
       {";",
        "UnnamedPlayer",
        "5 / 35 bytes" + Dot + "13 visible",
-       {"! A ; in the name: the game never sends it, others see UnnamedPlayer"}},
+       {"! Others will see UnnamedPlayer: the game never sends a name with a ; in it"}},
       {"\b", "Me", "4 / 35 bytes" + Dot + "2 visible", {}},
       {"^0",
        "Me",
        "6 / 35 bytes" + Dot + "2 visible",
-       {"Black colour codes (^0): the server removes them"}},
+       {"The server removes the black colours ^0"}},
       {"^",
        "Me",
        "7 / 35 bytes" + Dot + "2 visible",
-       {"Black colour codes (^0): the server removes them",
-        "A caret at the end: the server drops it"}},
+       {"The server removes the black colours ^0", "The server drops the caret at the end"}},
       {"7    You",
        "Me   You",
        "15 / 35 bytes" + Dot + "8 visible",
-       {"More than 3 spaces in a row: the server keeps 3",
-        "Black colour codes (^0): the server removes them"}},
+       {"The server keeps at most 3 spaces in a row", "The server removes the black colours ^0"}},
   };
   for (const Step& step : steps)
   {
@@ -150,10 +148,11 @@ TEST_F(NameCheckTest, TheGameFollowsThePageAndThePickedGame)
 
   ClickGame(2);
   EXPECT_EQ(Shown(), "Jrg");
-  EXPECT_EQ(Findings(), QStringList{"Bytes of 0x80 and above (0xF6): RtCW removes them"});
+  EXPECT_EQ(Findings(),
+            QStringList{BytesToQString("The game takes \xF6 out of the name before sending it")});
   ClickGame(0);
-  EXPECT_EQ(Shown(), BytesToQString("J\xF6rg")) << "Quake III Arena keeps the byte";
-  EXPECT_EQ(Findings(), QStringList());
+  EXPECT_EQ(Shown(), "J.rg") << "Quake III Arena keeps the byte, the network makes it a dot";
+  EXPECT_EQ(Findings(), QStringList{BytesToQString("Others will see a dot for each \xF6")});
 
   ChooseMenuPage(0);
   ClickPlayer(0);
@@ -169,7 +168,25 @@ TEST_F(NameCheckTest, TheGameFollowsThePageAndThePickedGame)
   Type(QString(253, 't'));
   EXPECT_EQ(Meter(), "257 / 256 bytes");
   EXPECT_EQ(Shown(), "") << "never sent";
-  EXPECT_EQ(Findings(), QStringList{"257 bytes: a chat text of more than 256 bytes is never sent"});
+  EXPECT_EQ(Findings(),
+            QStringList{"A chat text of more than 256 bytes is never sent; this one has 257"});
+}
+
+TEST_F(NameCheckTest, AFindingsTooltipIsItsDetail)
+{
+  PutConfig("q3/baseq3/q3config.cfg", "Me");
+  FormVelnor& form = StartOn(1);
+  ClickGame(0);
+  Type("%");
+  ASSERT_EQ(form.ListFindings->Findings().size(), 1);
+  EXPECT_EQ(form.ListFindings->Line(0)->toolTip(),
+            "id's Quake III Arena 1.32 engine's network code turns % and every byte of 0x80 and "
+            "above into a dot (0x25).");
+  Type(";");
+  ASSERT_EQ(form.ListFindings->Findings().size(), 1);
+  EXPECT_EQ(form.ListFindings->Line(0)->toolTip(),
+            "The engine leaves a userinfo value holding \\, ; or \" (0x3B) out of what it sends. "
+            "The server calls a player without a name UnnamedPlayer.");
 }
 
 TEST_F(NameCheckTest, CopyOutPutsTheNameOnTheClipboardInTheGamesForms)
@@ -196,7 +213,8 @@ TEST_F(NameCheckTest, CopyOutPutsTheNameOnTheClipboardInTheGamesForms)
   ASSERT_EQ(prompts.errors.size(), 1u);
   EXPECT_TRUE(prompts.errors[0].startsWith("Nothing was copied"))
       << prompts.errors[0].toStdString();
-  EXPECT_TRUE(prompts.errors[0].contains("A \\ in the name")) << prompts.errors[0].toStdString();
+  EXPECT_TRUE(prompts.errors[0].contains("the game never sends a name with a \\ in it"))
+      << prompts.errors[0].toStdString();
   EXPECT_EQ(clipboard->text(), "seta name \"^1Me\"") << "nothing copied";
 
   ChooseMenuPage(0);

@@ -3,6 +3,8 @@
 // order of a save and what a save leaves alone when it cannot or need not write.
 
 #include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/ColourPanel.h"
+#include "app/widgets/ColourValue.h"
 #include "app/widgets/ColouredTextStrip.h"
 #include "app/widgets/DirectoryList.h"
 #include "app/widgets/FileList.h"
@@ -11,6 +13,7 @@
 #include "app/widgets/PageControl.h"
 #include "app/widgets/PickList.h"
 #include "gamefiles/DemoTree.h"
+#include "markup/RecordingSurface.h"
 #include "tests/app/window/WindowFixture.h"
 
 #include <QCheckBox>
@@ -27,6 +30,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -467,7 +471,7 @@ TEST_F(TargetsTest, ANameTooLongIsRefusedBeforeTheBackupAndCanBeShortenedAndSave
   const Files before = Tree();
   Save();
   ASSERT_EQ(prompts.errors.size(), 1u);
-  EXPECT_TRUE(prompts.errors[0].contains("256 bytes")) << prompts.errors[0].toStdString();
+  EXPECT_TRUE(prompts.errors[0].contains("this one has 256")) << prompts.errors[0].toStdString();
   EXPECT_EQ(Tree(), before) << "no backup, no write";
   EXPECT_TRUE(form.NameModified);
 
@@ -689,11 +693,16 @@ TEST_F(TargetsTest, SaveRefusesANameTheGameWouldDropOrCrashOnAndWritesNothing)
     QString typed;
     QString finding;
   } const cases[] = {
-      {1, 0, "", ";", "Quake III Arena would drop or crash on this name.\nA ; in the name"},
-      {1, 2, "", QString(254, 'x'),
+      {1, 0, "", ";",
+       "Quake III Arena would drop or crash on this name.\n"
+       "Others will see UnnamedPlayer: the game never sends a name with a ; in it"},
+      {1, 2, "", QString(253, 'x'),
        "Return to Castle Wolfenstein would drop or crash on this name.\n"
-       "256 bytes: the game keeps a setting in 256 bytes"},
-      {2, -1, "autoexec.cfg", "\\", "Quake III Arena would drop or crash on this name.\nA \\ in"},
+       "Others will see UnnamedPlayer: the game empties a name of 255 bytes or more (this one "
+       "has 255)"},
+      {2, -1, "autoexec.cfg", "\\",
+       "Quake III Arena would drop or crash on this name.\n"
+       "Others will see UnnamedPlayer: the game never sends a name with a \\ in it"},
   };
   for (const Case &c : cases)
   {
@@ -741,7 +750,7 @@ TEST_F(TargetsTest, TheFilesPageTellsTheGameOfAConfigByItsNameAndTheUserCanChang
   form.ComboFileGame->setFocus();
   QTest::keyClick(form.ComboFileGame, Qt::Key_Home);
   EXPECT_EQ(form.ComboFileGame->Text(), "Quake III Arena");
-  EXPECT_EQ(form.PanelShown->Text(), QString::fromUtf8("J\u00F6rg")) << "the user's choice holds";
+  EXPECT_EQ(form.PanelShown->Text(), "J.rg") << "the user's choice holds";
 
   ClickFile("autoexec.cfg");
   EXPECT_EQ(form.ComboFileGame->Text(), "Quake III Arena");
@@ -750,6 +759,78 @@ TEST_F(TargetsTest, TheFilesPageTellsTheGameOfAConfigByItsNameAndTheUserCanChang
   EXPECT_EQ(form.ComboFileGame->Text(), "Quake III Team Arena");
   ClickFile("Player0.plr");
   EXPECT_FALSE(form.ComboFileGame->isEnabled());
+  EXPECT_TRUE(prompts.errors.empty());
+}
+
+// The colours of the characters the preview draws.
+std::vector<TColor> PreviewColours(FormVelnor& form)
+{
+  RecordingSurface surface;
+  form.SetPreviewCanvas(&surface);
+  form.DrawPreview();
+  form.SetPreviewCanvas(nullptr);
+  std::vector<TColor> colours;
+  for (const DrawnCharacter& character : surface.characters)
+  {
+    colours.push_back(character.fontColor);
+  }
+  return colours;
+}
+
+// The colours of the characters the strip of what others see shows.
+std::vector<TColor> StripColours(const FormVelnor& form)
+{
+  std::vector<TColor> colours;
+  for (const ColouredPiece& piece : form.PanelShown->Pieces())
+  {
+    colours.insert(colours.end(), static_cast<std::size_t>(piece.text.size()),
+                   widgets::TColorOf(piece.colour));
+  }
+  return colours;
+}
+
+TEST_F(TargetsTest, PreviewStripPalettesAndKillAllTagsFollowTheGameOfTheTarget)
+{
+  Put("q3/baseq3/q3config.cfg", ConfigBytes("seta name \"^cYel^^x\"\r\n"));
+  Put("files/etmain/profiles/Me/etconfig.cfg", ConfigBytes("seta name \"^xOrg^Dazu\"\r\n"));
+  Put("files/q3ut4/q3config.cfg", ConfigBytes("seta name \"^8Org^9Oli\"\r\n"));
+  FormVelnor& form = StartOn(1);
+  const TColor yellow = 0x00FFFF, orange = 0x0080FF, azure = 0xFF8000;
+
+  // Quake III Arena: ^c is yellow, ^^ draws a caret and ^x is then a code.
+  ClickGame(0);
+  EXPECT_EQ(PreviewColours(form), (std::vector<TColor>{yellow, yellow, yellow, yellow}));
+  EXPECT_EQ(StripColours(form), PreviewColours(form));
+  EXPECT_EQ(form.Q3ColorPanels[8]->Colour(), Q3Palette[8]);
+  prompts.ExpectQuestion("Do you really want to delete all tags?", true);
+  QTest::mouseClick(form.ButtonKillTags, Qt::LeftButton);
+  EXPECT_EQ(form.EditName->text(), "Yel^") << "the drawn caret stays";
+
+  // Enemy Territory, told by the profile's folder: its 32 colours.
+  ChooseMenuPage(2);
+  OpenDirectory(Games("files/etmain"));
+  OpenDirectory(Games("files/etmain/profiles"));
+  OpenDirectory(Games("files/etmain/profiles/Me"));
+  ClickFile("etconfig.cfg");
+  EXPECT_EQ(form.ComboFileGame->Text(), "Wolfenstein: Enemy Territory");
+  EXPECT_EQ(PreviewColours(form), (std::vector<TColor>{orange, orange, orange, azure, azure, azure}));
+  EXPECT_EQ(StripColours(form), PreviewColours(form));
+  EXPECT_EQ(form.Q3ColorPanels[8]->Colour(), Q3Palette[8]) << "32 codes: the panels stay";
+
+  // Urban Terror: ^8 and ^9 are its own colours, on the panels too.
+  OpenDirectory(Games("files"));
+  OpenDirectory(Games("files/q3ut4"));
+  ClickFile("q3config.cfg");
+  EXPECT_EQ(form.ComboFileGame->Text(), "Urban Terror");
+  const TColor urtOrange = 0x214FE0, olive = 0x304C4A;
+  EXPECT_EQ(PreviewColours(form),
+            (std::vector<TColor>{urtOrange, urtOrange, urtOrange, olive, olive, olive}));
+  EXPECT_EQ(StripColours(form), PreviewColours(form));
+  EXPECT_EQ(form.Q3ColorPanels[8]->Colour(), urtOrange);
+  EXPECT_EQ(form.Q3ColorPanels[9]->Colour(), olive);
+  form.EditName->setCursorPosition(0);
+  QTest::mouseClick(form.Q3ColorPanels[9], Qt::LeftButton);
+  EXPECT_EQ(form.EditName->text(), "^9^8Org^9Oli");
   EXPECT_TRUE(prompts.errors.empty());
 }
 
