@@ -159,8 +159,9 @@ trap 'exit 1' INT TERM HUP
 started=$SECONDS
 
 # env and its arguments that give a game program FOLDER as its home, with the
-# XDG folders inside it, in the array home. The game is started through env, so
-# that its process id is the one to stop.
+# XDG folders inside it, in the array home: Mesa keeps its shader cache in
+# XDG_CACHE_HOME, else below the home the password file names, not HOME. The
+# game is started through env, so that its process id is the one to stop.
 in_home() {
   local folder=$1
   mkdir -p "$folder"
