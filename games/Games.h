@@ -46,7 +46,8 @@ enum class BlackCodes
 {
   Removed,            // a code of colour number 0 is dropped (id's game code)
   Kept,               // left as they are
-  KeptUnlessAllBlack, // kept, unless no letter or digit has another colour: then every code goes
+  KeptUnlessAllBlack, // kept, unless no letter or digit of the cleaned name has another
+                      // colour: then every code goes
 };
 
 /// Which pairs of a caret and the byte after it a game's server takes for a
@@ -58,6 +59,21 @@ enum class ServerCodes
   AsClients, // the pairs the game's clients draw as codes, with their colour numbers
 };
 
+/// The routine a game's server cleans a name with; both drop leading spaces,
+/// keep at most 3 spaces in a row and cut the name at the limit.
+enum class ServerCleaning
+{
+  // id's: a run of spaces goes on across colour codes; a code is kept only
+  // when both its bytes fit; a caret at the end is dropped; a kept space is
+  // visible, so "^1 " stays.
+  Id,
+  // ioquake3's: byte by byte, so a caret may be left last at the limit; a code
+  // ends a run of spaces; a caret at the end stays; spaces alone are nothing
+  // visible. A caret and the byte after it are taken for a code as the game
+  // code sees them in what it has kept so far.
+  IoQuake3,
+};
+
 /// What a Quake III engine game's server does with the name a client sends;
 /// what it makes of the name is what every other player sees.
 struct ServerNameRules
@@ -65,6 +81,7 @@ struct ServerNameRules
   std::size_t limit;     // bytes it keeps, colour codes included
   std::size_t dropsFrom; // a name of this many bytes or more gets the player dropped; 0: never
   bool dropsEmpty;       // a client that sends no name is dropped
+  ServerCleaning cleaning;
   ServerCodes codes;
   BlackCodes black;
   std::string_view unnamed; // what others see when nothing visible is left

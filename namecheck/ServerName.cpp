@@ -1,5 +1,8 @@
 #include "namecheck/ServerName.h"
 
+#include <cstddef>
+#include <utility>
+
 namespace velnor
 {
 
@@ -10,15 +13,10 @@ constexpr char Caret = '^';
 constexpr std::size_t MostSpacesInARow = 3;
 constexpr int BlackNumber = 0;
 
-// The colour number of the code that the caret at index i begins as the
-// server reads it, or -1 when the server takes no code there.
-int ServerCodeNumber(const GameInfo& game, std::string_view name, std::size_t i)
+// The colour number of the code that a caret and the byte make as the server
+// reads them, or -1 when the server takes them for no code.
+int ServerCodeNumber(const GameInfo& game, char byte)
 {
-  if (name[i] != Caret || i + 1 >= name.size())
-  {
-    return -1;
-  }
-  const char byte = name[i + 1];
   switch (game.server.codes)
   {
   case ServerCodes::AnyByte:
@@ -29,6 +27,12 @@ int ServerCodeNumber(const GameInfo& game, std::string_view name, std::size_t i)
     return game.colours->colourNumber(static_cast<unsigned char>(byte));
   }
   return -1;
+}
+
+// The colour number of the code that the caret at index i begins, or -1.
+int ServerCodeAt(const GameInfo& game, std::string_view name, std::size_t i)
+{
+  return name[i] == Caret && i + 1 < name.size() ? ServerCodeNumber(game, name[i + 1]) : -1;
 }
 
 bool IsLetterOrDigit(char c)
@@ -43,7 +47,7 @@ bool SomeLetterOrDigitHasColour(const GameInfo& game, std::string_view name)
   int colour = game.colours->startNumber;
   for (std::size_t i = 0; i < name.size(); ++i)
   {
-    const int number = ServerCodeNumber(game, name, i);
+    const int number = ServerCodeAt(game, name, i);
     if (number >= 0)
     {
       colour = number;
@@ -57,28 +61,31 @@ bool SomeLetterOrDigitHasColour(const GameInfo& game, std::string_view name)
   return false;
 }
 
-} // namespace
-
-int GameColourNumber(char code)
+// The name without its codes.
+std::string WithoutCodes(const GameInfo& game, std::string_view name)
 {
-  // Unsigned arithmetic gives the same number as the games' signed one: 256
-  // is a multiple of 8.
-  return static_cast<int>((static_cast<unsigned char>(code) - unsigned{'0'}) & 7u);
+  std::string kept;
+  for (std::size_t i = 0; i < name.size(); ++i)
+  {
+    if (ServerCodeAt(game, name, i) >= 0)
+    {
+      ++i;
+    }
+    else
+    {
+      kept += name[i];
+    }
+  }
+  return kept;
 }
 
-std::string UnnamedText(const ServerNameRules& rules)
-{
-  return std::string(rules.unnamed) + (rules.unnamedNumbered ? "<n>" : "");
-}
-
-CleanedName CleanServerName(const GameInfo& game, std::string_view received)
+// id's routine; returns whether something visible is left.
+bool CleanLikeId(const GameInfo& game, std::string_view received, CleanedName& cleaned)
 {
   const ServerNameRules& rules = game.server;
-  const bool dropEveryCode =
-      rules.black == BlackCodes::KeptUnlessAllBlack && !SomeLetterOrDigitHasColour(game, received);
-  CleanedName cleaned;
   std::string& out = cleaned.text;
   std::size_t spacesInARow = 0;
+  bool visible = false;
   for (std::size_t i = 0; i < received.size(); ++i)
   {
     const char c = received[i];
@@ -87,15 +94,10 @@ CleanedName CleanServerName(const GameInfo& game, std::string_view received)
       cleaned.trailingCaret = true;
       break;
     }
-    const int number = ServerCodeNumber(game, received, i);
+    const int number = ServerCodeAt(game, received, i);
     if (number >= 0)
     {
       const std::string code{Caret, received[++i]};
-      if (dropEveryCode)
-      {
-        cleaned.coloursRemoved = true;
-        continue;
-      }
       if (number == BlackNumber && rules.black == BlackCodes::Removed)
       {
         cleaned.blackCodes.push_back(code);
@@ -132,12 +134,91 @@ CleanedName CleanServerName(const GameInfo& game, std::string_view received)
       break;
     }
     out += c;
-    ++cleaned.visible;
+    visible = true;
   }
-  if (cleaned.visible == 0)
+  return visible;
+}
+
+// ioquake3's routine; returns whether something visible is left.
+bool CleanLikeIoQuake3(const GameInfo& game, std::string_view received, CleanedName& cleaned)
+{
+  const ServerNameRules& rules = game.server;
+  std::string& out = cleaned.text;
+  std::size_t i = received.find_first_not_of(' ');
+  cleaned.leadingSpaces = i == std::string_view::npos ? received.size() : i;
+  std::size_t spacesInARow = 0;
+  // Bytes kept that are neither spaces nor codes, as the game code counts them.
+  std::ptrdiff_t counted = 0;
+  for (; i < received.size() && out.size() < rules.limit; ++i)
+  {
+    const char c = received[i];
+    if (c == ' ')
+    {
+      if (spacesInARow >= MostSpacesInARow)
+      {
+        ++cleaned.extraSpaces;
+        continue;
+      }
+      ++spacesInARow;
+      out += c;
+      continue;
+    }
+    // A code is told by the byte kept last: the caret the loop kept before.
+    const int number = !out.empty() && out.back() == Caret ? ServerCodeNumber(game, c) : -1;
+    if (number >= 0)
+    {
+      --counted; // the caret was counted when it was kept
+      if (number == BlackNumber && rules.black == BlackCodes::Removed)
+      {
+        cleaned.blackCodes.push_back({Caret, c});
+        out.pop_back();
+        continue;
+      }
+    }
+    else
+    {
+      spacesInARow = 0;
+      ++counted;
+    }
+    out += c;
+  }
+  cleaned.cut = i < received.size();
+  return counted != 0;
+}
+
+} // namespace
+
+int GameColourNumber(char code)
+{
+  // Unsigned arithmetic gives the same number as the games' signed one: 256
+  // is a multiple of 8.
+  return static_cast<int>((static_cast<unsigned char>(code) - unsigned{'0'}) & 7u);
+}
+
+std::string UnnamedText(const ServerNameRules& rules)
+{
+  return std::string(rules.unnamed) + (rules.unnamedNumbered ? "<n>" : "");
+}
+
+CleanedName CleanServerName(const GameInfo& game, std::string_view received)
+{
+  CleanedName cleaned;
+  bool visible = game.server.cleaning == ServerCleaning::Id
+                     ? CleanLikeId(game, received, cleaned)
+                     : CleanLikeIoQuake3(game, received, cleaned);
+  if (game.server.black == BlackCodes::KeptUnlessAllBlack &&
+      !SomeLetterOrDigitHasColour(game, cleaned.text))
+  {
+    std::string plain = WithoutCodes(game, cleaned.text);
+    cleaned.coloursRemoved = plain != cleaned.text;
+    cleaned.text = std::move(plain);
+  }
+  cleaned.visible = WithoutCodes(game, cleaned.text).size();
+  visible = visible && !cleaned.text.empty();
+  if (!visible)
   {
     cleaned.unnamed = true;
-    cleaned.text = UnnamedText(rules);
+    cleaned.text = UnnamedText(game.server);
     cleaned.visible = cleaned.text.size();
   }
   return cleaned;

@@ -41,18 +41,19 @@ int GameColourNumber(char code);
 /// which nobody knows before it connects.
 std::string UnnamedText(const ServerNameRules& rules);
 
-/// The server's cleaning of a received name, by the game's rules:
-/// - a space is dropped while nothing has been kept yet, and in a run of spaces
-///   only the first 3 are kept (colour codes do not end a run);
-/// - a caret and the byte after it that the server takes for a code (see
-///   ServerCodes) are kept as both bytes; a black one (colour number 0) is
-///   dropped where the server removes black; where it keeps black unless no
-///   letter or digit has another colour, in that case every code is dropped;
-///   a caret that is the last byte is dropped;
-/// - the name ends where the next character, or both bytes of a code, would
-///   take it beyond the limit;
-/// - a result without a visible character (empty, or codes alone) becomes
-///   UnnamedText. A kept space is visible: "^1 " stays.
+/// The server's cleaning of a received name, by the game's rules
+/// (ServerNameRules):
+/// - leading spaces are dropped, and in a run of spaces only the first 3 are
+///   kept;
+/// - a caret and the byte after it that the server takes for a code are kept
+///   as both bytes, or dropped where the server removes black and the code's
+///   colour number is 0;
+/// - the name is cut at the limit;
+/// - where the server keeps black unless no letter or digit has another
+///   colour, and none has, every code of the cleaned name goes;
+/// - a result without a visible character becomes UnnamedText.
+/// How each of these goes in detail differs between id's routine and
+/// ioquake3's (see ServerCleaning).
 CleanedName CleanServerName(const GameInfo& game, std::string_view received);
 
 /// A setting's value after the engine's foreign-byte filter.

@@ -106,6 +106,9 @@ compare() {
   local i predicted wrong=0
   for i in "${!names[@]}"; do
     predicted=$(others_see "$(printf '%b' "${names[i]}")")
+    # check cannot know the client number the server gives a nameless player
+    # ("Nameless<n>"); the test's client is number 0.
+    predicted=${predicted//<n>/0}
     if [ "$predicted" != "${announced[i]}" ]; then
       wrong=$((wrong + 1))
       printf '"%s": the server announced "%s", velnor-cli check says "%s"\n' "${names[i]}" \

@@ -97,7 +97,9 @@ std::vector<CheckCase> Cases()
       {UrT, "^8Org^0x", {"black-code"}, "^8Orgx"},
       {Q3A, "^Ha^hb^1c", {"black-code"}, "ab^1c"},
       {Q3A, "^^", {"nothing-visible"}, "UnnamedPlayer"},
-      {WoP, "^^", {"trailing-caret"}, "^"},
+      {WoP, "^^", {}, "^^"}, // ioquake3's game code: no code, and a caret at the end stays
+      {OA, "Caret^", {}, "Caret^"},
+      {OA, "^7 ", {"colours-removed", "nothing-visible"}, "Nameless<n>"}, // a space is nothing
       {RtCW, "\xF6\xE9", {"foreign-bytes", "nothing-visible"}, "UnnamedPlayer"},
       {Q3A, "", {"empty"}, "UnnamedPlayer"},
       {Q3A, " ^1Me", {"leading-spaces"}, "^1Me"},

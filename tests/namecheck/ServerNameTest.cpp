@@ -110,7 +110,13 @@ TEST(CleanServerName, FollowsEachGamesServer)
       {"OA: ^9 is no code, its 9 is black", Game::OpenArena, "^0^9x", "^9x", true},
       {"OA: nothing visible", Game::OpenArena, "^0", "Nameless<n>", true},
       {"UrT: ^8 is orange, not black", Game::UrbanTerror, "^8a^0b^xc", "^8ab^xc", false, {"^0"}},
-      {"WoP: ^^ is no code", Game::WorldOfPadman, "^^0a", "^a", false, {"^0"}},
+      {"WoP: ^^ is no code", Game::WorldOfPadman, "^^1a", "^^1a"},
+      // ioquake3's routine tells a code by the byte it kept last: once the
+      // black code went, the caret before it makes a code with the b.
+      {"WoP: black", Game::WorldOfPadman, "a^^0b", "a^b", false, {"^0"}},
+      {"WoP: a code ends a run of spaces", Game::WorldOfPadman, "a  ^1  b", "a  ^1  b"},
+      {"WoP: cut byte by byte", Game::WorldOfPadman, std::string(34, 'x') + "^1y",
+       std::string(34, 'x') + "^"},
       {"id: ^^ is a code", Game::Quake3Arena, "^^0a", "^^0a"},
   };
   for (const Case& c : cases)
