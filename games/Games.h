@@ -105,7 +105,9 @@ struct GameInfo
   bool usesProfiles;                 // the config lies in <gameFolder>/profiles/<profile>/
   std::string_view defaultName;      // the name the game registers when no config set one
   ServerNameRules server;
-  std::size_t nameField; // bytes the game's own name field takes; 0: not known
+  // What the game's own name field takes: bytes, codes included (Quake III
+  // engine), or visible characters (Serious Sam); 0: not known.
+  std::size_t nameField;
 };
 
 /// A place below a user's folder where a game's engine keeps its files.

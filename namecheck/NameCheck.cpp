@@ -122,7 +122,7 @@ NameReport CheckName(Game game, std::string_view name)
     facts.undecorated = SamUndecorated(name);
     report.shown = facts.undecorated;
     report.runs = PlainRuns(report.shown);
-    report.meter = {{facts.undecorated.size(), SamNameFieldLimit, "visible"},
+    report.meter = {{facts.undecorated.size(), facts.game.nameField, "visible"},
                     {name.size(), 0, "bytes"}};
   }
   report.findings = FindingsOf(facts, TextKind::Name);

@@ -520,8 +520,9 @@ const auto Table = std::to_array<NameRule>({
     {"visible-field", Dialect::Sam, TextKind::Name, Weight::Warn,
      [](const NameFacts& f)
      {
-       return When(f.undecorated.size() > SamNameFieldLimit,
-                   "The game's own name field takes " + std::to_string(SamNameFieldLimit) +
+       const std::size_t field = f.game.nameField;
+       return When(field != 0 && f.undecorated.size() > field,
+                   "The game's own name field takes " + std::to_string(field) +
                        " visible characters; this name shows " +
                        std::to_string(f.undecorated.size()),
                    "The field refuses a key once the name shows more than 25 characters, "

@@ -4,16 +4,11 @@
 // menus and the server list show the name undecorated, by rules of their own
 // that differ from StripTags, and the name ends at its first zero byte.
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace velnor
 {
-
-/// Visible characters the game's own name field lets a player type: it refuses
-/// a key once the name shows more than 25.
-inline constexpr std::size_t SamNameFieldLimit = 26;
 
 /// The name as far as the game reads it: up to its first zero byte.
 std::string_view SamStoredName(std::string_view name);
