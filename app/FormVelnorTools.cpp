@@ -90,7 +90,8 @@ void FormVelnor::Q3ColorPanelClick(int tag)
 {
   // The game's own codes where it offers one for every panel, else ^0 to ^9.
   const ColourCodes* codes = PanelGameCodes();
-  InsertAtCaret(codes != nullptr ? "^" + std::string(1, codes->toolCodes[static_cast<std::size_t>(tag)])
+  const auto panel = static_cast<std::size_t>(tag);
+  InsertAtCaret(codes != nullptr ? "^" + std::string(1, codes->toolCodes[panel])
                                  : "^" + std::to_string(tag));
 }
 
