@@ -34,8 +34,7 @@ void Lay(benchmark::State& state, Game game, std::size_t letters, std::size_t bu
   }
 }
 
-// 127 letters leave room for 64 codes: the most work of any length (the
-// search runs once within the budget and once without, for the note).
+// 127 letters leave room for 64 codes: the most work of any length.
 void BM_EnemyTerritory255Bytes(benchmark::State& state)
 {
   Lay(state, Game::EnemyTerritory, 127, 255);

@@ -60,4 +60,8 @@ struct CodePlan
 /// need a code, or an end code, beyond maxCodes).
 std::optional<CodePlan> PlanCodes(const PlanInput& input);
 
+/// The least error of any plan, however many codes it takes (maxCodes is not
+/// looked at): what the letters would show without a budget.
+double LeastError(const PlanInput& input);
+
 } // namespace velnor

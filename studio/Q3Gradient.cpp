@@ -91,7 +91,7 @@ public:
                          " bytes without them; the budget is " + std::to_string(m_request.budget));
     }
     return Laid(m_request, m_name, m_tokens, m_range, Middle(input, *plan, endCode),
-                BudgetNote(input, *plan, enough));
+                BudgetNote(input, *plan));
   }
 
 private:
@@ -190,16 +190,10 @@ private:
   }
 
   // Says so when the budget kept letters from their nearest colours.
-  std::string BudgetNote(const PlanInput& input, const CodePlan& plan, std::size_t enough) const
+  std::string BudgetNote(const PlanInput& input, const CodePlan& plan) const
   {
-    if (input.maxCodes >= enough)
-    {
-      return {};
-    }
-    PlanInput free = input;
-    free.maxCodes = enough;
-    const std::optional<CodePlan> best = PlanCodes(free);
-    if (!best || best->error >= plan.error)
+    // Sums of the same errors by other paths may differ in their last bits.
+    if (plan.error <= LeastError(input) + 1e-12)
     {
       return {};
     }
