@@ -2,12 +2,17 @@
 
 #include "gamefiles/GameFiles.h"
 #include "studio/DialectGradients.h"
+#include "studio/NameTokens.h"
 
 namespace velnor
 {
 
 GradientResult ApplyGradient(const GradientRequest& request, std::string_view name)
 {
+  if (request.gradient.stops.empty())
+  {
+    return NotLaid(request, name, "No colour to lay: the gradient has no stop");
+  }
   const GameInfo& game = InfoOf(request.game);
   if (game.dialect == Dialect::Sam)
   {

@@ -52,9 +52,9 @@ struct GradientRequest
 
 struct GradientResult
 {
-  /// False when the gradient could not be laid (no letter in the range, or not
-  /// even one colour tag or code fits the budget): text is then the name as
-  /// it was, and note says why.
+  /// False when the gradient could not be laid (no stop, no visible character
+  /// in the range, or not even one colour tag or code fits the budget): text
+  /// is then the name as it was, and note says why.
   bool applied = false;
   std::string text;
   /// Where the coloured range stands in text, as the editing box counts, so a
@@ -70,8 +70,8 @@ struct GradientResult
 };
 
 /// The gradient laid over the name as the request says. The result never
-/// holds more than request.budget bytes (unless not applied). Needs at least
-/// one stop.
+/// holds more than request.budget bytes (unless not applied). A gradient
+/// without a stop lays nothing.
 GradientResult ApplyGradient(const GradientRequest& request, std::string_view name);
 
 /// The budget of a gradient unless the player chooses another: for a Quake III

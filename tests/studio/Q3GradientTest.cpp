@@ -499,6 +499,11 @@ TEST(Q3Gradient, NothingToColourOrNoRoomLeavesTheName)
     EXPECT_EQ(result.text, row.name);
     EXPECT_EQ(result.note, row.note);
   }
+  const GradientResult none =
+      ApplyGradient({.game = Game::Quake3Arena, .gradient = {}, .budget = 35}, "abc");
+  EXPECT_FALSE(none.applied);
+  EXPECT_EQ(none.text, "abc");
+  EXPECT_EQ(none.note, "No colour to lay: the gradient has no stop");
 }
 
 } // namespace
