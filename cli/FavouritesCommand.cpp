@@ -92,8 +92,9 @@ Favourites Read(const std::string& path)
   Favourites favourites = ReadFavourites(path);
   for (const SkippedLine& skipped : favourites.Skipped())
   {
-    std::fprintf(stderr, "velnor-cli: %s line %zu skipped: %s\n", path.c_str(), skipped.line,
-                 skipped.reason.c_str());
+    const std::string message =
+        path + " line " + std::to_string(skipped.line) + " skipped: " + skipped.reason;
+    std::fprintf(stderr, "velnor-cli: %s\n", message.c_str());
   }
   return favourites;
 }
