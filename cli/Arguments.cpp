@@ -1,7 +1,6 @@
 #include "cli/Arguments.h"
 
 #include "markup/CodePage.h"
-#include "namecheck/Game.h"
 
 #include <charconv>
 
@@ -17,16 +16,6 @@ std::string TextArgument(const std::string& argument)
 #endif
 }
 
-Game GameArgument(const std::string& key)
-{
-  const std::optional<Game> game = GameOfKey(key);
-  if (!game)
-  {
-    throw UsageError("--game takes one of " + GameKeys(", ") + ", not \"" + key + "\"");
-  }
-  return *game;
-}
-
 long long ParseInteger(const std::string& text, const std::string& what)
 {
   long long value = 0;
@@ -37,6 +26,15 @@ long long ParseInteger(const std::string& text, const std::string& what)
     throw UsageError(what + " must be a whole number, not \"" + text + "\"");
   }
   return value;
+}
+
+const std::string& OptionValue(const Arguments& args, std::size_t& i)
+{
+  if (i + 1 >= args.size())
+  {
+    throw UsageError(args[i] + " needs a value");
+  }
+  return args[++i];
 }
 
 void TakeOperand(const Arguments& args, std::size_t& i, std::optional<std::string>& operand,

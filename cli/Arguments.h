@@ -2,8 +2,6 @@
 
 // The command line of velnor-cli: arguments are bytes, taken as they stand.
 
-#include "games/Games.h"
-
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -27,11 +25,12 @@ public:
 /// table as in the window. On Linux the argument's bytes are taken as they stand.
 std::string TextArgument(const std::string& argument);
 
-/// The game of a --game argument: a key of the table of games.
-Game GameArgument(const std::string& key);
-
 /// The argument as a whole decimal number (an optional minus sign, then digits).
 long long ParseInteger(const std::string& text, const std::string& what);
+
+/// The value of the option args[i], the argument after it; i moves onto it.
+/// A wrong command line when there is none.
+const std::string& OptionValue(const Arguments& args, std::size_t& i);
 
 /// Takes args[i], which is no option the command knows, as the command's one
 /// operand (named what in messages): "--" takes the argument after it as it

@@ -1,6 +1,7 @@
 // check: what a game will make of a name, from the shell, before it is saved.
 
 #include "cli/Commands.h"
+#include "cli/GameOption.h"
 #include "namecheck/NameCheck.h"
 
 #include <cstdio>
@@ -37,7 +38,7 @@ CheckOptions ParseCheck(const Arguments& args)
       {
         throw UsageError("--game needs one of " + GameKeys(", "));
       }
-      options.game = GameArgument(args[++i]);
+      options.game = GameOfOption(args[++i]);
     }
     else
     {
@@ -56,10 +57,8 @@ void PrintLine(std::string_view text)
 
 } // namespace
 
-int RunCheck(const Arguments& args)
+void PrintReport(const NameReport& report)
 {
-  const CheckOptions options = ParseCheck(args);
-  const NameReport report = CheckName(options.game, options.name);
   // The first line is what others see, the second the meter; a finding's
   // detail follows it, indented.
   PrintLine(VisibleText(report.shown));
@@ -72,6 +71,13 @@ int RunCheck(const Arguments& args)
       PrintLine("  " + finding.detail);
     }
   }
+}
+
+int RunCheck(const Arguments& args)
+{
+  const CheckOptions options = ParseCheck(args);
+  const NameReport report = CheckName(options.game, options.name);
+  PrintReport(report);
   return report.Refused() ? RefusedStatus : 0;
 }
 

@@ -1,6 +1,7 @@
 // strip and render: the markup routines and the preview renderer from the shell.
 
 #include "cli/Commands.h"
+#include "cli/GameOption.h"
 #include "games/Games.h"
 #include "markup/Markup.h"
 #include "markup/Preview.h"
@@ -63,7 +64,7 @@ RenderOptions ParseRender(const Arguments& args)
     }
     else if (arg == "--game")
     {
-      options.q3Codes = InfoOf(GameArgument(value())).colours;
+      options.q3Codes = InfoOf(GameOfOption(value())).colours;
     }
     else if (arg == "--ticks")
     {
