@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,9 +51,11 @@ protected:
   // The game path of Enemy Territory below the temporary folder.
   std::string Path() const { return Utf8FromPath(dir.path()) + PathSeparator; }
 
-  std::string File(const std::string& relative) const
+  // The file below the temporary folder, written with "/" as this system writes it.
+  std::string File(std::string relative) const
   {
-    return Utf8FromPath(dir.path() / relative);
+    std::replace(relative.begin(), relative.end(), '/', PathSeparator);
+    return Path() + relative;
   }
 
   // A profile as the game makes it: its name in profile.dat, its config.

@@ -144,7 +144,7 @@ TEST(ReadSettingsFile, AnOldFileReadsAsBeforeAndLeavesTheNewPathsToDiscovery)
 
   const Settings settings = ReadSettingsFile(ini, registry, places);
 
-  const std::string oaHome = places.home + "/.openarena/";
+  const std::string oaHome = places.home + PathSeparator + ".openarena" + PathSeparator;
   const std::array<std::string, std::size(AllGameLookups)> paths = {
     "/tfe/", "/tse/", "/q3a/", "/q3ta/", "/rtcw/", oaHome, "", "", "", ""};
   EXPECT_EQ(settings.GamePaths, paths);
