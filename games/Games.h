@@ -176,8 +176,9 @@ struct ProgramSettings
   std::string_view dedicated;  // 1 or 2: a dedicated server
 };
 
-/// The same in every engine of the family; ioquake3 and its games take the base
-/// folder too (Debian's OpenArena runs ioquake3 with "+set com_basegame baseoa").
+/// The game folder and the dedicated server are set so in every engine of the
+/// family; the base folder is ioquake3's and its games' (Debian's OpenArena runs
+/// ioquake3 with "+set com_basegame baseoa").
 inline constexpr ProgramSettings QuakeProgramSettings{
     .gameFolder = "fs_game", .baseFolder = "com_basegame", .dedicated = "dedicated"};
 
