@@ -221,7 +221,8 @@ public:
   /// Lists every place each game was found, and puts the one picked into its
   /// game's path.
   void ButtonFindGamesClick();
-  /// The game's path edit on the Config page.
+  /// The game's path edit on the Config page; nullptr for a game path the page
+  /// has no row for yet.
   QLineEdit* GamePathEdit(GameLookup game) const;
   /// Shows beside the game's path where it came from.
   void ShowPathSource(GameLookup game, PathSource source);
@@ -308,6 +309,9 @@ private:
   Clock& m_clock;
   const RegistryReader& m_registry;
   HomePlaces m_places;
+  // The game paths read at start, kept for the settings file at close where
+  // the Config page has no row for them.
+  std::array<std::string, std::size(AllGameLookups)> m_gamePathsRead;
   ProcessLister m_processes;
   EventBoundary m_boundary;
   std::unique_ptr<GameFiles> m_files;

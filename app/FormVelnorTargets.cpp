@@ -103,8 +103,9 @@ std::string FormVelnor::ControlsPathOf(int player) const
 
 std::string FormVelnor::Q3ConfigPathOf(int game) const
 {
-  const QLineEdit* const paths[] = {EditConfigQ3APath, EditConfigQ3TAPath, EditConfigRtCWPath};
-  return Q3ConfigPath(NativePath(paths[game]->text()), game);
+  // The page lists the game paths that follow the two Encounters'.
+  const GameLookup lookup = AllGameLookups[static_cast<std::size_t>(game) + 2];
+  return GameConfigPath(NativePath(GamePathEdit(lookup)->text()), InfoOf(lookup).game);
 }
 
 void FormVelnor::ComboSamGameSelect()

@@ -1,6 +1,10 @@
 // velnor-cli's game-file commands, run as a program on files in a temporary folder.
 
+#include "settings/GamePaths.h"
+#include "settings/GameProfiles.h"
+#include "settings/Settings.h"
 #include "tests/gamefiles/Support.h"
+#include "tests/support/FakeRegistry.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -189,6 +193,46 @@ TEST(VelnorCli, DemoWritesOnlyIntoANewOrEmptyFolder)
     EXPECT_EQ(dir.Read(std::string(accepted) + "/SeriousSam/Players/Player0.plr").substr(0, 4),
               "PLC4");
   }
+}
+
+// The demo tree holds every game of the table, each where the game keeps its
+// files, and its settings name every path.
+TEST(VelnorCli, DemoWritesEveryGameAndSettingsThatPointAtThem)
+{
+  test::TempDir dir;
+  const std::string ini = (dir.path() / "Velnor.ini").string();
+  ASSERT_EQ(RunCli(dir, {"demo", (dir.path() / "demo").string(), "--ini", ini}).status, 0);
+
+  const test::FakeRegistry registry;
+  const Settings settings = ReadSettingsFile(ini, registry, HomePlaces());
+  for (const GamePathInfo& path : AllGamePaths())
+  {
+    SCOPED_TRACE(path.settingsKey);
+    const std::string& gamePath = GamePathOf(settings, path.lookup);
+    ASSERT_EQ(settings.PathSources[static_cast<std::size_t>(path.lookup)], PathSource::Settings);
+    const std::string file = InfoOf(path.game).configFile.empty()
+                               ? ProfilePath(gamePath, 0)
+                               : GameConfigPath(gamePath, path.game);
+    const Result name = RunCli(dir, {"name", "get", file});
+    EXPECT_EQ(name.status, 0) << name.err;
+    EXPECT_NE(name.out, "\n");
+  }
+  // A game with profiles starts with the demo's profile, named as the game names it.
+  int withProfiles = 0;
+  for (const GamePathInfo& path : AllGamePaths())
+  {
+    if (!InfoOf(path.game).usesProfiles)
+    {
+      continue;
+    }
+    ++withProfiles;
+    const std::vector<GameProfile> profiles =
+      ListProfiles(GamePathOf(settings, path.lookup), path.game);
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_TRUE(profiles[0].isDefault);
+    EXPECT_EQ(RunCli(dir, {"name", "get", profiles[0].configPath}).out, profiles[0].name + "\n");
+  }
+  EXPECT_EQ(withProfiles, 2) << "Enemy Territory and ET: Legacy";
 }
 
 } // namespace
