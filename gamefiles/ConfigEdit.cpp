@@ -10,9 +10,12 @@ namespace
 
 constexpr char EndOfText = '\x1A';
 
-bool TakesName(const EngineRules& rules, std::string_view bytes, std::string_view name)
+// Empty when the engine takes the name from the bytes; else what it does instead.
+std::optional<ConfigName> Refusal(const EngineRules& rules, std::string_view bytes,
+                                  std::string_view name, const std::string& path)
 {
-  return ReadConfigScript(rules, bytes).value == name;
+  ConfigName read = ReadConfigScript(rules, bytes, path);
+  return read.value == name ? std::nullopt : std::optional<ConfigName>(std::move(read));
 }
 
 } // namespace
@@ -47,7 +50,7 @@ std::string ConfigWithName(const EngineRules& rules, std::string_view bytes,
     std::string edited(bytes.substr(0, setting->valueBegin));
     edited.append(quoted).append(bytes.substr(setting->valueEnd));
     std::string written = WithCrLfLines(edited);
-    if (TakesName(rules, written, name))
+    if (!Refusal(rules, written, name, path))
     {
       return written;
     }
@@ -58,15 +61,18 @@ std::string ConfigWithName(const EngineRules& rules, std::string_view bytes,
     written += "\r\n";
   }
   written.append("seta name ").append(quoted).append("\r\n");
-  if (TakesName(rules, written, name))
+  const std::optional<ConfigName> refusal = Refusal(rules, written, name, path);
+  if (!refusal)
   {
     return written;
   }
+  const std::string why = refusal->notes.empty()
+                            ? "the name is too long for a command, or the file ends inside a comment"
+                            : refusal->notes.front();
   throw IoError(IoError::Kind::NotApplied, IoError::NotAppliedCode, path,
-                "Cannot write " + path + ": " + std::string(rules.title) +
+                "Cannot write " + path + ": the " + std::string(rules.title) +
                   " would not take this name from the file, neither in place of its name "
-                  "setting nor from a line added at its end (the name is too long for a "
-                  "command, or the file ends inside a comment)");
+                  "setting nor from a line added at its end (" + why + ")");
 }
 
 } // namespace velnor

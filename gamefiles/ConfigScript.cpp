@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -586,7 +587,8 @@ private:
     name = WithExtension(std::move(name));
     said += name;
     const int depth = m_instances[static_cast<std::size_t>(parent)].depth + 1;
-    const std::string path = m_gameFolder.empty() ? name : m_gameFolder + "/" + name;
+    const std::string path =
+      Utf8FromPath((PathFromUtf8(m_gameFolder) / PathFromUtf8(name)).lexically_normal());
     if (depth > MaxExecDepth)
     {
       m_result.notes.push_back(said + ", more than " + std::to_string(MaxExecDepth) +
