@@ -248,15 +248,17 @@ void FormVelnor::ListQ3Games()
 void FormVelnor::RadioQ3EngineClick()
 {
   ControlsLoaded = false;
+  ShowStartFindings("");
   const int game = RadioQ3Engine->ItemIndex();
   if (game == -1)
   {
     return;
   }
+  const std::string path = Q3ConfigPathOf(game);
   std::string name;
   try
   {
-    m_files->ReadConfigName(Q3ConfigPathOf(game), name);
+    m_files->ReadConfigName(path, name, TargetGame());
   }
   catch (...)
   {
@@ -266,6 +268,7 @@ void FormVelnor::RadioQ3EngineClick()
   SetEditNameText(name);
   NameModified = false;
   EnableTalkControls();
+  ShowStartFindings(path);
 }
 
 void FormVelnor::RadioQ3EngineEnter()
@@ -276,6 +279,7 @@ void FormVelnor::RadioQ3EngineEnter()
 void FormVelnor::ComboFilesClick()
 {
   SetEditNameText("");
+  ShowStartFindings("");
   const std::string path = NativePath(ComboFiles->FileName());
   const std::string extension = ExtensionOf(path);
   // Whatever the click loads, nothing the user has not edited since waits to
@@ -333,8 +337,9 @@ void FormVelnor::ComboFilesClick()
     break;
   case ConfigFile:
     ShowConfigGameOf(path);
-    m_files->ReadConfigName(path, name);
+    m_files->ReadConfigName(path, name, TargetGame());
     SetEditNameText(name);
+    ShowStartFindings(path);
     break;
   default:
     break;
@@ -416,6 +421,7 @@ void FormVelnor::ButtonSaveClick()
       m_files->WriteConfigName(path, name);
       NameModified = false;
       written.push_back(path);
+      ShowStartFindings(path);
     }
     break;
   case ProfileFile:
@@ -436,6 +442,10 @@ void FormVelnor::ButtonSaveClick()
       profile ? m_files->WritePlayerFile(path, name) : m_files->WriteConfigName(path, name);
       NameModified = false;
       written.push_back(path);
+      if (!profile)
+      {
+        ShowStartFindings(path);
+      }
     }
     break;
   case ControlsFile:
@@ -462,7 +472,13 @@ void FormVelnor::ButtonSaveClick()
   // what was written.
   if (!written.empty())
   {
-    LabelStatus->SetMessage(SavedMessage(written, CheckConfigBackup->isChecked()));
+    QString message = SavedMessage(written, CheckConfigBackup->isChecked());
+    if (m_laterSetting)
+    {
+      message += " But the game will not start with it: " +
+                 QString::fromUtf8(m_laterSetting->file) + " sets the name again at start.";
+    }
+    LabelStatus->SetMessage(message);
   }
   else if (EditTarget == NothingLoaded)
   {

@@ -48,7 +48,7 @@ std::optional<LaterSetting> LaterSettingOf(const StartName& start, const std::st
   const char* what = decided->change == NameChange::Set     ? "sets the name again"
                      : decided->change == NameChange::Reset ? "resets the name"
                                                             : "unsets the name";
-  return LaterSetting{decided->path, decided->file + " (line " + std::to_string(decided->line) +
+  return LaterSetting{decided->path, decided->file, decided->file + " (line " + std::to_string(decided->line) +
                                        ") " + what + " at start: the game will start as \"" +
                                        start.name + "\""};
 }

@@ -34,6 +34,7 @@ StartName EffectiveName(Game game, const std::string& configPath);
 struct LaterSetting
 {
   std::string path; // the file, to open it
+  std::string file; // the file as the game names it (a path, UTF-8), which text begins with
   std::string text; // "autoexec.cfg (line 12) sets the name again at start: the game will start as "^1Other""
 };
 
