@@ -41,7 +41,7 @@ const char* const Usage =
   "                                  autoexec.cfg and the files they exec; a second\n"
   "                                  line FILE:LINE of the command that sets it, or\n"
   "                                  \"default\"\n"
-  "  name set [--game KEY] FILE [--] NAME [--backup] [--force]\n"
+  "  name set [--game KEY] [--backup] [--force] FILE [--] NAME\n"
   "                                  writes the name into the file, after copying it\n"
   "                                  to FILE_Backup when asked; in a .cfg only the\n"
   "                                  value of the name setting the engine applies last\n"
