@@ -475,8 +475,7 @@ void FormVelnor::ButtonSaveClick()
     QString message = SavedMessage(written, CheckConfigBackup->isChecked());
     if (m_laterSetting)
     {
-      message += " But the game will not start with it: " +
-                 QString::fromUtf8(m_laterSetting->file) + " sets the name again at start.";
+      message += " But " + QString::fromUtf8(m_laterSetting->file) + " overrides it at start.";
     }
     LabelStatus->SetMessage(message);
   }

@@ -781,7 +781,7 @@ TEST_F(TargetsTest, ALaterStartFileThatSetsTheNameIsAFindingWhoseButtonOpensIt)
   Save();
   EXPECT_EQ(Bytes(config), ConfigBytes("seta name \"Me2\"\r\n"));
   EXPECT_TRUE(form.LabelStatus->Message().contains(
-    "But the game will not start with it: autoexec.cfg sets the name again at start."))
+    "But autoexec.cfg overrides it at start."))
     << form.LabelStatus->Message().toStdString();
   EXPECT_TRUE(shown()) << "after the save too";
 
