@@ -10,7 +10,9 @@
 // inside the window's event boundary, which reports an error in the error box.
 
 #include "app/EventBoundary.h"
+#include "app/widgets/FindingList.h"
 #include "gamefiles/GameFiles.h"
+#include "gamefiles/StartFiles.h"
 #include "markup/Preview.h"
 #include "namecheck/NameCheck.h"
 #include "running/ProcessList.h"
@@ -18,11 +20,13 @@
 #include "settings/HomePlaces.h"
 
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,6 +155,9 @@ public:
   QLabel* LabelFileGame = nullptr;
   PickList* ComboFileGame = nullptr;
   QPushButton* ButtonCopy = nullptr;
+  /// Opens on the Files page the file that the game runs later at start and
+  /// that sets the name again; shown only while there is one.
+  QPushButton* ButtonOpenLater = nullptr;
   QAction* ActionCopyMarkup = nullptr;
   QAction* ActionCopyCommand = nullptr;
   QAction* ActionCopyConfigLine = nullptr;
@@ -198,6 +205,7 @@ public:
   void RadioQ3EngineClick();
   void RadioQ3EngineEnter();
   void ComboFilesClick();
+  void ButtonOpenLaterClick();
   void ButtonSaveClick();
   void BackupFile(const std::string& path);
   /// Raises what BackupFile would raise before writing anything.
@@ -299,6 +307,11 @@ private:
   void ConnectNameCheckParts();
   /// Chooses on the Files page the game the config file's name tells.
   void ShowConfigGameOf(const std::string& path);
+  /// Shows among the findings what the config read last at configPath tells
+  /// (engines that read it differently) and, when a file the game runs later at
+  /// start sets the name again, that finding with ButtonOpenLater; an empty
+  /// path shows none.
+  void ShowStartFindings(const std::string& configPath);
   /// Gives Find games its handler and each path edit its source label's update.
   void ConnectDiscoveryParts();
   /// False when the game that rewrites one of the files runs and the user
@@ -317,6 +330,11 @@ private:
   std::unique_ptr<GameFiles> m_files;
   DrawingSurface* m_previewCanvas = nullptr;
   bool m_closed = false;
+
+  // The findings about the config file shown (ShowStartFindings), and the
+  // later file that sets the name again.
+  QVector<ShownFinding> m_fileFindings;
+  std::optional<LaterSetting> m_laterSetting;
 
   // What UpdateNameCheck showed last.
   bool m_checked = false;

@@ -72,6 +72,68 @@ TEST(VelnorCli, FailuresGiveAMessageAndAStatus)
   EXPECT_EQ(dir.Read("a.cfg"), "name \"x\"\n");
 }
 
+TEST(VelnorCli, ALaterStartFileThatSetsTheNameAgainGivesStatus4)
+{
+  test::TempDir dir;
+  const std::string cfg = dir.Write("baseq3/q3config.cfg", "bind x y\nseta name \"Mine\" // me\n");
+  const std::string autoexec = dir.Write("baseq3/autoexec.cfg", "exec gone\n\nseta name \"^1Other\"\n");
+
+  const Result get = RunCli(dir, {"name", "get", "--effective", cfg});
+  EXPECT_EQ(get.status, 0);
+  EXPECT_EQ(get.out, "^1Other\n" + autoexec + ":3\n");
+  EXPECT_EQ(get.err, "velnor-cli: note: autoexec.cfg (line 1) runs gone.cfg, which does not exist\n");
+
+  const Result set = RunCli(dir, {"name", "set", cfg, "--", "-Dash"});
+  EXPECT_EQ(set.status, 4);
+  EXPECT_EQ(set.out, "");
+  EXPECT_NE(set.err.find("velnor-cli: autoexec.cfg (line 3) sets the name again at start: the "
+                         "game will start as \"^1Other\"\n"),
+            std::string::npos)
+    << set.err;
+  EXPECT_EQ(dir.Read("baseq3/q3config.cfg"), "bind x y\r\nseta name \"-Dash\" // me\r\n");
+
+  dir.Write("baseq3/autoexec.cfg", "bind a b\n");
+  EXPECT_EQ(RunCli(dir, {"name", "set", cfg, "Again"}).status, 0);
+  EXPECT_EQ(RunCli(dir, {"name", "get", "--effective", cfg}).out, "Again\n" + cfg + ":2\n");
+  dir.Write("baseq3/q3config.cfg", "bind x y\n");
+  EXPECT_EQ(RunCli(dir, {"name", "get", "--effective", cfg}).out, "UnnamedPlayer\ndefault\n");
+}
+
+TEST(VelnorCli, GameKeysTellTheEngineOfARenamedConfig)
+{
+  test::TempDir dir;
+  // id's Return to Castle Wolfenstein takes one value after seta, ET: Legacy joins them.
+  const std::string cfg = dir.Write("OSPwolfconfig_mp.cfg", "seta name \"one\"\nseta name a b\n");
+  EXPECT_EQ(RunCli(dir, {"name", "get", "--game", "rtcw", cfg}).out, "one\n");
+  EXPECT_EQ(RunCli(dir, {"name", "get", "--game", "etl", cfg}).out, "a b\n");
+  const Result differ = RunCli(dir, {"name", "get", cfg});
+  EXPECT_EQ(differ.out, "one\n");
+  EXPECT_EQ(differ.err, "velnor-cli: Engines differ: id's Quake III Arena 1.32 engine takes "
+                        "\"one\" from line 1, the ioquake3 engine takes \"a b\" from line 2\n");
+  EXPECT_EQ(RunCli(dir, {"name", "set", "--game", "wop", cfg, "X"}).status, 0);
+  EXPECT_EQ(dir.Read("OSPwolfconfig_mp.cfg"), "seta name \"one\"\r\nseta name \"X\"\r\n");
+
+  struct Case
+  {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+    {{"name", "set", "--game", "sam", cfg, "X"}, "a .cfg config belongs to a Quake III engine game"},
+    {{"name", "get", "--game", "q4", cfg}, "--game takes q3a, q3ta, rtcw, oa, et, etl, urt, wop or sam"},
+    {{"name", "set", cfg, "--bold", "X"}, "unknown option --bold"},
+    {{"name", "set", cfg, "-X", "Y"}, "name set takes FILE and NAME"},
+    {{"name", "get", "--effective", "a.plr"}, "--effective takes a .cfg config"},
+  };
+  for (const Case& c : cases)
+  {
+    const Result result = RunCli(dir, c.args);
+    EXPECT_EQ(result.status, 2) << c.message;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(dir.Read("OSPwolfconfig_mp.cfg"), "seta name \"one\"\r\nseta name \"X\"\r\n");
+}
+
 TEST(VelnorCli, TalkCommandsEditTheTalkActions)
 {
   test::TempDir dir;
