@@ -179,6 +179,10 @@ void FormVelnor::UpdateNameCheck()
     findings.push_back({finding.weight == Weight::Refuse, BytesToQString(finding.text),
                         BytesToQString(finding.detail)});
   }
+  if (EditTarget == Q3Game || EditTarget == ConfigFile)
+  {
+    findings += m_fileFindings;
+  }
   ListFindings->SetFindings(findings);
   EnableCopyForms(subject);
   // The palette panels offer the codes of the game the text is for.

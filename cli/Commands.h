@@ -12,6 +12,10 @@ namespace velnor::cli
 /// The status of a command that refuses a name the game would drop or crash on.
 inline constexpr int RefusedStatus = 3;
 
+/// The status of name set when the name was written but a file the game runs
+/// later at start sets the name again.
+inline constexpr int OverriddenStatus = 4;
+
 int RunStrip(const Arguments& args);
 int RunRender(const Arguments& args);
 int RunDemo(const Arguments& args);

@@ -1,4 +1,4 @@
-// games: the five game paths as the window fills them at start, from the
+// games: the game paths as the window fills them at start, from the
 // settings file first, the registry (on Linux, Wine's) for empty ones, then
 // where today's installs keep the games; with --all every candidate found.
 
@@ -44,7 +44,7 @@ void PrintAllCandidates(const Settings& settings, const RegistryReader& registry
   const Discovery discovery = DiscoverGames(places);
   for (const GameLookup game : AllGameLookups)
   {
-    const char* key = GamePathKey(game);
+    const std::string_view key = GamePathKey(game);
     if (settings.PathSources[static_cast<std::size_t>(game)] == PathSource::Settings)
     {
       PrintCandidate(key, GamePathOf(settings, game), SourceText(PathSource::Settings));
