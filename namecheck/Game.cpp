@@ -41,8 +41,14 @@ std::string_view NameAt(const std::vector<std::string_view>& names, std::size_t 
   return i < names.size() ? names[i] : std::string_view();
 }
 
+// True when the file lies in the game's folder, or, for a game with profiles,
+// in a profile's folder below it.
 bool InGameFolder(const std::vector<std::string_view>& names, const GameInfo& game)
 {
+  if (game.dialect != Dialect::Q3)
+  {
+    return false;
+  }
   if (EqualsIgnoringCase(NameAt(names, 1), game.gameFolder))
   {
     return true;
@@ -51,9 +57,42 @@ bool InGameFolder(const std::vector<std::string_view>& names, const GameInfo& ga
          EqualsIgnoringCase(NameAt(names, 3), game.gameFolder);
 }
 
-bool IsConfigOf(std::string_view file, const GameInfo& game)
+// True when the file's name is, or ends with (a renamed OSPwolfconfig_mp.cfg),
+// the name of the game's own config file.
+bool NamedAsConfigOf(std::string_view file, const GameInfo& game, bool exactly)
 {
-  return game.dialect == Dialect::Q3 && EndsWithIgnoringCase(file, game.configFile);
+  if (game.dialect != Dialect::Q3)
+  {
+    return false;
+  }
+  return exactly ? EqualsIgnoringCase(file, game.configFile)
+                 : EndsWithIgnoringCase(file, game.configFile);
+}
+
+// The game the file's folder tells, else the first of the table its name
+// tells, or nothing.
+std::optional<Game> GameOfFileIn(std::string_view path, bool exactName)
+{
+  const std::vector<std::string_view> names = NamesFromTheEnd(path);
+  const std::string_view file = names.front();
+  if (file.empty())
+  {
+    return std::nullopt;
+  }
+  std::optional<Game> named;
+  for (const GameInfo& game : AllGames())
+  {
+    const bool isNamed = NamedAsConfigOf(file, game, exactName);
+    if (InGameFolder(names, game) && (isNamed || !exactName))
+    {
+      return game.game;
+    }
+    if (isNamed && !named)
+    {
+      named = game.game;
+    }
+  }
+  return named;
 }
 
 } // namespace
@@ -85,36 +124,12 @@ bool IsQuake3Engine(Game game)
 
 Game GameOfConfigPath(std::string_view path)
 {
-  const std::vector<std::string_view> names = NamesFromTheEnd(path);
-  const std::string_view file = names.front();
-  for (const GameInfo& game : AllGames())
-  {
-    if (IsConfigOf(file, game) && InGameFolder(names, game))
-    {
-      return game.game;
-    }
-  }
-  for (const GameInfo& game : AllGames())
-  {
-    if (IsConfigOf(file, game))
-    {
-      return game.game;
-    }
-  }
-  return Game::Quake3Arena;
+  return GameOfFileIn(path, false).value_or(Game::Quake3Arena);
 }
 
 std::optional<Game> GameWritingConfig(std::string_view path)
 {
-  const std::string_view file = NamesFromTheEnd(path).front();
-  for (const GameInfo& game : AllGames())
-  {
-    if (game.dialect == Dialect::Q3 && EqualsIgnoringCase(file, game.configFile))
-    {
-      return GameOfConfigPath(path);
-    }
-  }
-  return std::nullopt;
+  return GameOfFileIn(path, true);
 }
 
 } // namespace velnor

@@ -25,20 +25,21 @@ std::string GameKeys(std::string_view separator);
 bool IsQuake3Engine(Game game);
 
 /// The Quake III engine game a config file belongs to, asked of the table:
-/// - a file whose name ends with a game's config file name, in that game's
-///   folder (for Enemy Territory and ET: Legacy also in a profile below it,
-///   <folder>/profiles/<profile>/etconfig.cfg), is that game's: q3config.cfg in
-///   missionpack is Team Arena, a renamed OSPwolfconfig_mp.cfg in main is
-///   Return to Castle Wolfenstein;
+/// - a file in a game's folder (for Enemy Territory and ET: Legacy also in a
+///   profile below it, <folder>/profiles/<profile>/) is that game's, whatever
+///   its name: the game runs it from there (q3config.cfg and autoexec.cfg in
+///   missionpack are Team Arena's, a renamed OSPwolfconfig_mp.cfg in main
+///   Return to Castle Wolfenstein's, any .cfg in baseoa OpenArena's);
 /// - else a file whose name ends with a game's config file name is the first
-///   such game's of the table (etconfig.cfg elsewhere is Enemy Territory);
+///   such game's of the table (etconfig.cfg elsewhere is Enemy Territory's);
 /// - any other file is Quake III Arena's.
 /// Letters A to Z match in either case (trees copied from Windows differ in
 /// case); both / and \ separate folders.
 Game GameOfConfigPath(std::string_view path);
 
 /// The game whose own config file, by its exact name, the path names (as the
-/// game writes it when it exits), or nothing.
+/// game writes it when it exits): of the games with that config file name the
+/// one whose folder holds it, else the first; nothing for another file.
 std::optional<Game> GameWritingConfig(std::string_view path);
 
 } // namespace velnor

@@ -24,7 +24,7 @@ TEST(GameKey, NamesEveryGameAndReadsItBack)
   EXPECT_FALSE(IsQuake3Engine(Game::SeriousSam));
 }
 
-TEST(GameOfConfigPath, TellsTheGameByTheFileName)
+TEST(GameOfConfigPath, TellsTheGameByTheFolderAndTheFileName)
 {
   const std::pair<std::string, Game> cases[] = {
       {"/games/rtcw/main/wolfconfig_mp.cfg", Game::Wolfenstein},
@@ -32,7 +32,7 @@ TEST(GameOfConfigPath, TellsTheGameByTheFileName)
       {"/games/q3/missionpack/q3config.cfg", Game::TeamArena},
       {"C:\\Quake3\\MissionPack\\Q3Config.cfg", Game::TeamArena},
       {"/games/q3/baseq3/q3config.cfg", Game::Quake3Arena},
-      {"/games/q3/missionpack/autoexec.cfg", Game::Quake3Arena},
+      {"/games/q3/missionpack/autoexec.cfg", Game::TeamArena},
       {"/games/q3/missionpack2/q3config.cfg", Game::Quake3Arena},
       {"missionpack/", Game::Quake3Arena},
       {"q3config.cfg", Game::Quake3Arena},
@@ -49,7 +49,14 @@ TEST(GameOfConfigPath, TellsTheGameByTheFileName)
       {"/g/legacy/etconfig.cfg", Game::EtLegacy},
       {"/g/etpro/profiles/Me/etconfig.cfg", Game::EnemyTerritory},
       {"/g/legacy/me/etconfig.cfg", Game::EnemyTerritory},
-      {"/g/baseoa/autoexec.cfg", Game::Quake3Arena},
+      // A file in a game's folder is that game's, whatever its name.
+      {"/g/baseoa/autoexec.cfg", Game::OpenArena},
+      {"/g/main/my.cfg", Game::Wolfenstein},
+      {"/g/Q3UT4/autoexec.cfg", Game::UrbanTerror},
+      {"/g/etmain/profiles/Me/autoexec.cfg", Game::EnemyTerritory},
+      {"/g/legacy/profiles/Me/other.cfg", Game::EtLegacy},
+      {"/g/baseq3/wolfconfig_mp.cfg", Game::Quake3Arena},
+      {"/g/wop/x/autoexec.cfg", Game::Quake3Arena},
   };
   for (const auto& [path, game] : cases)
   {
@@ -64,6 +71,7 @@ TEST(GameWritingConfig, TellsTheGameOnlyOfItsOwnConfigFile)
       {"/g/baseoa/q3config.cfg", Game::OpenArena},
       {"/g/legacy/profiles/Me/etconfig.cfg", Game::EtLegacy},
       {"/g/wop/wopconfig.cfg", Game::WorldOfPadman},
+      {"/g/baseq3/wopconfig.cfg", Game::WorldOfPadman},
       {"/g/main/OSPwolfconfig_mp.cfg", std::nullopt},
       {"/g/baseq3/autoexec.cfg", std::nullopt},
       {"/g/Players/Player0.plr", std::nullopt},
