@@ -4,6 +4,7 @@
 // the game that rewrites the file at exit runs, unless given --force.
 
 #include "cli/Commands.h"
+#include "cli/GameOption.h"
 #include "gamefiles/CopyFileBlocks.h"
 #include "gamefiles/GameFiles.h"
 #include "gamefiles/KeyNames.h"
@@ -83,18 +84,6 @@ bool RefusedWhileGameRuns(const std::string& file, bool force)
   return question.has_value();
 }
 
-// Every key of the table of games, for messages: "q3a, q3ta, ... or sam".
-std::string GameKeys()
-{
-  std::string keys;
-  const auto games = AllGames();
-  for (std::size_t i = 0; i < games.size(); ++i)
-  {
-    keys += (i == 0 ? "" : i + 1 == games.size() ? " or " : ", ") + std::string(games[i].key);
-  }
-  return keys;
-}
-
 // The game that reads the file's name: the one given with --game, else Serious
 // Sam for a profile and the Quake III engine game the config's path tells.
 Game GameOfNameFile(const std::string& file, const std::optional<std::string>& key)
@@ -104,18 +93,14 @@ Game GameOfNameFile(const std::string& file, const std::optional<std::string>& k
   {
     return profile ? Game::SeriousSam : GameOfConfigPath(file);
   }
-  const std::optional<Game> game = GameOfKey(*key);
-  if (!game)
-  {
-    throw UsageError("--game takes " + GameKeys() + ", not \"" + *key + "\"");
-  }
-  if (profile != (InfoOf(*game).dialect == Dialect::Sam))
+  const Game game = GameOfOption(*key);
+  if (profile != (InfoOf(game).dialect == Dialect::Sam))
   {
     throw UsageError(std::string(profile ? "a .plr profile is Serious Sam's"
                                          : "a .cfg config belongs to a Quake III engine game") +
-                     ", not " + std::string(GameTitle(*game)) + "'s");
+                     ", not " + std::string(GameTitle(game)) + "'s");
   }
-  return *game;
+  return game;
 }
 
 // The options and operands of name get and name set. "--" takes every argument
@@ -145,7 +130,7 @@ NameOptions ParseNameOptions(const Arguments& args, bool setting)
     {
       if (i + 1 >= args.size())
       {
-        throw UsageError("--game needs " + GameKeys());
+        throw UsageError("--game needs one of " + GameKeys(", "));
       }
       options.game = args[++i];
     }
