@@ -106,10 +106,11 @@ TEST(VelnorCli, GameKeysTellTheEngineOfARenamedConfig)
   const std::string cfg = dir.Write("OSPwolfconfig_mp.cfg", "seta name \"one\"\nseta name a b\n");
   EXPECT_EQ(RunCli(dir, {"name", "get", "--game", "rtcw", cfg}).out, "one\n");
   EXPECT_EQ(RunCli(dir, {"name", "get", "--game", "etl", cfg}).out, "a b\n");
+  // Without --game the name tells: a file ending in wolfconfig_mp.cfg is RtCW's.
   const Result differ = RunCli(dir, {"name", "get", cfg});
   EXPECT_EQ(differ.out, "one\n");
-  EXPECT_EQ(differ.err, "velnor-cli: Engines differ: id's Quake III Arena 1.32 engine takes "
-                        "\"one\" from line 1, the ioquake3 engine takes \"a b\" from line 2\n");
+  EXPECT_EQ(differ.err, "velnor-cli: Engines differ: id's Return to Castle Wolfenstein 1.41 engine "
+                        "takes \"one\" from line 1, the iortcw engine takes \"a b\" from line 2\n");
   EXPECT_EQ(RunCli(dir, {"name", "set", "--game", "wop", cfg, "X"}).status, 0);
   EXPECT_EQ(dir.Read("OSPwolfconfig_mp.cfg"), "seta name \"one\"\r\nseta name \"X\"\r\n");
 
