@@ -59,21 +59,21 @@ TEST(ReplaceFileAtomically, NewFilesGetTheUsualModeAndOldFilesKeepTheirs)
   const mode_t mask = ::umask(022);
   ReplaceFileAtomically((dir.path() / "fresh").string(), "x");
   EXPECT_EQ(ModeOf(dir.path() / "fresh"), 0644u);
-  for (const mode_t mode : {0600u, 0640u, 0755u, 0444u})
+  for (const mode_t mode : {0600u, 0640u, 0755u, 0604u})
   {
     const std::string path = dir.Write("kept", "old");
     ASSERT_EQ(::chmod(path.c_str(), mode), 0);
     ReplaceFileAtomically(path, "new");
     EXPECT_EQ(ModeOf(path), mode);
     EXPECT_EQ(dir.Read("kept"), "new");
-    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
   }
   ::umask(mask);
 #endif
 }
 
-// Root may write a file that is read-only to its owner; the replacement then
-// keeps that owner, group and mode, as if the file had been written in place.
+// Root may write a file of another owner; the replacement then keeps that
+// owner, group and mode, as if the file had been written in place. (A file
+// read-only to its owner root leaves alone: HostileTargetsTest.)
 TEST(ReplaceFileAtomically, AProcessThatMayWriteAnotherOwnersFileKeepsItsOwner)
 {
 #ifdef _WIN32
@@ -86,13 +86,13 @@ TEST(ReplaceFileAtomically, AProcessThatMayWriteAnotherOwnersFileKeepsItsOwner)
   test::TempDir dir;
   const std::string path = dir.Write("q3config.cfg", "old");
   ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
-  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
   ReplaceFileAtomically(path, "new");
   struct stat status = {};
   ASSERT_EQ(::stat(path.c_str(), &status), 0);
   EXPECT_EQ(status.st_uid, 65534u);
   EXPECT_EQ(status.st_gid, 65534u);
-  EXPECT_EQ(status.st_mode & 07777, 0444u);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
   EXPECT_EQ(dir.Read("q3config.cfg"), "new");
 #endif
 }
