@@ -11,6 +11,9 @@ namespace velnor::cli
 /// The status of a command that refuses a name the game would drop or crash on.
 inline constexpr int RefusedStatus = 3;
 
+/// The status of a change that gave up waiting for another one to finish.
+inline constexpr int BusyStatus = 4;
+
 int RunStrip(const Arguments& args);
 int RunRender(const Arguments& args);
 int RunDemo(const Arguments& args);

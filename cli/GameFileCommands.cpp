@@ -1,10 +1,15 @@
 // name, talk and keys: the game files from the shell, read and written through
 // the same routines as the window. Every command that writes reads the same
-// file first, so the file is rebuilt from its own kept state, and refuses while
-// the game that rewrites the file at exit runs, unless given --force.
+// file first, so the file is rebuilt from its own kept state, holding the
+// file's lock from the read to the write so that two changes at once both
+// stay, and refuses while the game that rewrites the file at exit runs,
+// unless given --force. Game text is taken and printed as characters of the
+// terminal unless given --raw (TerminalText.h).
 
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "gamefiles/CopyFileBlocks.h"
+#include "gamefiles/FileLock.h"
 #include "gamefiles/GameFiles.h"
 #include "gamefiles/KeyNames.h"
 #include "gamefiles/TextLines.h"
@@ -50,22 +55,12 @@ NameFile KindOf(const std::string& file)
   throw UsageError("\"" + file + "\" is neither a .plr profile nor a .cfg config");
 }
 
-// The arguments without --force, which sets force.
-Arguments TakeForce(const Arguments& args, bool& force)
+// The arguments without --raw, which sets the form of game text.
+Arguments TakeTextForm(const Arguments& args, TextForm& form)
 {
-  Arguments rest;
-  force = false;
-  for (const std::string& arg : args)
-  {
-    if (arg == "--force")
-    {
-      force = true;
-    }
-    else
-    {
-      rest.push_back(arg);
-    }
-  }
+  bool raw = false;
+  Arguments rest = WithoutFlag(args, "--raw", raw);
+  form = raw ? TextForm::Raw : TextForm::Characters;
   return rest;
 }
 
@@ -90,13 +85,13 @@ Game GameOfNameFile(const std::string& file)
 }
 
 // Prints the findings of the given weight, one a line, to standard error.
-void PrintFindings(const NameReport& report, Weight weight)
+void PrintFindings(const NameReport& report, Weight weight, TextForm form)
 {
   for (const Finding& finding : report.findings)
   {
     if (finding.weight == weight)
     {
-      std::fprintf(stderr, "velnor-cli: %s\n", FindingLine(finding).c_str());
+      std::fprintf(stderr, "velnor-cli: %s\n", TerminalText(FindingLine(finding), form).c_str());
     }
   }
 }
@@ -121,12 +116,14 @@ bool ReadName(GameFiles& files, const std::string& file, std::string& name)
   std::fprintf(stderr,
                "velnor-cli: %s is no profile that can be read: it is shorter than 9 bytes "
                "or its name length is 256 or more\n",
-               file.c_str());
+               ControlsEscaped(file).c_str());
   return false;
 }
 
-int NameGet(const Arguments& args)
+int NameGet(const Arguments& all)
 {
+  TextForm form = TextForm::Characters;
+  const Arguments args = TakeTextForm(all, form);
   if (args.size() != 1)
   {
     throw UsageError("name get takes one FILE");
@@ -137,16 +134,17 @@ int NameGet(const Arguments& args)
   {
     return 1;
   }
-  PrintLine(name);
+  PrintLine(TerminalText(name, form));
   return 0;
 }
 
-int NameSet(const Arguments& args)
+int NameSet(const Arguments& all)
 {
   Arguments positional;
   bool backup = false;
   bool force = false;
-  for (const std::string& arg : TakeForce(args, force))
+  TextForm form = TextForm::Characters;
+  for (const std::string& arg : WithoutFlag(TakeTextForm(all, form), "--force", force))
   {
     if (arg == "--backup")
     {
@@ -162,7 +160,8 @@ int NameSet(const Arguments& args)
     throw UsageError("name set takes FILE and NAME");
   }
   const std::string& file = positional[0];
-  const std::string name = TextArgument(positional[1]);
+  const std::string name = TextArgument(positional[1], form);
+  const FileLock lock(file);
   GameFiles files;
   std::string old;
   if (!ReadName(files, file, old))
@@ -174,7 +173,7 @@ int NameSet(const Arguments& args)
   const NameReport report = CheckName(GameOfNameFile(file), name);
   if (report.Refused())
   {
-    PrintFindings(report, Weight::Refuse);
+    PrintFindings(report, Weight::Refuse, form);
     return RefusedStatus;
   }
   const bool profile = KindOf(file) == NameFile::Profile;
@@ -188,7 +187,7 @@ int NameSet(const Arguments& args)
     CopyFileBlocks(file, file + "_Backup");
   }
   profile ? files.WritePlayerFile(file, name) : files.WriteConfigName(file, name);
-  PrintFindings(report, Weight::Warn);
+  PrintFindings(report, Weight::Warn, form);
   return 0;
 }
 
@@ -241,9 +240,9 @@ const std::string& VisibleText(const std::string& text)
   return text;
 }
 
-// Backslash, tab, CR and LF escaped, so that an action stays one line of three
-// tab-separated fields.
-std::string Escaped(std::string_view field)
+// --raw: backslash, tab, CR and LF escaped, so that an action stays one line
+// of three tab-separated fields, and every other byte as it stands.
+std::string RawField(std::string_view field)
 {
   std::string escaped;
   for (const char c : field)
@@ -287,7 +286,8 @@ int RunName(const Arguments& args)
 int RunTalk(const Arguments& all)
 {
   bool force = false;
-  const Arguments args = TakeForce(all, force);
+  TextForm form = TextForm::Characters;
+  const Arguments args = WithoutFlag(TakeTextForm(all, form), "--force", force);
   const std::string action = args.empty() ? "" : args[0];
   const std::size_t wanted = action == "list"     ? 2
                              : action == "add"    ? 4
@@ -303,15 +303,22 @@ int RunTalk(const Arguments& all)
     throw UsageError("wrong number of arguments for talk " + action);
   }
   const std::string& file = args[1];
+  // A change holds the lock from its read to its write; a list only reads.
+  std::optional<FileLock> lock;
+  if (action != "list")
+  {
+    lock.emplace(file);
+  }
   GameFiles files;
   ReadControls(files, file);
   TalkList& talks = files.Talks();
   if (action == "list")
   {
+    const auto field = [form](std::string_view text)
+    { return form == TextForm::Raw ? RawField(text) : TerminalText(text, form); };
     for (const TalkList::Entry& entry : talks.Entries())
     {
-      PrintLine(Escaped(entry.talk.Key) + "\t" + Escaped(entry.name) + "\t" +
-                Escaped(entry.talk.Text));
+      PrintLine(field(entry.talk.Key) + "\t" + field(entry.name) + "\t" + field(entry.talk.Text));
     }
     return 0;
   }
@@ -321,7 +328,7 @@ int RunTalk(const Arguments& all)
   }
   if (action == "add")
   {
-    const std::string text = VisibleText(TextArgument(args[3]));
+    const std::string text = VisibleText(TextArgument(args[3], form));
     const int position = talks.AddTalk(TalkName(text), KeyName(args[2]), text);
     files.WriteControlsFile(file);
     PrintLine(std::to_string(position));
@@ -334,7 +341,7 @@ int RunTalk(const Arguments& all)
   else
   {
     const int position = TalkPosition(files, args[2], file);
-    const std::string text = VisibleText(TextArgument(args[4]));
+    const std::string text = VisibleText(TextArgument(args[4], form));
     talks.ChangeTalk(position, TalkName(text), KeyName(args[3]), text);
     files.WriteControlsFile(file);
   }

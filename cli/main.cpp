@@ -2,7 +2,9 @@
 // files through the same routines, for scripts, checks and a quick look.
 
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "gamefiles/FileSystem.h"
+#include "gamefiles/IoError.h"
 #include "platform/Program.h"
 
 #include <cstdio>
@@ -16,11 +18,12 @@ namespace
 
 const char* const Usage =
   "usage: velnor-cli COMMAND ...\n"
-  "  strip TEXT                      the text with its tags removed\n"
+  "  strip [--raw] TEXT              the text with its tags removed\n"
   "  render [--q3] [--ticks N] [--back K] [--fade1 C] [--fade2 C]\n"
-  "         [--back-color C] [--png FILE] TEXT\n"
-  "                                  the preview after N clock ticks, one drawn\n"
-  "                                  character a line: char, x, colour, bold, italic\n"
+  "         [--back-color C] [--png FILE] [--raw] TEXT\n"
+  "                                  the preview after N clock ticks (at most\n"
+  "                                  10000000), one drawn character a line: char,\n"
+  "                                  x, colour, bold, italic\n"
   "  demo DIR [--ini FILE]           writes a small demo game tree into DIR (new or\n"
   "                                  empty), and a settings file pointing at it\n"
   "                                  unless FILE exists\n"
@@ -30,30 +33,44 @@ const char* const Usage =
   "                                  then Steam, Proton and the home folder; --all lists\n"
   "                                  every candidate and every place that cannot be used,\n"
   "                                  one a line: key, path, source (tab-separated)\n"
-  "  check [--game q3a|q3ta|rtcw|sam] NAME\n"
+  "  check [--game q3a|q3ta|rtcw|sam] [--raw] NAME\n"
   "                                  what the game makes of the name (Quake III Arena\n"
   "                                  unless told): what others see, the counts, one\n"
   "                                  finding a line; status 3 when Velnor refuses it\n"
-  "  name get FILE                   the player name stored in a .plr or .cfg file\n"
-  "  name set FILE NAME [--backup] [--force]\n"
+  "  name get [--raw] FILE           the player name stored in a .plr or .cfg file\n"
+  "  name set FILE NAME [--backup] [--force] [--raw]\n"
   "                                  writes the name into the file, after copying it\n"
-  "                                  to FILE_Backup when asked; refuses (status 3) a\n"
-  "                                  name the file's game would drop or crash on\n"
-  "  talk list FILE                  the talk actions of a .ctl file, one a line:\n"
-  "                                  key, name, text (tab-separated; a backslash,\n"
-  "                                  tab, CR or LF in a field is written \\\\, \\t,\n"
-  "                                  \\r or \\n)\n"
+  "                                  to FILE_Backup when asked (with the file's owner\n"
+  "                                  and mode; a FILE_Backup of another user is\n"
+  "                                  refused); refuses (status 3) a name the file's\n"
+  "                                  game would drop or crash on\n"
+  "  talk list [--raw] FILE          the talk actions of a .ctl file, one a line:\n"
+  "                                  key, name, text (tab-separated)\n"
   "  talk add FILE KEY TEXT          adds a talk action; prints its position N. KEY\n"
   "                                  is one of the key names, TEXT must show at\n"
   "                                  least one character without its tags\n"
   "  talk remove FILE N              removes the action at position N (0-based, in\n"
   "                                  the order of talk list)\n"
   "  talk set FILE N KEY TEXT        gives the action at position N a key and a text\n"
-  "                                  (KEY and TEXT as for add)\n"
-  "  name set and talk add, remove and set refuse while the game that rewrites the\n"
-  "  file when it exits is running (Serious Sam, Quake III, Team Arena, RtCW);\n"
-  "  --force writes it anyway\n"
-  "  keys free FILE                  the keys no other button of the .ctl file binds\n";
+  "                                  (KEY and TEXT as for add; add and set take --raw)\n"
+  "  keys free FILE                  the keys no other button of the .ctl file binds\n"
+  "\n"
+  "Game text (NAME, TEXT and what the commands print of names and talk texts) is\n"
+  "taken and printed as the characters the game shows: under a UTF-8 locale and on\n"
+  "Windows through the games' character table, where a character the table lacks\n"
+  "is refused (status 2); an argument that is not UTF-8, and every one in the C\n"
+  "locale, is taken as the game's bytes. Printed, a backslash becomes \\\\, tab, CR\n"
+  "and LF \\t, \\r and \\n, other control bytes \\xHH. --raw takes and prints the\n"
+  "bytes as they stand (talk list still escapes \\\\, \\t, \\r and \\n).\n"
+  "\n"
+  "name set and talk add, remove and set refuse while the game that rewrites the\n"
+  "file when it exits is running (Serious Sam, Quake III, Team Arena, RtCW);\n"
+  "--force writes it anyway. Each holds a lock on the file from its read to its\n"
+  "write, so changes at once from several velnor-cli or the window all stay; one\n"
+  "waits up to 10 seconds for another, then gives up with status 4 (busy).\n"
+  "\n"
+  "Exit status: 0 done, 1 failed (nothing written), 2 wrong command line, 3 name\n"
+  "refused, 4 file busy.\n";
 
 using Command = std::function<int(const velnor::cli::Arguments&)>;
 
@@ -77,6 +94,7 @@ const std::map<std::string, Command>& Commands()
 int main(int argc, char* argv[])
 {
   velnor::platform::IgnoreFileSizeLimitSignal();
+  velnor::platform::RemoveTemporaryFilesOnInterrupt();
   velnor::UseBinaryStandardStreams();
   const velnor::cli::Arguments all = velnor::CommandLineArguments(argc, argv);
   if (all.empty() || all[0] == "--help" || all[0] == "-h")
@@ -93,14 +111,21 @@ int main(int argc, char* argv[])
     }
     return found->second(velnor::cli::Arguments(all.begin() + 1, all.end()));
   }
+  // Messages may quote a file's text or an argument: their control bytes are escaped.
   catch (const velnor::cli::UsageError& error)
   {
-    std::fprintf(stderr, "velnor-cli: %s\n%s", error.what(), Usage);
+    std::fprintf(stderr, "velnor-cli: %s\n%s", velnor::cli::ControlsEscaped(error.what()).c_str(),
+                 Usage);
     return 2;
+  }
+  catch (const velnor::IoError& error)
+  {
+    std::fprintf(stderr, "velnor-cli: %s\n", velnor::cli::ControlsEscaped(error.what()).c_str());
+    return error.kind() == velnor::IoError::Kind::Busy ? velnor::cli::BusyStatus : 1;
   }
   catch (const std::exception& error)
   {
-    std::fprintf(stderr, "velnor-cli: %s\n", error.what());
+    std::fprintf(stderr, "velnor-cli: %s\n", velnor::cli::ControlsEscaped(error.what()).c_str());
     return 1;
   }
 }

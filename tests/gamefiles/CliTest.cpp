@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velnor
@@ -168,18 +169,23 @@ TEST(VelnorCli, DemoWritesOnlyIntoANewOrEmptyFolder)
   dir.Write("game/Players/Player0.plr", real);
   dir.Write("file", "x");
   std::filesystem::create_directory(dir.path() / "empty");
-  std::vector<std::string> refused = {"game", "file"};
+  // Each with what the message says it is.
+  std::vector<std::pair<std::string, std::string>> refused = {{"game", "is not empty"},
+                                                              {"file", "is there and is not a folder"}};
 #ifndef _WIN32
   std::filesystem::create_directory_symlink("game", dir.path() / "link");
-  refused.push_back("link");
+  std::filesystem::create_directory_symlink("gone", dir.path() / "dangling");
+  refused.emplace_back("link", "is not empty");
+  refused.emplace_back("dangling", "is a dangling link (to gone)");
 #endif
-  for (const std::string& name : refused)
+  for (const auto& [name, what] : refused)
   {
     const Result result = RunCli(dir, {"demo", (dir.path() / name).string()});
     EXPECT_EQ(result.status, 1) << name;
-    EXPECT_NE(result.err.find((dir.path() / name).string() + " is "), std::string::npos)
+    EXPECT_NE(result.err.find((dir.path() / name).string() + " " + what), std::string::npos)
       << result.err;
   }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "gone"));
   EXPECT_EQ(dir.Read("game/Players/Player0.plr"), real);
   EXPECT_EQ(test::Entries(dir.path() / "game"), (std::set<std::string>{"Players"}));
 
