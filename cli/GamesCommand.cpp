@@ -8,11 +8,13 @@
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "platform/Paths.h"
 #include "platform/Program.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -53,20 +55,29 @@ std::string DefaultSettingsFile(const HomePlaces& places)
   return SettingsDirectory(windowDirectory, places) + SettingsFileName;
 }
 
-void Print(std::string_view text)
+// One line of fields. Paths and reasons come from files and the environment:
+// their control bytes are escaped, the rest stays as the system spells them.
+void PrintLine(std::initializer_list<std::string_view> fields, char separator)
 {
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::string line;
+  bool first = true;
+  for (const std::string_view field : fields)
+  {
+    if (!first)
+    {
+      line += separator;
+    }
+    line += ControlsEscaped(field);
+    first = false;
+  }
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stdout);
 }
 
 // key, path and source, tab-separated.
 void PrintCandidate(std::string_view key, std::string_view path, std::string_view source)
 {
-  Print(key);
-  Print("\t");
-  Print(path);
-  Print("\t");
-  Print(source);
-  Print("\n");
+  PrintLine({key, path, source}, '\t');
 }
 
 // Every candidate of every game: the settings file's path, the registry's, every
@@ -141,11 +152,12 @@ int RunGames(const Arguments& args)
   if (!unreadable.empty())
   {
     std::fprintf(stderr, "velnor-cli: %s; its settings are taken as missing\n",
-                 unreadable.c_str());
+                 ControlsEscaped(unreadable).c_str());
   }
   if (const std::string problem = registry->Problem(); !problem.empty())
   {
-    std::fprintf(stderr, "velnor-cli: %s; no game path was taken from it\n", problem.c_str());
+    std::fprintf(stderr, "velnor-cli: %s; no game path was taken from it\n",
+                 ControlsEscaped(problem).c_str());
   }
   if (all)
   {
@@ -155,10 +167,7 @@ int RunGames(const Arguments& args)
   // Keys of the settings file; the Serious Sam ones run crosswise to their content.
   for (const GameLookup game : AllGameLookups)
   {
-    Print(GamePathKey(game));
-    Print("=");
-    Print(GamePathOf(settings, game));
-    Print("\n");
+    PrintLine({GamePathKey(game), GamePathOf(settings, game)}, '=');
   }
   return 0;
 }

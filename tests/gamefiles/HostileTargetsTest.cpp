@@ -1,9 +1,10 @@
 // Hostile targets: every reader and writer of velnor-cli, and the settings
 // writer that the window runs at close, meets a directory, a FIFO, devices,
-// links to them, broken links, read-only and immutable files and files far
-// too large. Each refuses with a clear error naming the path, returns at once
-// (a FIFO never makes it wait), and leaves every file as it was: same bytes,
-// same inode, same mode and owner, no temporary file, no folder touched.
+// links to them, broken links, read-only and immutable files, files far too
+// large and a backup that another user owns. Each refuses with a clear error
+// naming the path, returns at once (a FIFO never makes it wait), and leaves
+// every file as it was: same bytes, same inode, same mode and owner, no
+// temporary file, no folder touched.
 
 #ifdef _WIN32
 
@@ -33,6 +34,7 @@ TEST(HostileTargets, EveryReaderAndWriterRefusesAndTouchesNothing)
 #include <linux/fs.h>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
@@ -106,9 +108,10 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder)
 
 enum Role
 {
-  Reads,   // reads the file and refuses it
-  Writes,  // reads it (when it can), then refuses to write it
-  BacksUp, // copies another file to it
+  Reads,    // reads the file and refuses it
+  Writes,   // reads it (when it can), then refuses to write it
+  Replaces, // writes it without reading it
+  BacksUp,  // copies another file to it
 };
 
 struct Use
@@ -163,6 +166,10 @@ std::vector<Use> Uses()
      [](const fs::path& w, const std::string&) {
        return Args{"name", "set", (w / "q3config.cfg").string(), "^2Doom", "--backup"};
      }},
+#ifdef VELNOR_CLI_PNG
+    {"render --png", "preview.png", Replaces, "older image", false, true,
+     [](const fs::path&, const std::string& p) { return Args{"render", "--png", p, "^1Hi"}; }},
+#endif
   };
 }
 
@@ -241,7 +248,9 @@ struct Target
   std::string backedUp; // the backup copy, which never follows a link
   bool missing = false; // the use meets no file at all
   bool asNobody = false;
-  int inodeFlag = 0;    // to clear again before the folder is removed
+  int inodeFlag = 0;     // to clear again before the folder is removed
+  bool readable = false; // readers take it: only writers refuse it
+  bool tooLarge = false; // only a use that reads it refuses it
 };
 
 std::vector<Target> Targets()
@@ -310,6 +319,31 @@ std::vector<Target> Targets()
        return IsRoot() ? MakeFile(p, use.content) : "only root can make a file of another owner";
      },
      readOnly, readOnly, false, true},
+    // A player's read-only config stays so for the superuser too.
+    {.name = "read-only file (0444) met by its owner or root",
+     .make =
+       [](const fs::path& p, const Use& use) {
+         MakeFile(p, use.content);
+         fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         return "";
+       },
+     .followed = readOnly,
+     .backedUp = readOnly,
+     .readable = true},
+    // Anyone may write it; a backup would give the copy to its owner.
+    {.name = "backup of another user (0666)",
+     .make =
+       [](const fs::path& p, const Use& use) {
+         MakeFile(p, use.content);
+         fs::permissions(p, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
+                                               fs::perms::others_exec));
+         return !IsRoot()                                ? "only root can give a file away"
+                : ::chown(p.c_str(), Nobody, Nobody) == 0 ? ""
+                                                          : "cannot give it away";
+       },
+     .followed = "",
+     .backedUp = "it belongs to user 65534",
+     .readable = true},
     {"immutable file",
      [](const fs::path& p, const Use& use) {
        MakeFile(p, use.content);
@@ -322,13 +356,16 @@ std::vector<Target> Targets()
        return SetInodeFlag(p, FS_APPEND_FL, true) ? "" : "the file system keeps no append-only flag";
      },
      readOnly + " (append-only)", readOnly + " (append-only)", false, false, FS_APPEND_FL},
-    {"2 GB sparse file",
-     [](const fs::path& p, const Use& use) {
-       MakeFile(p, use.content);
-       fs::resize_file(p, std::uintmax_t{2} << 30);
-       return "";
-     },
-     "it holds 2147483648 bytes, and", ""},
+    {.name = "2 GB sparse file",
+     .make =
+       [](const fs::path& p, const Use& use) {
+         MakeFile(p, use.content);
+         fs::resize_file(p, std::uintmax_t{2} << 30);
+         return "";
+       },
+     .followed = "it holds 2147483648 bytes, and",
+     .backedUp = "",
+     .tooLarge = true},
   };
 }
 
@@ -339,7 +376,11 @@ std::string Expected(const Target& target, const Use& use)
   {
     return "";
   }
-  if (target.asNobody || target.inodeFlag != 0)
+  if (target.tooLarge && use.role == Replaces)
+  {
+    return "";
+  }
+  if (target.asNobody || target.inodeFlag != 0 || target.readable)
   {
     // Reading needs no write access: only the writers refuse these.
     return use.role == Reads ? "" : use.role == BacksUp ? target.backedUp : target.followed;
@@ -497,6 +538,109 @@ TEST(HostileTargets, EveryReaderAndWriterRefusesAndTouchesNothing)
     }
   }
   EXPECT_GT(run, 0);
+}
+
+// --- Backups ------------------------------------------------------------------------
+
+struct Owner
+{
+  uid_t user;
+  gid_t group;
+};
+
+struct Status
+{
+  mode_t mode;
+  uid_t user;
+  gid_t group;
+};
+
+Status StatusOf(const fs::path& path)
+{
+  struct stat status = {};
+  EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+  return {status.st_mode & 07777, status.st_uid, status.st_gid};
+}
+
+// A backup takes the mode bits, owner and group of the file it copies, never
+// those of the backup it replaces: a private config never gets a backup that
+// others may read. A backup that another user owns is refused before anything
+// is written; one the process may not give the file's group has the group's
+// bits of others.
+TEST(HostileTargets, BackupsTakeTheModeAndOwnerOfTheFileTheyCopy)
+{
+  if (!IsRoot())
+  {
+    GTEST_SKIP() << "owners other than the test's own need root";
+  }
+  const Owner root{0, 0};
+  const Owner nobody{Nobody, Nobody};
+  struct Case
+  {
+    const char* name;
+    mode_t mode;                   // of the config
+    Owner owner;                   // of the config
+    std::optional<Status> old;     // the backup there before
+    bool asNobody;                 // velnor-cli runs as nobody
+    std::optional<Status> backup;  // the backup after; nothing: refused
+  } const cases[] = {
+    {"private config, no backup yet", 0600, root, {}, false, Status{0600, 0, 0}},
+    {"private config, an old backup open to all", 0600, root, Status{0666, 0, 0}, false,
+     Status{0600, 0, 0}},
+    {"config of another user, no backup yet", 0640, nobody, {}, false,
+     Status{0640, Nobody, Nobody}},
+    {"config and backup of another user", 0604, nobody, Status{0666, Nobody, Nobody}, false,
+     Status{0604, Nobody, Nobody}},
+    {"backup of another user than the config's", 0600, root, Status{0666, Nobody, Nobody}, false,
+     {}},
+    // Nobody owns the config but is no member of its group, root's.
+    {"group the writer may not give", 0640, Owner{Nobody, 0}, {}, true,
+     Status{0600, Nobody, Nobody}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
+    const fs::path work = dir.path() / "work";
+    fs::create_directory(work);
+    ASSERT_EQ(::chown(work.c_str(), c.asNobody ? Nobody : 0, c.asNobody ? Nobody : 0), 0);
+    const fs::path config = work / "q3config.cfg";
+    const fs::path backup = work / "q3config.cfg_Backup";
+    test::WriteBytes(config, Config);
+    ASSERT_EQ(::chown(config.c_str(), c.owner.user, c.owner.group), 0);
+    ASSERT_EQ(::chmod(config.c_str(), c.mode), 0);
+    if (c.old)
+    {
+      test::WriteBytes(backup, "older backup");
+      ASSERT_EQ(::chown(backup.c_str(), c.old->user, c.old->group), 0);
+      ASSERT_EQ(::chmod(backup.c_str(), c.old->mode), 0);
+    }
+    const auto before = Snapshot(work);
+
+    const Result result =
+      RunCli(dir, {"name", "set", config.string(), "^2Doom", "--backup"}, c.asNobody, work);
+
+    if (!c.backup)
+    {
+      EXPECT_EQ(result.status, 1);
+      EXPECT_NE(result.err.find("Cannot write " + backup.string() + ": it belongs to user 65534"),
+                std::string::npos)
+        << result.err;
+      EXPECT_EQ(Snapshot(work), before) << "nothing written";
+      continue;
+    }
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(test::ReadBytes(backup), Config);
+    // The config, replaced by the same writer, ends the same way.
+    for (const fs::path& file : {backup, config})
+    {
+      const Status made = StatusOf(file);
+      EXPECT_EQ(made.mode, c.backup->mode) << file;
+      EXPECT_EQ(made.user, c.backup->user) << file;
+      EXPECT_EQ(made.group, c.backup->group) << file;
+    }
+  }
 }
 
 } // namespace

@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #endif
 
@@ -33,6 +35,14 @@ mode_t ModeOf(const fs::path& path)
   struct stat status = {};
   EXPECT_EQ(::stat(path.c_str(), &status), 0);
   return status.st_mode & 07777;
+}
+
+// The value of the user's extended attribute, or "(none)".
+std::string Attribute(const std::string& path, const char* name)
+{
+  char value[64];
+  const ssize_t got = ::getxattr(path.c_str(), name, value, sizeof value);
+  return got < 0 ? "(none)" : std::string(value, static_cast<std::size_t>(got));
 }
 #endif
 
@@ -94,6 +104,30 @@ TEST(ReplaceFileAtomically, AProcessThatMayWriteAnotherOwnersFileKeepsItsOwner)
   EXPECT_EQ(status.st_gid, 65534u);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
   EXPECT_EQ(dir.Read("q3config.cfg"), "new");
+#endif
+}
+
+// What a desktop or a backup tool keeps in a file's extended attributes (a
+// tag, where it came from) stays with the file; a backup takes those of the
+// file it copies, as it takes its mode.
+TEST(ReplaceFileAtomically, ExtendedAttributesAreCarriedOver)
+{
+#ifdef _WIN32
+  GTEST_SKIP() << "extended attributes as Linux has them";
+#else
+  test::TempDir dir;
+  const std::string path = dir.Write("q3config.cfg", "old");
+  const std::string backup = dir.Write("q3config.cfg_Backup", "older");
+  if (::setxattr(path.c_str(), "user.velnor.tag", "mine", 4, 0) != 0)
+  {
+    GTEST_SKIP() << "this file system keeps no user attributes: " << std::strerror(errno);
+  }
+  ASSERT_EQ(::setxattr(backup.c_str(), "user.velnor.old", "x", 1, 0), 0);
+  ReplaceFileAtomically(path, "new");
+  EXPECT_EQ(Attribute(path, "user.velnor.tag"), "mine");
+  CopyFileBlocks(path, backup);
+  EXPECT_EQ(Attribute(backup, "user.velnor.tag"), "mine");
+  EXPECT_EQ(Attribute(backup, "user.velnor.old"), "(none)");
 #endif
 }
 
