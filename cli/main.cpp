@@ -66,8 +66,9 @@ const char* const Usage =
   "name set and talk add, remove and set refuse while the game that rewrites the\n"
   "file when it exits is running (Serious Sam, Quake III, Team Arena, RtCW);\n"
   "--force writes it anyway. Each holds a lock on the file from its read to its\n"
-  "write, so changes at once from several velnor-cli or the window all stay; one\n"
-  "waits up to 10 seconds for another, then gives up with status 4 (busy).\n"
+  "write, so changes at once from several velnor-cli or the window all stay: one\n"
+  "waits for another, and gives up with status 4 (busy) when the file is held for\n"
+  "10 seconds without a change.\n"
   "\n"
   "Exit status: 0 done, 1 failed (nothing written), 2 wrong command line, 3 name\n"
   "refused, 4 file busy.\n";

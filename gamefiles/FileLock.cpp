@@ -3,6 +3,7 @@
 #include "gamefiles/IoError.h"
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -11,10 +12,19 @@ namespace velnor
 
 FileLock::FileLock(const std::string& path)
 {
-  const auto deadline = std::chrono::steady_clock::now() + LockTimeout;
+  auto deadline = std::chrono::steady_clock::now() + LockTimeout;
   auto pause = std::chrono::milliseconds(1);
+  std::optional<platform::FileStamp> seen = platform::StampAt(path);
   for (;;)
   {
+    // Each change in a queue of them writes a new file: while they follow
+    // one another, the wait goes on; only one that holds the lock without
+    // writing for the whole timeout makes the file busy.
+    if (const auto now = platform::StampAt(path); now != seen)
+    {
+      seen = now;
+      deadline = std::chrono::steady_clock::now() + LockTimeout;
+    }
     m_file = platform::OpenForLock(path);
     if (m_file == platform::NoFile)
     {

@@ -14,14 +14,16 @@
 namespace velnor
 {
 
-/// How long a change waits for another to finish before it gives up.
+/// How long a change waits for another that writes nothing meanwhile before
+/// it gives up; a queue of changes that each write in turn never times out.
 inline constexpr std::chrono::seconds LockTimeout{10};
 
 class FileLock
 {
 public:
-  /// Locks the regular file at path (after its links), waiting up to
-  /// LockTimeout while another Velnor holds it; then raises IoError Busy (109).
+  /// Locks the regular file at path (after its links), waiting while another
+  /// Velnor holds it; when the file has not changed for LockTimeout of that
+  /// wait, raises IoError Busy (109).
   /// Where there is no regular file to lock (a new file, or one the read will
   /// refuse) it holds nothing, as it does on a file system without locks.
   explicit FileLock(const std::string& path);

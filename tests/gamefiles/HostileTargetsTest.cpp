@@ -19,6 +19,7 @@ TEST(HostileTargets, EveryReaderAndWriterRefusesAndTouchesNothing)
 #else
 
 #include "settings/Settings.h"
+#include "tests/gamefiles/Support.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -36,12 +37,17 @@ TEST(HostileTargets, EveryReaderAndWriterRefusesAndTouchesNothing)
 #include <map>
 #include <optional>
 #include <poll.h>
+#include <set>
+#include <spawn.h>
+#include <sys/file.h>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 #include <utility>
 #include <vector>
 
@@ -641,6 +647,199 @@ TEST(HostileTargets, BackupsTakeTheModeAndOwnerOfTheFileTheyCopy)
       EXPECT_EQ(made.group, c.backup->group) << file;
     }
   }
+}
+
+// --- Interrupted and concurrent writes ----------------------------------------------
+
+// velnor-cli started without a shell, its output in a file of the folder, with
+// the default action for the signals that end a program (a test run in the
+// background may have them ignored).
+pid_t StartCli(const fs::path& folder, const std::vector<std::string>& args)
+{
+  std::vector<std::string> all = {VELNOR_CLI};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : all)
+  {
+    argv.push_back(arg.data());
+  }
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const std::string output = (folder / "output.txt").string();
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t signals;
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+  {
+    sigaddset(&signals, signal);
+  }
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  pid_t child = -1;
+  EXPECT_EQ(::posix_spawn(&child, VELNOR_CLI, &actions, &attributes, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  return child;
+}
+
+// The names in the folder that begin with the prefix.
+std::vector<std::string> NamesBeginningWith(const fs::path& folder, const std::string& prefix)
+{
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+  {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix))
+    {
+      names.push_back(name);
+    }
+  }
+  return names;
+}
+
+// A signal that ends velnor-cli while it writes a large file removes the
+// temporary file first; the file stays whole, its old content or, had the
+// write finished, the new.
+TEST(HostileTargets, ASignalDuringALargeWriteLeavesNoTemporaryFile)
+{
+  std::string original = Controls;
+  while (original.size() < 55 * 1024 * 1024)
+  {
+    original += "bind \"Some Key\" \"a command long enough to make a line of a config file\"\r\n";
+  }
+  test::TempDir dir;
+  const fs::path work = dir.path() / "work";
+  fs::create_directory(work);
+  const fs::path file = work / "controls0.ctl";
+  const std::vector<std::string> args = {"talk", "add", file.string(), "G", "gg"};
+  test::WriteBytes(file, original);
+  int status = 0;
+  ASSERT_EQ(::waitpid(StartCli(dir.path(), args), &status, 0) > 0 && status == 0, true);
+  const std::string written = test::ReadBytes(file);
+  ASSERT_NE(written, original);
+
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+  {
+    SCOPED_TRACE(strsignal(signal));
+    // The signal must meet the write: a try whose write ended before the
+    // temporary file was seen is made again.
+    bool met = false;
+    for (int attempt = 0; attempt < 20 && !met; ++attempt)
+    {
+      test::WriteBytes(file, original);
+      const pid_t child = StartCli(dir.path(), args);
+      while (!met && ::waitpid(child, &status, WNOHANG) == 0)
+      {
+        if (!NamesBeginningWith(work, ".controls0.ctl.velnor-").empty())
+        {
+          ::kill(child, signal);
+          met = true;
+        }
+      }
+      if (met)
+      {
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+      }
+      EXPECT_EQ(test::Entries(work), (std::set<std::string>{"controls0.ctl"}));
+      const std::string after = test::ReadBytes(file);
+      EXPECT_TRUE(after == original || after == written) << after.size() << " bytes";
+    }
+    EXPECT_TRUE(met) << "no try was caught writing";
+  }
+}
+
+// The talk list of a controls file, one text a line.
+std::set<std::string> TalkTexts(const fs::path& file)
+{
+  std::set<std::string> texts;
+  const std::string bytes = test::ReadBytes(file);
+  const std::string start = " Pressed:  say(\"";
+  for (std::size_t at = bytes.find(start); at != std::string::npos; at = bytes.find(start, at + 1))
+  {
+    const std::size_t from = at + start.size();
+    texts.insert(bytes.substr(from, bytes.find('"', from) - from));
+  }
+  return texts;
+}
+
+// Fifty adds and fifty removes of the first action, all started at once on one
+// controls file of fifty actions: each waits for the one before, so all succeed
+// and the fifty new actions, only they, remain.
+TEST(HostileTargets, ChangesAtOnceAllStay)
+{
+  test::TempDir dir;
+  const fs::path work = dir.path() / "work";
+  fs::create_directory(work);
+  const fs::path file = work / "controls0.ctl";
+  std::string controls;
+  std::set<std::string> added;
+  std::vector<std::vector<std::string>> changes;
+  for (int i = 0; i < 50; ++i)
+  {
+    const std::string text = "old" + std::to_string(i);
+    controls += "Button\n Name: ZARQ Talk " + text + "\n Key1: H\n Key2: None\r\n Pressed:  say(\"" +
+                text + "\");\r\n Released: ;\r\n";
+    added.insert("new" + std::to_string(i));
+    changes.push_back({"talk", "add", file.string(), "G", "new" + std::to_string(i)});
+    changes.push_back({"talk", "remove", file.string(), "0"});
+  }
+  test::WriteBytes(file, controls);
+  std::vector<pid_t> children;
+  for (const auto& args : changes)
+  {
+    children.push_back(StartCli(dir.path(), args));
+  }
+  int failed = 0;
+  for (const pid_t child : children)
+  {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    failed += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+  }
+  EXPECT_EQ(failed, 0) << test::ReadBytes(dir.path() / "output.txt");
+  EXPECT_EQ(TalkTexts(file), added);
+  EXPECT_EQ(test::Entries(work), (std::set<std::string>{"controls0.ctl"}));
+}
+
+// A change waits while another holds the file's lock, and gives up after a
+// while with status 4 and nothing written.
+TEST(HostileTargets, AChangeWaitsForTheLockThenGivesUp)
+{
+  test::TempDir dir;
+  const fs::path work = dir.path() / "work";
+  fs::create_directory(work);
+  const fs::path file = work / "controls0.ctl";
+  test::WriteBytes(file, Controls);
+  const std::vector<std::string> args = {"talk", "add", file.string(), "G", "gg"};
+
+  const int holder = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  const pid_t waiting = StartCli(dir.path(), args);
+  ::usleep(300 * 1000);
+  EXPECT_EQ(test::ReadBytes(file), Controls) << "nothing written while the lock is held";
+  ::close(holder);
+  int status = 0;
+  ASSERT_EQ(::waitpid(waiting, &status, 0), waiting);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(TalkTexts(file), (std::set<std::string>{"hi", "gg"}));
+
+  const std::string before = test::ReadBytes(file);
+  const int keeper = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(keeper, LOCK_EX), 0);
+  const Result busy = RunCli(dir, args, false, work);
+  ::close(keeper);
+  EXPECT_EQ(busy.status, 4);
+  EXPECT_NE(busy.err.find("Cannot change " + file.string() + ": the file is busy"),
+            std::string::npos)
+    << busy.err;
+  EXPECT_EQ(test::ReadBytes(file), before);
+  EXPECT_EQ(test::Entries(work), (std::set<std::string>{"controls0.ctl"}));
 }
 
 } // namespace
