@@ -1,5 +1,7 @@
 #include "running/GameGuard.h"
 
+#include "gamefiles/FileSystem.h"
+#include "gamefiles/IoError.h"
 #include "markup/Text.h"
 
 #include <algorithm>
@@ -62,6 +64,25 @@ std::string_view FileNameOf(std::string_view path)
   return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
 
+// The game of the file that a write to path lands in, its chain of links
+// followed (baseq3/my.cfg linked to q3config.cfg), or of path itself (a game's
+// file that is a link to elsewhere is rewritten through the link).
+std::optional<Game> GameOfFileOrLinkTarget(const std::string& path)
+{
+  if (const auto game = GameOfFile(path))
+  {
+    return game;
+  }
+  try
+  {
+    return GameOfFile(platform::FollowLinks(path, path));
+  }
+  catch (const IoError&)
+  {
+    return std::nullopt; // a loop of links, which no game writes through either
+  }
+}
+
 } // namespace
 
 std::optional<GameFamily> GameOfProcess(const RunningProcess& process)
@@ -118,7 +139,7 @@ std::string GameRunningQuestion(const std::string& title)
 std::optional<std::string> CheckGameRunning(const std::string& path,
                                             const std::vector<RunningProcess>& processes)
 {
-  const auto game = GameOfFile(path);
+  const auto game = GameOfFileOrLinkTarget(path);
   if (!game)
   {
     return std::nullopt;

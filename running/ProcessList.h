@@ -17,8 +17,9 @@ struct RunningProcess
   std::vector<std::string> names; // file names of programs, without their folders
 };
 
-/// Every process of this system. Linux: the processes below /proc; Windows:
-/// the executables of the system's process snapshot. A process that ends while
+/// Every process of this system. Linux: the processes below /proc, except
+/// those that have exited and wait to be reaped (zombies); Windows: the
+/// executables of the system's process snapshot. A process that ends while
 /// the list is made is left out; nothing throws.
 std::vector<RunningProcess> ListRunningProcesses();
 

@@ -19,8 +19,9 @@ struct HomePlaces
   std::vector<std::string> steamFolders; // the Steam folders, in the order looked at
 };
 
-/// The places of this process's user. Linux: $HOME; the XDG variables when they
-/// hold an absolute path, else their defaults below the home folder; the Steam
+/// The places of this process's user. A variable whose value holds a line
+/// break counts as unset. Linux: $HOME; the XDG variables when they hold an
+/// absolute path, else their defaults below the home folder; the Steam
 /// folders Steam below the data folder, ~/.local/share/Steam, ~/.steam/steam and
 /// the Flatpak's ~/.var/app/com.valvesoftware.Steam/.local/share/Steam (the same
 /// folder named twice is looked at once). Windows: %APPDATA%,

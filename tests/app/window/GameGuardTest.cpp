@@ -187,6 +187,38 @@ TEST_P(GameGuardTest, ASaveWaitsWhileAnotherChangeHoldsTheFile)
   EXPECT_NE(dir.Read("games/" + c.file), c.bytes);
 }
 
+// The window's guard, like velnor-cli's, decides by the file a save lands in
+// and counts a game only while it runs: a link on the Files page to the game's
+// config is asked about, and no more once the game has exited, though its
+// parent has not reaped it yet.
+TEST_F(WindowTest, SaveThroughALinkAsksAboutTheGameUntilItHasExited)
+{
+  dir.Write("games/files/baseq3/q3config.cfg", Config("Ranger"));
+  fs::create_symlink("baseq3/q3config.cfg", dir.path() / "games" / "files" / "my.cfg");
+  WriteSettings("LastOpenPath=" + (dir.path() / "games" / "files").string() + "\r\nLastPage=2\r\n");
+  FormVelnor& form = Start();
+  const auto found = form.ComboFiles->findItems("my.cfg", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  QTest::mouseClick(form.ComboFiles->viewport(), Qt::LeftButton, {},
+                    form.ComboFiles->visualItemRect(found[0]).center());
+  FakeGameProcess game(dir, "ioquake3.x86_64");
+  gameProcesses.push_back(game.id());
+
+  Type("X");
+  prompts.ExpectQuestion("Quake III Arena is running. It rewrites this file when it exits, so "
+                         "this change would be lost. Save anyway?",
+                         false);
+  QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
+  EXPECT_EQ(prompts.questions.size(), 1u);
+  EXPECT_EQ(dir.Read("games/files/baseq3/q3config.cfg"), Config("Ranger"));
+
+  game.EndWithoutReaping();
+  QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
+  EXPECT_EQ(prompts.questions.size(), 1u) << "no question once the game has exited";
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_EQ(dir.Read("games/files/baseq3/q3config.cfg"), Config("RangerX"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EverySavePath, GameGuardTest,
     ::testing::Values(SaveCase{"SamPage", "sam/Players/Player0.plr", DemoProfileBytes("Sam", 7),
