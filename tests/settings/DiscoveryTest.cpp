@@ -59,6 +59,13 @@ std::string LibraryList(const std::vector<std::string>& libraries)
   return text + "}\n";
 }
 
+// The registry of a Wine prefix where the First Encounter's installer ran.
+const std::string SeriousSamRegistry =
+  "WINE REGISTRY Version 2\n"
+  ";; All keys relative to \\\\Machine\n\n"
+  "[Software\\\\Wow6432Node\\\\Croteam\\\\SeriousSam] 1700000000\n"
+  "\"Path\"=\"C:\\\\Games\\\\Serious Sam\"\n";
+
 class DiscoveryTest : public ::testing::Test
 {
 protected:
@@ -161,11 +168,7 @@ TEST_F(DiscoveryTest, APathFromTheSettingsOrTheRegistryIsNeverReplaced)
 TEST_F(DiscoveryTest, FindsTheInstallersKeysInTheProtonPrefixOfAGamesApp)
 {
   const std::string prefix = Steam + "steamapps/compatdata/41050/pfx/";
-  fake.dir().Write(prefix + "system.reg",
-                   "WINE REGISTRY Version 2\n"
-                   ";; All keys relative to \\\\Machine\n\n"
-                   "[Software\\\\Wow6432Node\\\\Croteam\\\\SeriousSam] 1700000000\n"
-                   "\"Path\"=\"C:\\\\Games\\\\Serious Sam\"\n");
+  fake.dir().Write(prefix + "system.reg", SeriousSamRegistry);
   Make({prefix + "drive_c/Games/Serious Sam/Players/", prefix + "dosdevices/",
         // A prefix Proton has not finished making holds no registry yet.
         Steam + "steamapps/compatdata/2200/pfx/"});
@@ -392,11 +395,7 @@ TEST_F(DiscoveryTest, PathsWithALineBreakAreSkipped)
 {
   const std::string sam = Common + "Serious Sam Classic The First Encounter/Players/";
   const std::string prefix = Steam + "steamapps/compatdata/41050/pfx/";
-  fake.dir().Write(prefix + "system.reg",
-                   "WINE REGISTRY Version 2\n"
-                   ";; All keys relative to \\\\Machine\n\n"
-                   "[Software\\\\Wow6432Node\\\\Croteam\\\\SeriousSam] 1700000000\n"
-                   "\"Path\"=\"C:\\\\Games\\\\Serious Sam\"\n");
+  fake.dir().Write(prefix + "system.reg", SeriousSamRegistry);
   Make({"drive\nc/Games/Serious Sam/Players/", prefix + "dosdevices/", "lib\nrary/" + sam,
         "data\nhome/Steam/" + sam, "other\nhome/.q3a/baseq3/q3config.cfg"});
   fs::create_symlink(Path("drive\nc"), Path(prefix + "dosdevices/c:"));
