@@ -120,8 +120,10 @@ void RemoveQuietly(const std::string& path) noexcept;
 FileHandle OpenForLock(const std::string& path);
 
 /// Takes the exclusive advisory lock of every Velnor process on the open file
-/// without waiting: false while another open file holds it. Released when the
-/// file is closed. Readers are not held up by it.
+/// without waiting: false while another open file holds it; true also where
+/// the file system keeps no locks, so that a change goes ahead there as any
+/// other program's would. Released when the file is closed. Readers are not
+/// held up by it.
 bool TryLock(FileHandle file);
 
 /// Whether the open file is still the file at path (after its links): a

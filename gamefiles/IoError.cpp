@@ -66,8 +66,9 @@ IoError IoError::ReadOnly(const std::string& path, const std::string& reason)
 IoError IoError::Busy(const std::string& path, int seconds)
 {
   return IoError(Kind::Busy, BusyCode, path,
-                 "Cannot change " + path + ": the file is busy: another Velnor has been changing "
-                 "it for " + std::to_string(seconds) + " seconds; try again once it is done");
+                 "Cannot change " + path + ": the file is busy: another Velnor has held it for " +
+                   std::to_string(seconds) + " seconds without changing it; try again once it "
+                   "is done");
 }
 
 IoError IoError::OtherOwner(const std::string& path, const std::string& owner,

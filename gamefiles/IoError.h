@@ -26,7 +26,7 @@ public:
     TooLarge,       // the file is larger than the reader of its kind takes: code 106
     ReadOnly,       // the file may not be written by this user, or is immutable: code 107
     NoTalkText,     // a talk action that the next read would not list: code 108
-    Busy,           // another Velnor process kept the file locked too long: code 109
+    Busy,           // another Velnor held the file's lock too long: code 109
     OtherOwner      // a backup of another user's would receive the copy: code 110
   };
 
@@ -60,7 +60,8 @@ public:
                           const std::string& what);
   /// "Cannot write <path>: the file is read-only", with the reason in brackets when given.
   static IoError ReadOnly(const std::string& path, const std::string& reason = {});
-  /// "Cannot change <path>: the file is busy", another program holding it for seconds.
+  /// "Cannot change <path>: the file is busy", another Velnor holding it for
+  /// seconds without a change.
   static IoError Busy(const std::string& path, int seconds);
   /// The file at path belongs to the user owner (a number, or a name where known),
   /// other than the owner of source, whose copy it was to receive.

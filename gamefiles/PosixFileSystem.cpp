@@ -591,8 +591,7 @@ FileHandle OpenForLock(const std::string& path)
 bool TryLock(FileHandle file)
 {
   // flock, not fcntl: a lock of fcntl would go when the reader closes its own
-  // descriptor of the same file. A file system without locks lets the change
-  // go ahead unlocked, as every other program's would.
+  // descriptor of the same file.
   return ::flock(Descriptor(file), LOCK_EX | LOCK_NB) == 0 ||
          (errno != EWOULDBLOCK && errno != EINTR);
 }

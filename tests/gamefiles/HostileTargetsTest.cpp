@@ -4,7 +4,8 @@
 // large and a backup that another user owns. Each refuses with a clear error
 // naming the path, returns at once (a FIFO never makes it wait), and leaves
 // every file as it was: same bytes, same inode, same mode and owner, no
-// temporary file, no folder touched.
+// temporary file, no folder touched. After the table: what backups take from
+// the file they copy, a signal during a large write, and changes made at once.
 
 #ifdef _WIN32
 
@@ -727,24 +728,26 @@ TEST(HostileTargets, ASignalDuringALargeWriteLeavesNoTemporaryFile)
   {
     SCOPED_TRACE(strsignal(signal));
     // The signal must meet the write: a try whose write ended before the
-    // temporary file was seen is made again.
+    // signal came is made again.
     bool met = false;
     for (int attempt = 0; attempt < 20 && !met; ++attempt)
     {
       test::WriteBytes(file, original);
       const pid_t child = StartCli(dir.path(), args);
-      while (!met && ::waitpid(child, &status, WNOHANG) == 0)
+      bool sent = false;
+      while (!sent && ::waitpid(child, &status, WNOHANG) == 0)
       {
         if (!NamesBeginningWith(work, ".controls0.ctl.velnor-").empty())
         {
           ::kill(child, signal);
-          met = true;
+          sent = true;
         }
       }
-      if (met)
+      if (sent)
       {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        met = WIFSIGNALED(status);
+        EXPECT_TRUE(!met || WTERMSIG(status) == signal) << status;
       }
       EXPECT_EQ(test::Entries(work), (std::set<std::string>{"controls0.ctl"}));
       const std::string after = test::ReadBytes(file);

@@ -2,6 +2,7 @@
 // old file byte for byte and no temporary file behind.
 
 #include "gamefiles/CopyFileBlocks.h"
+#include "gamefiles/FileLock.h"
 #include "gamefiles/GameFiles.h"
 #include "gamefiles/IoError.h"
 #include "gamefiles/SafeFile.h"
@@ -12,9 +13,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -270,6 +275,29 @@ TEST(FailedWrite, MessagesNameTheFileAndTheCode)
             "(error 101)");
   EXPECT_EQ(std::string(IoError::ShortRead("/x/y.plr").what()),
             "Cannot read /x/y.plr: the file ends before the expected data (error 100)");
+}
+
+// A second change of a file waits while the first holds its lock; the first
+// replaces the file, and the second then locks and reads what it wrote.
+TEST(FileLock, ASecondChangeWaitsForTheFirstAndFindsWhatItWrote)
+{
+  test::TempDir dir;
+  const std::string path = dir.Write("controls0.ctl", "first");
+  std::optional<FileLock> first(std::in_place, path);
+  std::atomic<bool> secondHolds = false;
+  std::string secondRead;
+  std::thread second([&] {
+    const FileLock lock(path);
+    secondHolds = true;
+    secondRead = test::ReadBytes(path);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(secondHolds) << "the second change went ahead while the first held the lock";
+  ReplaceFileAtomically(path, "second");
+  first.reset();
+  second.join();
+  EXPECT_TRUE(secondHolds);
+  EXPECT_EQ(secondRead, "second");
 }
 
 TEST(CopyFileBlocks, CopiesEveryByteAcrossBlockEdges)
