@@ -54,11 +54,11 @@ QLineEdit* FormVelnor::GamePathEdit(GameLookup game) const
     return EditConfigPathSSTFE;
   case GameLookup::SecondEncounter:
     return EditConfigPathSSTSE;
-  case GameLookup::Q3A:
+  case GameLookup::Quake3Arena:
     return EditConfigQ3APath;
-  case GameLookup::Q3TA:
+  case GameLookup::TeamArena:
     return EditConfigQ3TAPath;
-  case GameLookup::RtCW:
+  default:
     break;
   }
   return EditConfigRtCWPath;

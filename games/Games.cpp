@@ -201,7 +201,7 @@ constexpr HomeFolder WorldOfPadmanWindows[] = {{HomeBase::AppData, "worldofpadma
 constexpr std::string_view OpenArenaSystem[] = {"/usr/share/games/openarena"};
 
 const std::array<GamePathInfo, 10> GamePaths = {{
-    {.id = GamePathId::FirstEncounter,
+    {.lookup = GameLookup::FirstEncounter,
      .game = Game::SeriousSam,
      .title = "Serious Sam: The First Encounter",
      .settingsKey = "SamTSEPath",
@@ -213,7 +213,7 @@ const std::array<GamePathInfo, 10> GamePaths = {{
      .linuxHomes = SamFirstLinux,
      .windowsHomes = {},
      .systemFolders = {}},
-    {.id = GamePathId::SecondEncounter,
+    {.lookup = GameLookup::SecondEncounter,
      .game = Game::SeriousSam,
      .title = "Serious Sam: The Second Encounter",
      .settingsKey = "SamTFEPath",
@@ -225,7 +225,7 @@ const std::array<GamePathInfo, 10> GamePaths = {{
      .linuxHomes = SamSecondLinux,
      .windowsHomes = {},
      .systemFolders = {}},
-    {.id = GamePathId::Quake3Arena,
+    {.lookup = GameLookup::Quake3Arena,
      .game = Game::Quake3Arena,
      .title = "Quake III Arena",
      .settingsKey = "Q3APath",
@@ -238,7 +238,7 @@ const std::array<GamePathInfo, 10> GamePaths = {{
      .windowsHomes = Quake3Windows,
      .systemFolders = {}},
     // Team Arena shares its install folder and home with Quake III Arena.
-    {.id = GamePathId::TeamArena,
+    {.lookup = GameLookup::TeamArena,
      .game = Game::TeamArena,
      .title = "Quake III Team Arena",
      .settingsKey = "Q3TAPath",
@@ -251,7 +251,7 @@ const std::array<GamePathInfo, 10> GamePaths = {{
      .windowsHomes = Quake3Windows,
      .systemFolders = {}},
     // The uninstall entry names the game's icon, a file in its folder.
-    {.id = GamePathId::Wolfenstein,
+    {.lookup = GameLookup::Wolfenstein,
      .game = Game::Wolfenstein,
      .title = "Return to Castle Wolfenstein",
      .settingsKey = "RtCWPath",
@@ -264,7 +264,7 @@ const std::array<GamePathInfo, 10> GamePaths = {{
      .linuxHomes = WolfensteinLinux,
      .windowsHomes = WolfensteinWindows,
      .systemFolders = {}},
-    {.id = GamePathId::OpenArena,
+    {.lookup = GameLookup::OpenArena,
      .game = Game::OpenArena,
      .title = "OpenArena",
      .settingsKey = "OAPath",
@@ -277,7 +277,7 @@ const std::array<GamePathInfo, 10> GamePaths = {{
      .windowsHomes = OpenArenaWindows,
      .systemFolders = OpenArenaSystem},
     // Enemy Territory keeps its files in its install folder on Windows.
-    {.id = GamePathId::EnemyTerritory,
+    {.lookup = GameLookup::EnemyTerritory,
      .game = Game::EnemyTerritory,
      .title = "Wolfenstein: Enemy Territory",
      .settingsKey = "ETPath",
@@ -289,7 +289,7 @@ const std::array<GamePathInfo, 10> GamePaths = {{
      .linuxHomes = EnemyTerritoryLinux,
      .windowsHomes = {},
      .systemFolders = {}},
-    {.id = GamePathId::EtLegacy,
+    {.lookup = GameLookup::EtLegacy,
      .game = Game::EtLegacy,
      .title = "ET: Legacy",
      .settingsKey = "ETLPath",
@@ -302,7 +302,7 @@ const std::array<GamePathInfo, 10> GamePaths = {{
      .windowsHomes = EtLegacyWindows,
      .systemFolders = {}},
     // Urban Terror keeps its files in its install folder on Windows.
-    {.id = GamePathId::UrbanTerror,
+    {.lookup = GameLookup::UrbanTerror,
      .game = Game::UrbanTerror,
      .title = "Urban Terror",
      .settingsKey = "UrTPath",
@@ -314,7 +314,7 @@ const std::array<GamePathInfo, 10> GamePaths = {{
      .linuxHomes = UrbanTerrorLinux,
      .windowsHomes = {},
      .systemFolders = {}},
-    {.id = GamePathId::WorldOfPadman,
+    {.lookup = GameLookup::WorldOfPadman,
      .game = Game::WorldOfPadman,
      .title = "World of Padman",
      .settingsKey = "WoPPath",
@@ -388,9 +388,9 @@ std::span<const GamePathInfo> AllGamePaths()
   return GamePaths;
 }
 
-const GamePathInfo& InfoOf(GamePathId path)
+const GamePathInfo& InfoOf(GameLookup lookup)
 {
-  return GamePaths[static_cast<std::size_t>(path)];
+  return GamePaths[static_cast<std::size_t>(lookup)];
 }
 
 std::span<const GameProgram> AllGamePrograms()

@@ -99,7 +99,7 @@ struct HomeFolder
 
 /// The game paths of the settings: one for each Encounter of Serious Sam and
 /// one for every other game, in the order the settings file lists their keys.
-enum class GamePathId
+enum class GameLookup
 {
   FirstEncounter,
   SecondEncounter,
@@ -116,7 +116,7 @@ enum class GamePathId
 /// Where a game is installed and where its files are found.
 struct GamePathInfo
 {
-  GamePathId id;
+  GameLookup lookup;
   Game game;
   std::string_view title;       // "Serious Sam: The First Encounter"
   std::string_view settingsKey; // its key in Velnor.ini
@@ -158,7 +158,7 @@ std::optional<Game> GameOfKey(std::string_view key);
 std::span<const GamePathInfo> AllGamePaths();
 
 /// The entry of the game path.
-const GamePathInfo& InfoOf(GamePathId path);
+const GamePathInfo& InfoOf(GameLookup lookup);
 
 /// Every program that runs a game of the table.
 std::span<const GameProgram> AllGamePrograms();

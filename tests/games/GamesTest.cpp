@@ -24,7 +24,7 @@ TEST(GameTable, EveryRowStandsAtItsEnumValueAndKeysAreUnique)
   EXPECT_EQ(GameOfKey("Q3A"), std::nullopt);
   for (std::size_t i = 0; i < AllGamePaths().size(); ++i)
   {
-    EXPECT_EQ(static_cast<std::size_t>(AllGamePaths()[i].id), i);
+    EXPECT_EQ(static_cast<std::size_t>(AllGamePaths()[i].lookup), i);
   }
   for (std::size_t i = 0; i < AllEngines().size(); ++i)
   {
