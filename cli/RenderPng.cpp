@@ -42,7 +42,8 @@ void SavePng(const Preview& state, const PreviewInputs& inputs, const std::strin
   {
     throw std::runtime_error("cannot make the PNG image for " + path);
   }
-  ReplaceFileAtomically(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+  ReplaceFileAtomically(path,
+                        std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 } // namespace velnor::cli

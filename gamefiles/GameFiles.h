@@ -84,8 +84,9 @@ public:
 
   /// Raises what WriteConfigName would raise before touching the disk:
   /// NotLoaded unless the lines read last are those of this config file, read
-  /// in full, and it is still as it was read or last written; BadCharacter for a name holding CR, LF, a zero byte or a double
-  /// quote; then CheckWriteTarget's errors.
+  /// in full, and it is still as it was read or last written; BadCharacter
+  /// for a name holding CR, LF, a zero byte or a double quote; then
+  /// CheckWriteTarget's errors.
   void CheckConfigWritable(const std::string& path, const std::string& name) const;
 
   // Controls file: "Button" blocks of six lines and other lines. Blocks whose
@@ -103,8 +104,9 @@ public:
 
   /// Raises what WriteControlsFile would raise before touching the disk:
   /// NotLoaded unless the lines read last are those of this controls file,
-  /// read in full, and it is still as it was read or last written; BadCharacter for a talk action whose name, key or text
-  /// holds CR, LF or a zero byte; NoTalkText for a talk action whose name, as
+  /// read in full, and it is still as it was read or last written;
+  /// BadCharacter for a talk action whose name, key or text holds CR, LF or a
+  /// zero byte; NoTalkText for a talk action whose name, as
   /// the next read would see it, does not hold " talk " (a text that shows no
   /// character); then CheckWriteTarget's errors.
   void CheckControlsWritable(const std::string& path) const;

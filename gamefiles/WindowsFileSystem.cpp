@@ -323,10 +323,10 @@ void Replace(const std::string& from, const std::string& target, const std::stri
   // content in place of the old in one step and keeps the old file's
   // attributes and access control; a file that is not there yet is moved into
   // place, written through to the disk before the call returns.
+  const DWORD move = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
   if (!ReplaceFileW(old.c_str(), fresh.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                     nullptr) &&
-      (!Missing(GetLastError()) ||
-       !MoveFileExW(fresh.c_str(), old.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)))
+      (!Missing(GetLastError()) || !MoveFileExW(fresh.c_str(), old.c_str(), move)))
   {
     throw LastError("Cannot replace", shown);
   }

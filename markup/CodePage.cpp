@@ -49,12 +49,14 @@ std::size_t DecodeAt(std::string_view utf8, std::size_t i, char32_t& character)
 {
   const int length = SequenceLength(static_cast<unsigned char>(utf8[i]), character);
   int taken = 1;
-  while (taken < length && i + static_cast<std::size_t>(taken) < utf8.size() &&
-         (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(taken)]) & 0xC0u) == 0x80)
+  for (std::size_t at = i + 1; taken < length && at < utf8.size(); ++at, ++taken)
   {
-    character =
-      character << 6 | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(taken)]) & 0x3Fu);
-    ++taken;
+    const auto next = static_cast<unsigned char>(utf8[at]);
+    if ((next & 0xC0u) != 0x80)
+    {
+      break;
+    }
+    character = character << 6 | (next & 0x3Fu);
   }
   const bool whole =
     length != 0 && taken == length &&

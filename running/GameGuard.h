@@ -48,8 +48,8 @@ std::string GameRunningQuestion(const std::string& title);
 /// The question to ask, with the game's title, before writing the file while
 /// the game that rewrites it is among the processes; nothing when no such game
 /// runs. The file is the one path names or, when that is no game's file, the
-/// one at the end of its chain of symbolic links. Team Arena runs in the programs of Quake III Arena, so either's
-/// program counts for both.
+/// one at the end of its chain of symbolic links. Team Arena runs in the
+/// programs of Quake III Arena, so either's program counts for both.
 std::optional<std::string> CheckGameRunning(const std::string& path,
                                             const std::vector<RunningProcess>& processes);
 

@@ -161,21 +161,23 @@ TEST(VelnorCli, TextIsTakenAsThePlayerTypedIt)
   const std::string utf8 = "C.UTF-8";
   const Case cases[] = {
     {"umlaut", utf8.c_str(), {"name", "set", "FILE", "J\xC3\xB6rg"}, 0, "J\xF6rg", "", false},
-    {"euro sign and ellipsis", utf8.c_str(), {"name", "set", "FILE", "5\xE2\x82\xAC\xE2\x80\xA6"}, 0,
-     "5\x80\x85", "", false},
+    {"euro sign and ellipsis", utf8.c_str(),
+     {"name", "set", "FILE", "5\xE2\x82\xAC\xE2\x80\xA6"}, 0, "5\x80\x85", "", false},
     {"bytes that are not UTF-8", utf8.c_str(), {"name", "set", "FILE", "J\xF6rg"}, 0, "J\xF6rg", "",
      false},
     {"C locale", "C", {"name", "set", "FILE", "J\xC3\xB6rg"}, 0, "J\xC3\xB6rg", "", true},
     {"--raw", utf8.c_str(), {"name", "set", "FILE", "J\xC3\xB6rg", "--raw"}, 0, "J\xC3\xB6rg", "",
      true},
-    {"a character outside the table", utf8.c_str(), {"name", "set", "FILE", "J\xC3\xB6rg \xE4\xB8\x96"},
-     2, "Me", "\"\xE4\xB8\x96\" (U+4E16) is not among the characters the games store", false},
+    {"a character outside the table", utf8.c_str(),
+     {"name", "set", "FILE", "J\xC3\xB6rg \xE4\xB8\x96"}, 2, "Me",
+     "\"\xE4\xB8\x96\" (U+4E16) is not among the characters the games store", false},
     {"an emoji", utf8.c_str(), {"name", "set", "FILE", "\xF0\x9F\x98\x80"}, 2, "Me",
      "\"\xF0\x9F\x98\x80\" (U+1F600)", false},
     {"talk text", utf8.c_str(), {"talk", "add", "FILE", "G", "Gr\xC3\xBC\xC3\x9F" "e"}, 0,
      "Gr\xFC\xDF" "e", "", false},
-    {"talk text outside the table", utf8.c_str(), {"talk", "add", "FILE", "G", "\xE2\x84\xA2\xE2\x82\xAC\xCE\xA9"},
-     2, "hi", "\"\xCE\xA9\" (U+03A9)", false},
+    {"talk text outside the table", utf8.c_str(),
+     {"talk", "add", "FILE", "G", "\xE2\x84\xA2\xE2\x82\xAC\xCE\xA9"}, 2, "hi",
+     "\"\xCE\xA9\" (U+03A9)", false},
   };
   for (const Case& c : cases)
   {
@@ -189,7 +191,7 @@ TEST(VelnorCli, TextIsTakenAsThePlayerTypedIt)
     test::TempDir dir;
     const bool talk = c.args[0] == "talk";
     const std::string file = talk ? dir.Write("controls0.ctl", OneTalk)
-                                  : dir.Write("q3config.cfg", "seta name \"Me\"\r\n");
+                                  : dir.Write("player.cfg", "seta name \"Me\"\r\n");
     std::vector<std::string> args = c.args;
     std::replace(args.begin(), args.end(), std::string("FILE"), file);
     const Result result = test::RunProgramInLocale(c.locale, VELNOR_CLI, args, dir);
@@ -198,7 +200,8 @@ TEST(VelnorCli, TextIsTakenAsThePlayerTypedIt)
     const std::string bytes = test::ReadBytes(file);
     if (talk)
     {
-      EXPECT_NE(bytes.find(" Pressed:  say(\"" + c.stored + "\");\r\n"), std::string::npos) << bytes;
+      EXPECT_NE(bytes.find(" Pressed:  say(\"" + c.stored + "\");\r\n"), std::string::npos)
+        << bytes;
     }
     else
     {
@@ -216,7 +219,8 @@ TEST(VelnorCli, OutputEscapesEveryControlByte)
   test::TempDir dir;
   const std::string hostile = "a\x1B[2Jb\x07\x7F\\c\x9D\xE9";
   const std::string cfg = dir.Write("q3config.cfg", "seta name \"" + hostile + "\"\r\n");
-  const std::string plr = dir.Write("Player0.plr", "PLC4" + test::Le32(9) + "\x1B]0;hi\x07" "ok" + "tail");
+  const std::string plr =
+    dir.Write("Player0.plr", "PLC4" + test::Le32(9) + "\x1B]0;hi\x07" "ok" + "tail");
   const std::string ctl = dir.Write(
     "controls0.ctl", "Button\n Name: ZARQ Talk \x1B[31mred\n Key1: H\n Key2: None\r\n"
                      " Pressed:  say(\"\x1B[31mred\x07\\\\tab\");\r\n Released: ;\r\n");
@@ -288,8 +292,8 @@ TEST(VelnorCli, AFileSizeLimitFailsTheWriteAndLeavesTheFile)
     std::filesystem::create_directory(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     std::vector<std::string> command = {
-      "-c", "ulimit -f 0; export XDG_RUNTIME_DIR=\"$1\"; shift; exec \"$0\" \"$@\" 2>&1", VELNOR_CLI,
-      runtime.string()};
+      "-c", "ulimit -f 0; export XDG_RUNTIME_DIR=\"$1\"; shift; exec \"$0\" \"$@\" 2>&1",
+      VELNOR_CLI, runtime.string()};
     for (const std::string& arg : c.args)
     {
       command.push_back(arg == "FILE" ? path : arg);
@@ -314,8 +318,8 @@ TEST(VelnorCli, DemoWritesOnlyIntoANewOrEmptyFolder)
   dir.Write("file", "x");
   std::filesystem::create_directory(dir.path() / "empty");
   // Each with what the message says it is.
-  std::vector<std::pair<std::string, std::string>> refused = {{"game", "is not empty"},
-                                                              {"file", "is there and is not a folder"}};
+  std::vector<std::pair<std::string, std::string>> refused = {
+    {"game", "is not empty"}, {"file", "is there and is not a folder"}};
 #ifndef _WIN32
   std::filesystem::create_directory_symlink("game", dir.path() / "link");
   std::filesystem::create_directory_symlink("gone", dir.path() / "dangling");

@@ -625,8 +625,9 @@ TEST(HostileTargets, BackupsTakeTheModeAndOwnerOfTheFileTheyCopy)
     }
     const auto before = Snapshot(work);
 
-    const Result result =
-      RunCli(dir, {"name", "set", config.string(), "^2Doom", "--backup"}, c.asNobody, work);
+    // --force: a Quake III server running on the machine is no matter here.
+    const Result result = RunCli(
+      dir, {"name", "set", config.string(), "^2Doom", "--backup", "--force"}, c.asNobody, work);
 
     if (!c.backup)
     {
@@ -668,7 +669,8 @@ pid_t StartCli(const fs::path& folder, const std::vector<std::string>& args)
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   const std::string output = (folder / "output.txt").string();
-  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                   0644);
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
@@ -786,8 +788,8 @@ TEST(HostileTargets, ChangesAtOnceAllStay)
   for (int i = 0; i < 50; ++i)
   {
     const std::string text = "old" + std::to_string(i);
-    controls += "Button\n Name: ZARQ Talk " + text + "\n Key1: H\n Key2: None\r\n Pressed:  say(\"" +
-                text + "\");\r\n Released: ;\r\n";
+    controls += "Button\n Name: ZARQ Talk " + text + "\n Key1: H\n Key2: None\r\n" +
+                " Pressed:  say(\"" + text + "\");\r\n Released: ;\r\n";
     added.insert("new" + std::to_string(i));
     changes.push_back({"talk", "add", file.string(), "G", "new" + std::to_string(i)});
     changes.push_back({"talk", "remove", file.string(), "0"});

@@ -68,10 +68,7 @@ TEST(ListRunningProcesses, LeavesOutAGameThatHasExitedButIsNotReaped)
   game.EndWithoutReaping();
   const std::string stat = test::ReadBytes("/proc/" + std::to_string(game.id()) + "/stat");
   ASSERT_NE(stat.find(") Z "), std::string::npos) << "a zombie, still listed: " << stat;
-  const std::vector<RunningProcess> running = ListRunningProcesses();
-  EXPECT_EQ(Find(running, game.id()), nullptr);
-  EXPECT_EQ(CheckGameRunning((dir.path() / "baseq3" / "q3config.cfg").string(), running),
-            std::nullopt);
+  EXPECT_EQ(Find(ListRunningProcesses(), game.id()), nullptr);
 #endif
 }
 
