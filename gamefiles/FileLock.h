@@ -25,7 +25,9 @@ public:
   /// Velnor holds it; when the file has not changed for LockTimeout of that
   /// wait, raises IoError Busy (109).
   /// Where there is no regular file to lock (a new file, or one the read will
-  /// refuse) it holds nothing, as it does on a file system without locks.
+  /// refuse) it holds nothing, as it does on a file system without locks; a
+  /// file that goes missing while it waits is waited for, as another change
+  /// may be replacing it.
   explicit FileLock(const std::string& path);
   /// Releases the lock.
   ~FileLock();

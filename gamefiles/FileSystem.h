@@ -116,8 +116,10 @@ void RemoveQuietly(const std::string& path) noexcept;
 // Locking.
 
 /// Opens the regular file at path (after its links) to hold a lock on;
-/// NoFile when there is no such file to lock, or it cannot be opened.
-FileHandle OpenForLock(const std::string& path);
+/// NoFile when there is no such file to lock, or it cannot be opened. passing
+/// then tells whether that may pass: no file is there, or (Windows) another
+/// program holds it open without sharing, as while a file is replaced.
+FileHandle OpenForLock(const std::string& path, bool& passing);
 
 /// Takes the exclusive advisory lock of every Velnor process on the open file
 /// without waiting: false while another open file holds it; true also where

@@ -571,14 +571,17 @@ void RemoveQuietly(const std::string& path) noexcept
   ForgetTemporary(path);
 }
 
-FileHandle OpenForLock(const std::string& path)
+FileHandle OpenForLock(const std::string& path, bool& passing)
 {
   struct stat status = {};
-  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+  const bool there = ::stat(path.c_str(), &status) == 0;
+  passing = !there && errno == ENOENT;
+  if (!there || !S_ISREG(status.st_mode))
   {
     return NoFile;
   }
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  passing = fd < 0 && errno == ENOENT;
   struct stat opened = {};
   if (fd >= 0 && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)))
   {

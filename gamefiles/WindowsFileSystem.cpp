@@ -340,13 +340,16 @@ void RemoveQuietly(const std::string& path) noexcept
   ForgetTemporary(path);
 }
 
-FileHandle OpenForLock(const std::string& path)
+FileHandle OpenForLock(const std::string& path, bool& passing)
 {
+  passing = false;
   const HANDLE file = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE)
   {
+    const DWORD error = GetLastError();
+    passing = Missing(error) || error == ERROR_SHARING_VIOLATION;
     return NoFile;
   }
   if (GetFileType(file) != FILE_TYPE_DISK)
