@@ -86,6 +86,8 @@ TEST(VelnorCliMarkup, UsageErrorsExitWithStatusTwo)
     {"strip", "a", "b"},
     {"render"},
     {"render", "--ticks", "x", "a"},
+    {"render", "--ticks", "-1", "a"},
+    {"render", "--ticks", "10000001", "a"},
     {"render", "--back", "11", "a"},
     {"render", "--fade1"},
     {"render", "--bogus", "a"},
