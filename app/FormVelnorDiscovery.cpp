@@ -26,14 +26,9 @@ QString Text(std::string_view text)
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The games by their full titles, in GameLookup order.
-const char* const GameTitles[] = {"Serious Sam: The First Encounter",
-                                  "Serious Sam: The Second Encounter", "Quake III Arena",
-                                  "Quake III Team Arena", "Return to Castle Wolfenstein"};
-
 QString TitleOf(GameLookup game)
 {
-  return GameTitles[static_cast<std::size_t>(game)];
+  return Text(InfoOf(game).title);
 }
 
 // A path the user may pick, with the game it is for.
@@ -58,15 +53,20 @@ QLineEdit* FormVelnor::GamePathEdit(GameLookup game) const
     return EditConfigQ3APath;
   case GameLookup::TeamArena:
     return EditConfigQ3TAPath;
+  case GameLookup::Wolfenstein:
+    return EditConfigRtCWPath;
   default:
     break;
   }
-  return EditConfigRtCWPath;
+  return nullptr;
 }
 
 void FormVelnor::ShowPathSource(GameLookup game, PathSource source)
 {
-  LabelConfigSources[static_cast<std::size_t>(game)]->setText(Text(SourceText(source)));
+  if (QLabel* label = LabelConfigSources[static_cast<std::size_t>(game)])
+  {
+    label->setText(Text(SourceText(source)));
+  }
 }
 
 void FormVelnor::ConnectDiscoveryParts()
@@ -75,10 +75,15 @@ void FormVelnor::ConnectDiscoveryParts()
                    [this] { UserEvent(&FormVelnor::ButtonFindGamesClick); });
   for (const GameLookup game : AllGameLookups)
   {
+    QLineEdit* edit = GamePathEdit(game);
+    if (edit == nullptr)
+    {
+      continue;
+    }
     // A path typed by hand is the user's own: it goes into the settings file
     // at close. Text set from code (start-up, Find games) is no edit.
     QObject::connect(
-        GamePathEdit(game), &QLineEdit::textEdited, this,
+        edit, &QLineEdit::textEdited, this,
         [this, game](const QString& text)
         { ShowPathSource(game, text.isEmpty() ? PathSource::None : PathSource::Settings); });
   }
@@ -90,6 +95,10 @@ void FormVelnor::ButtonFindGamesClick()
   std::vector<Choice> choices;
   for (const GameLookup game : AllGameLookups)
   {
+    if (GamePathEdit(game) == nullptr)
+    {
+      continue; // no row to put a pick into
+    }
     const std::string fromRegistry = LookUpGamePath(m_registry, game);
     if (!fromRegistry.empty())
     {

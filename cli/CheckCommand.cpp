@@ -68,16 +68,21 @@ void PrintLine(std::string_view text, TextForm form)
 
 } // namespace
 
+void PrintReport(const NameReport& report, TextForm form)
+{
+  PrintLine(report.shown, form);
+  PrintLine(MeterText(report.meter, ", "), form);
+  for (const Finding& finding : report.findings)
+  {
+    PrintLine(FindingLine(finding), form);
+  }
+}
+
 int RunCheck(const Arguments& args)
 {
   const CheckOptions options = ParseCheck(args);
   const NameReport report = CheckName(options.game, options.name);
-  PrintLine(report.shown, options.form);
-  PrintLine(MeterText(report.meter, ", "), options.form);
-  for (const Finding& finding : report.findings)
-  {
-    PrintLine(FindingLine(finding), options.form);
-  }
+  PrintReport(report, options.form);
   return report.Refused() ? RefusedStatus : 0;
 }
 

@@ -27,7 +27,8 @@ public:
     ReadOnly,       // the file may not be written by this user, or is immutable: code 107
     NoTalkText,     // a talk action that the next read would not list: code 108
     Busy,           // another Velnor held the file's lock too long: code 109
-    OtherOwner      // a backup of another user's would receive the copy: code 110
+    OtherOwner,     // a backup of another user's would receive the copy: code 110
+    NotApplied      // the engine would not take the name written into the config: code 111
   };
 
   static constexpr int ShortReadCode = 100;
@@ -41,6 +42,7 @@ public:
   static constexpr int NoTalkTextCode = 108;
   static constexpr int BusyCode = 109;
   static constexpr int OtherOwnerCode = 110;
+  static constexpr int NotAppliedCode = 111;
 
   /// An error of the given kind; what() is message as it stands.
   IoError(Kind kind, int code, std::string path, const std::string& message);

@@ -49,7 +49,7 @@ TEST(ProcessNames, TakeTheNameTheProgramAndWhatWinesLoaderRuns)
 TEST(ListRunningProcesses, ReadsEveryNumberedFolderOfAProcessStillRunning)
 {
   const TempDir proc;
-  proc.Write("12/cmdline", std::string("/opt/q3/quake3e.x64\0", 20));
+  proc.Write("12/cmdline", std::string("/opt/q3/quake3e.x64\0+set\0fs_game\0missionpack\0", 45));
   proc.Write("12/comm", "quake3e.x64\n");
   proc.Write("12/stat", "12 (quake3e.x64) S 1 12 12 0 -1");
   proc.Write("34/comm", "kworker\n"); // a process without a command line
@@ -69,8 +69,10 @@ TEST(ListRunningProcesses, ReadsEveryNumberedFolderOfAProcessStillRunning)
   ASSERT_EQ(processes.size(), 2U);
   EXPECT_EQ(processes[0].id, 12);
   EXPECT_EQ(processes[0].names, (Names{"quake3e.x64", "quake3e.x64"}));
+  EXPECT_EQ(processes[0].arguments, (Names{"+set", "fs_game", "missionpack"}));
   EXPECT_EQ(processes[1].id, 34);
   EXPECT_EQ(processes[1].names, Names{"kworker"});
+  EXPECT_EQ(processes[1].arguments, std::nullopt) << "no command line to read them from";
   EXPECT_TRUE(ListRunningProcesses(proc.path() / "missing").empty());
 }
 #endif
