@@ -293,7 +293,11 @@ TEST(VelnorCli, OutputEscapesEveryControlByte)
   // Every path given, so that no other place is looked at.
   const std::string ini =
     dir.Write("Velnor.ini", "[Editor]\r\nSamTSEPath=/a/\r\nSamTFEPath=/b/\r\n"
-                            "Q3APath=/games/\x1B[2Jq3/\r\nQ3TAPath=/c/\r\nRtCWPath=/d/\r\n");
+                            "Q3APath=/games/\x1B[2Jq3/\r\nQ3TAPath=/c/\r\nRtCWPath=/d/\r\n"
+                            "OAPath=/e/\r\nETPath=/f/\r\nETLPath=/g/\r\nUrTPath=/h/\r\n"
+                            "WoPPath=/i/\r\n");
+  // The favourites beside it, as their file escapes a name.
+  dir.Write("Favourites.txt", "q3a\ta\\x1Bb\xE9\n");
   struct Case
   {
     std::vector<std::string> args;
@@ -305,6 +309,7 @@ TEST(VelnorCli, OutputEscapesEveryControlByte)
     {{"name", "get", cfg}, true, escaped + "\xC3\xA9\n"},
     {{"name", "get", cfg}, false, escaped + "\xE9\n"},
     {{"name", "get", "--raw", cfg}, true, hostile + "\n"},
+    {{"name", "get", "--effective", cfg}, true, escaped + "\xC3\xA9\n" + cfg + ":1\n"},
     {{"name", "get", plr}, true, "\\x1B]0;hi\\x07ok\n"},
     {{"talk", "list", ctl}, true, "H\tZARQ Talk \\x1B[31mred\t\\x1B[31mred\\x07\\\\tab\n"},
     {{"talk", "list", "--raw", ctl}, true, "H\tZARQ Talk \x1B[31mred\t\x1B[31mred\x07\\\\tab\n"},
@@ -312,7 +317,12 @@ TEST(VelnorCli, OutputEscapesEveryControlByte)
     {{"check", "a\x07" "b"}, true, "a\\x07b\n3 / 35 bytes, 3 visible\n"},
     {{"render", "\x1B"}, true, "\\x1B\t3\t0\t0\t0\nback\t20480\n"},
     {{"games", "--ini", ini}, true, "SamTSEPath=/a/\nSamTFEPath=/b/\nQ3APath=/games/\\x1B[2Jq3/\n"
-                                    "Q3TAPath=/c/\nRtCWPath=/d/\n"},
+                                    "Q3TAPath=/c/\nRtCWPath=/d/\nOAPath=/e/\nETPath=/f/\n"
+                                    "ETLPath=/g/\nUrTPath=/h/\nWoPPath=/i/\n"},
+    {{"favourites", "list", "--ini", ini}, true, "0\tq3a\ta\\x1Bb\xC3\xA9\n"},
+    {{"favourites", "list", "--ini", ini, "--raw"}, true, "0\tq3a\ta\\x1Bb\xE9\n"},
+    {{"gradient", "--colours", "ff0000,0000ff", "\xC3\xA9" "bc\x07"}, true,
+     "^1\xC3\xA9" "b^4c\\x07\n"},
   };
   for (const Case& c : cases)
   {

@@ -774,19 +774,25 @@ std::set<std::string> TalkTexts(const fs::path& file)
 }
 
 // Fifty adds and fifty removes of the first action, all started at once on one
-// controls file of fifty actions: each waits for the one before, so all succeed
-// and the fifty new actions, only they, remain.
+// controls file of fifty actions, and fifty favourites added at the same time:
+// each waits for the one before, so all succeed and the fifty new actions,
+// only they, remain, and every favourite.
 TEST(HostileTargets, ChangesAtOnceAllStay)
 {
   test::TempDir dir;
   const fs::path work = dir.path() / "work";
   fs::create_directory(work);
   const fs::path file = work / "controls0.ctl";
+  const fs::path favourites = work / "Favourites.txt";
   std::string controls;
   std::set<std::string> added;
+  std::set<std::string> favoured;
   std::vector<std::vector<std::string>> changes;
   for (int i = 0; i < 50; ++i)
   {
+    favoured.insert("name" + std::to_string(i));
+    changes.push_back({"favourites", "add", "--ini", (work / "Velnor.ini").string(), "--raw",
+                       "name" + std::to_string(i)});
     const std::string text = "old" + std::to_string(i);
     controls += "Button\n Name: ZARQ Talk " + text + "\n Key1: H\n Key2: None\r\n" +
                 " Pressed:  say(\"" + text + "\");\r\n Released: ;\r\n";
@@ -795,6 +801,7 @@ TEST(HostileTargets, ChangesAtOnceAllStay)
     changes.push_back({"talk", "remove", file.string(), "0"});
   }
   test::WriteBytes(file, controls);
+  test::WriteBytes(favourites, "");
   std::vector<pid_t> children;
   for (const auto& args : changes)
   {
@@ -809,11 +816,19 @@ TEST(HostileTargets, ChangesAtOnceAllStay)
   }
   EXPECT_EQ(failed, 0) << test::ReadBytes(dir.path() / "output.txt");
   EXPECT_EQ(TalkTexts(file), added);
-  EXPECT_EQ(test::Entries(work), (std::set<std::string>{"controls0.ctl"}));
+  std::set<std::string> names;
+  const std::string list = test::ReadBytes(favourites);
+  for (std::size_t at = 0; (at = list.find("q3a\t", at)) != std::string::npos;)
+  {
+    at += 4;
+    names.insert(list.substr(at, list.find('\n', at) - at));
+  }
+  EXPECT_EQ(names, favoured) << list;
+  EXPECT_EQ(test::Entries(work), (std::set<std::string>{"Favourites.txt", "controls0.ctl"}));
 }
 
 // A change waits while another holds the file's lock, and gives up after a
-// while with status 4 and nothing written.
+// while with status 5 and nothing written.
 TEST(HostileTargets, AChangeWaitsForTheLockThenGivesUp)
 {
   test::TempDir dir;
@@ -839,7 +854,7 @@ TEST(HostileTargets, AChangeWaitsForTheLockThenGivesUp)
   ASSERT_EQ(::flock(keeper, LOCK_EX), 0);
   const Result busy = RunCli(dir, args, false, work);
   ::close(keeper);
-  EXPECT_EQ(busy.status, 4);
+  EXPECT_EQ(busy.status, 5);
   EXPECT_NE(busy.err.find("Cannot change " + file.string() + ": the file is busy"),
             std::string::npos)
     << busy.err;

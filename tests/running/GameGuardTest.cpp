@@ -195,7 +195,8 @@ TEST(CheckGameRunning, FollowsLinksToTheFileTheWriteLandsIn)
   fs::create_symlink("notes.cfg", root / "baseq3/other.cfg");
   fs::create_symlink("../elsewhere/any.cfg", root / "missionpack/q3config.cfg.link");
   fs::create_symlink("loop.cfg", root / "baseq3/loop.cfg");
-  const std::vector<RunningProcess> running = {{12, {"quake3.exe"}}, {13, {"SeriousSam.exe"}}};
+  const std::vector<RunningProcess> running = {
+    {12, {"quake3.exe"}, std::nullopt}, {13, {"SeriousSam.exe"}, std::nullopt}};
   const FileCase cases[] = {
     {"baseq3/my.cfg",                 Game::Quake3Arena},
     {"baseq3/hop.cfg",                Game::Quake3Arena},

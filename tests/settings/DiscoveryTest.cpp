@@ -485,18 +485,20 @@ TEST(HomePlacesOfThisUser, RelativeXdgFoldersAreIgnored)
 }
 
 // A path with a line break, wherever it comes from, is skipped as a registry
-// value with one is: the HOME and XDG variables, a Steam library list, the
-// link of a Wine drive. Each of these leads to a game that would be found.
+// value with one is: the HOME and XDG variables (a system data folder among
+// them), a Steam library list, the link of a Wine drive. Each of these leads to a game that would be found.
 TEST_F(DiscoveryTest, PathsWithALineBreakAreSkipped)
 {
   const std::string sam = Common + "Serious Sam Classic The First Encounter/Players/";
   const std::string prefix = Steam + "steamapps/compatdata/41050/pfx/";
   fake.dir().Write(prefix + "system.reg", SeriousSamRegistry);
   Make({"drive\nc/Games/Serious Sam/Players/", prefix + "dosdevices/", "lib\nrary/" + sam,
-        "data\nhome/Steam/" + sam, "other\nhome/.q3a/baseq3/q3config.cfg"});
+        "data\nhome/Steam/" + sam, "other\nhome/.q3a/baseq3/q3config.cfg",
+        "sha\nre/games/openarena/baseoa/"});
   fs::create_symlink(Path("drive\nc"), Path(prefix + "dosdevices/c:"));
   SteamWithList(Steam, {"lib\nrary/"});
   fake.Set("XDG_DATA_HOME", Path("data\nhome"));
+  fake.Set("XDG_DATA_DIRS", Path("sha\nre") + ":" + Path("share"));
   EXPECT_EQ(Discover(), std::vector<std::string>{});
 
   fake.Set("HOME", Path("other\nhome"));
