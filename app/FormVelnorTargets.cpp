@@ -12,6 +12,7 @@
 #include "app/widgets/StatusLine.h"
 #include "namecheck/Game.h"
 #include "gamefiles/CopyFileBlocks.h"
+#include "gamefiles/FileLock.h"
 #include "gamefiles/IoError.h"
 #include "gamefiles/SafeFile.h"
 #include "markup/ColourCodes.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -353,6 +355,11 @@ void FormVelnor::ComboFilesClick()
 void FormVelnor::ButtonSaveClick()
 {
   std::vector<std::string> written;
+  // Each save checks its files, asks about a running game, then holds the
+  // files' locks from a second check (the file still as it was read, so that
+  // no other program's change is undone) through the backup to the write.
+  // The lock is never held while the user thinks: an edit lasts as long as
+  // the user likes, a save a moment.
   switch (EditTarget)
   {
   case SamPlayer:
@@ -366,18 +373,21 @@ void FormVelnor::ButtonSaveClick()
     const std::string controls = ControlsPathOf(player);
     // Both files and their backups are checked before either is written, so
     // that a refusal of the second leaves the first as it was too.
-    if (NameModified)
-    {
-      // A name the game would drop or crash on is refused before the backup copy.
-      RefuseName(Game::SeriousSam, PlayerName, NothingSaved);
-      m_files->CheckPlayerWritable(profile, PlayerName);
-      CheckBackupTarget(profile);
-    }
-    if (ControlsModified)
-    {
-      m_files->CheckControlsWritable(controls);
-      CheckBackupTarget(controls);
-    }
+    const auto check = [&] {
+      if (NameModified)
+      {
+        // A name the game would drop or crash on is refused before the backup copy.
+        RefuseName(Game::SeriousSam, PlayerName, NothingSaved);
+        m_files->CheckPlayerWritable(profile, PlayerName);
+        CheckBackupTarget(profile);
+      }
+      if (ControlsModified)
+      {
+        m_files->CheckControlsWritable(controls);
+        CheckBackupTarget(controls);
+      }
+    };
+    check();
     std::vector<std::string> toWrite;
     if (NameModified)
     {
@@ -392,6 +402,12 @@ void FormVelnor::ButtonSaveClick()
     {
       return;
     }
+    std::deque<FileLock> locks;
+    for (const std::string& path : toWrite)
+    {
+      locks.emplace_back(path);
+    }
+    check();
     if (NameModified)
     {
       BackupFile(profile);
@@ -421,6 +437,8 @@ void FormVelnor::ButtonSaveClick()
       {
         return;
       }
+      const FileLock lock(path);
+      m_files->CheckConfigWritable(path, name);
       BackupFile(path);
       m_files->WriteConfigName(path, name);
       NameModified = false;
@@ -437,11 +455,17 @@ void FormVelnor::ButtonSaveClick()
       const std::string name = EditNameText();
       RefuseName(TargetGame(), name, NothingSaved);
       const bool profile = EditTarget == ProfileFile;
-      profile ? m_files->CheckPlayerWritable(path, name) : m_files->CheckConfigWritable(path, name);
+      const auto check = [&] {
+        profile ? m_files->CheckPlayerWritable(path, name)
+                : m_files->CheckConfigWritable(path, name);
+      };
+      check();
       if (!ConfirmSaveWhileGameRuns({path}))
       {
         return;
       }
+      const FileLock lock(path);
+      check();
       BackupFile(path);
       profile ? m_files->WritePlayerFile(path, name) : m_files->WriteConfigName(path, name);
       NameModified = false;
@@ -462,6 +486,8 @@ void FormVelnor::ButtonSaveClick()
       {
         return;
       }
+      const FileLock lock(path);
+      m_files->CheckControlsWritable(path);
       BackupFile(path);
       m_files->WriteControlsFile(path);
       ControlsModified = false;
@@ -498,7 +524,7 @@ void FormVelnor::CheckBackupTarget(const std::string& path) const
 {
   if (CheckConfigBackup->isChecked())
   {
-    CheckWriteTarget(path + "_Backup", Links::Refuse);
+    velnor::CheckBackupTarget(path, path + "_Backup");
   }
 }
 

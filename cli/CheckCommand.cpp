@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/GameOption.h"
+#include "cli/TerminalText.h"
 #include "namecheck/NameCheck.h"
 
 #include <cstdio>
@@ -21,6 +22,7 @@ constexpr Game DefaultGame = Game::Quake3Arena;
 
 struct CheckOptions
 {
+  TextForm form = TextForm::Characters;
   Game game = DefaultGame;
   std::string name;
 };
@@ -40,12 +42,16 @@ CheckOptions ParseCheck(const Arguments& args)
       }
       options.game = GameOfOption(args[++i]);
     }
+    else if (arg == "--raw")
+    {
+      options.form = TextForm::Raw;
+    }
     else
     {
       TakeOperand(args, i, name, "check", "NAME");
     }
   }
-  options.name = TextArgument(RequireOperand(name, "check", "NAME"));
+  options.name = TextArgument(RequireOperand(name, "check", "NAME"), options.form);
   return options;
 }
 
@@ -57,18 +63,18 @@ void PrintLine(std::string_view text)
 
 } // namespace
 
-void PrintReport(const NameReport& report)
+void PrintReport(const NameReport& report, TextForm form)
 {
   // The first line is what others see, the second the meter; a finding's
   // detail follows it, indented.
-  PrintLine(VisibleText(report.shown));
+  PrintLine(TerminalText(report.shown, form));
   PrintLine(MeterText(report.meter, ", "));
   for (const Finding& finding : report.findings)
   {
-    PrintLine(FindingLine(finding));
+    PrintLine(QuotingText(FindingLine(finding), form));
     if (!finding.detail.empty())
     {
-      PrintLine("  " + finding.detail);
+      PrintLine(QuotingText("  " + finding.detail, form));
     }
   }
 }
@@ -77,7 +83,7 @@ int RunCheck(const Arguments& args)
 {
   const CheckOptions options = ParseCheck(args);
   const NameReport report = CheckName(options.game, options.name);
-  PrintReport(report);
+  PrintReport(report, options.form);
   return report.Refused() ? RefusedStatus : 0;
 }
 

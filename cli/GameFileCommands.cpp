@@ -1,11 +1,16 @@
 // name, talk and keys: the game files from the shell, read and written through
 // the same routines as the window. Every command that writes reads the same
-// file first, so the file is rebuilt from its own kept state, and refuses while
-// the game that rewrites the file at exit runs, unless given --force.
+// file first, so the file is rebuilt from its own kept state, holding the
+// file's lock from the read to the write so that two changes at once both
+// stay, and refuses while the game that rewrites the file at exit runs,
+// unless given --force. Game text is taken and printed as characters of the
+// terminal unless given --raw (TerminalText.h).
 
 #include "cli/Commands.h"
 #include "cli/GameOption.h"
+#include "cli/TerminalText.h"
 #include "gamefiles/CopyFileBlocks.h"
+#include "gamefiles/FileLock.h"
 #include "gamefiles/GameFiles.h"
 #include "gamefiles/KeyNames.h"
 #include "gamefiles/StartFiles.h"
@@ -52,22 +57,12 @@ NameFile KindOf(const std::string& file)
   throw UsageError("\"" + file + "\" is neither a .plr profile nor a .cfg config");
 }
 
-// The arguments without --force, which sets force.
-Arguments TakeForce(const Arguments& args, bool& force)
+// The arguments without --raw, which sets the form of game text.
+Arguments TakeTextForm(const Arguments& args, TextForm& form)
 {
-  Arguments rest;
-  force = false;
-  for (const std::string& arg : args)
-  {
-    if (arg == "--force")
-    {
-      force = true;
-    }
-    else
-    {
-      rest.push_back(arg);
-    }
-  }
+  bool raw = false;
+  Arguments rest = WithoutFlag(args, "--raw", raw);
+  form = raw ? TextForm::Raw : TextForm::Characters;
   return rest;
 }
 
@@ -108,6 +103,7 @@ Game GameOfNameFile(const std::string& file, const std::optional<std::string>& k
 struct NameOptions
 {
   std::optional<std::string> game;
+  TextForm form = TextForm::Characters;
   bool backup = false;
   bool force = false;
   bool effective = false;
@@ -146,6 +142,10 @@ NameOptions ParseNameOptions(const Arguments& args, bool setting)
     {
       options.effective = true;
     }
+    else if (arg == "--raw")
+    {
+      options.form = TextForm::Raw;
+    }
     else if (arg.size() > 2 && arg.rfind("--", 0) == 0)
     {
       throw UsageError("unknown option " + arg);
@@ -159,13 +159,13 @@ NameOptions ParseNameOptions(const Arguments& args, bool setting)
 }
 
 // Prints the findings of the given weight, one a line, to standard error.
-void PrintFindings(const NameReport& report, Weight weight)
+void PrintFindings(const NameReport& report, Weight weight, TextForm form)
 {
   for (const Finding& finding : report.findings)
   {
     if (finding.weight == weight)
     {
-      std::fprintf(stderr, "velnor-cli: %s\n", FindingLine(finding).c_str());
+      std::fprintf(stderr, "velnor-cli: %s\n", QuotingText(FindingLine(finding), form).c_str());
     }
   }
 }
@@ -184,7 +184,7 @@ bool ReadName(GameFiles& files, const std::string& file, Game game, std::string&
     files.ReadConfigName(file, name, game);
     for (const std::string& finding : files.ConfigFindings())
     {
-      std::fprintf(stderr, "velnor-cli: %s\n", finding.c_str());
+      std::fprintf(stderr, "velnor-cli: %s\n", ControlsEscaped(finding).c_str());
     }
     return true;
   }
@@ -195,7 +195,7 @@ bool ReadName(GameFiles& files, const std::string& file, Game game, std::string&
   std::fprintf(stderr,
                "velnor-cli: %s is no profile that can be read: it is shorter than 9 bytes "
                "or its name length is 256 or more\n",
-               file.c_str());
+               ControlsEscaped(file).c_str());
   return false;
 }
 
@@ -206,7 +206,7 @@ StartName StartNameOf(Game game, const std::string& file)
   StartName start = EffectiveName(game, file);
   for (const std::string& note : start.run.notes)
   {
-    std::fprintf(stderr, "velnor-cli: note: %s\n", note.c_str());
+    std::fprintf(stderr, "velnor-cli: note: %s\n", ControlsEscaped(note).c_str());
   }
   return start;
 }
@@ -227,9 +227,10 @@ int NameGet(const Arguments& args)
       throw UsageError("--effective takes a .cfg config");
     }
     const StartName start = StartNameOf(game, file);
-    PrintLine(start.name);
+    PrintLine(TerminalText(start.name, options.form));
     const std::optional<NameSetting>& from = start.run.decidedBy;
-    PrintLine(from ? from->path + ":" + std::to_string(from->line) : std::string("default"));
+    PrintLine(ControlsEscaped(from ? from->path + ":" + std::to_string(from->line)
+                                   : std::string("default")));
     return 0;
   }
   GameFiles files;
@@ -238,7 +239,7 @@ int NameGet(const Arguments& args)
   {
     return 1;
   }
-  PrintLine(name);
+  PrintLine(TerminalText(name, options.form));
   return 0;
 }
 
@@ -250,8 +251,9 @@ int NameSet(const Arguments& args)
     throw UsageError("name set takes FILE and NAME");
   }
   const std::string& file = options.operands[0];
-  const std::string name = TextArgument(options.operands[1]);
+  const std::string name = TextArgument(options.operands[1], options.form);
   const Game game = GameOfNameFile(file, options.game);
+  const FileLock lock(file);
   GameFiles files;
   std::string old;
   if (!ReadName(files, file, game, old))
@@ -263,7 +265,7 @@ int NameSet(const Arguments& args)
   const NameReport report = CheckName(game, name);
   if (report.Refused())
   {
-    PrintFindings(report, Weight::Refuse);
+    PrintFindings(report, Weight::Refuse, options.form);
     return RefusedStatus;
   }
   const bool profile = KindOf(file) == NameFile::Profile;
@@ -277,7 +279,7 @@ int NameSet(const Arguments& args)
     CopyFileBlocks(file, file + "_Backup");
   }
   profile ? files.WritePlayerFile(file, name) : files.WriteConfigName(file, name);
-  PrintFindings(report, Weight::Warn);
+  PrintFindings(report, Weight::Warn, options.form);
   if (profile)
   {
     return 0;
@@ -285,7 +287,7 @@ int NameSet(const Arguments& args)
   const std::optional<LaterSetting> later = LaterSettingOf(StartNameOf(game, file), file);
   if (later)
   {
-    std::fprintf(stderr, "velnor-cli: %s\n", later->text.c_str());
+    std::fprintf(stderr, "velnor-cli: %s\n", ControlsEscaped(later->text).c_str());
     return OverriddenStatus;
   }
   return 0;
@@ -340,9 +342,9 @@ const std::string& VisibleText(const std::string& text)
   return text;
 }
 
-// Backslash, tab, CR and LF escaped, so that an action stays one line of three
-// tab-separated fields.
-std::string Escaped(std::string_view field)
+// --raw: backslash, tab, CR and LF escaped, so that an action stays one line
+// of three tab-separated fields, and every other byte as it stands.
+std::string RawField(std::string_view field)
 {
   std::string escaped;
   for (const char c : field)
@@ -386,7 +388,8 @@ int RunName(const Arguments& args)
 int RunTalk(const Arguments& all)
 {
   bool force = false;
-  const Arguments args = TakeForce(all, force);
+  TextForm form = TextForm::Characters;
+  const Arguments args = WithoutFlag(TakeTextForm(all, form), "--force", force);
   const std::string action = args.empty() ? "" : args[0];
   const std::size_t wanted = action == "list"     ? 2
                              : action == "add"    ? 4
@@ -402,15 +405,22 @@ int RunTalk(const Arguments& all)
     throw UsageError("wrong number of arguments for talk " + action);
   }
   const std::string& file = args[1];
+  // A change holds the lock from its read to its write; a list only reads.
+  std::optional<FileLock> lock;
+  if (action != "list")
+  {
+    lock.emplace(file);
+  }
   GameFiles files;
   ReadControls(files, file);
   TalkList& talks = files.Talks();
   if (action == "list")
   {
+    const auto field = [form](std::string_view text)
+    { return form == TextForm::Raw ? RawField(text) : TerminalText(text, form); };
     for (const TalkList::Entry& entry : talks.Entries())
     {
-      PrintLine(Escaped(entry.talk.Key) + "\t" + Escaped(entry.name) + "\t" +
-                Escaped(entry.talk.Text));
+      PrintLine(field(entry.talk.Key) + "\t" + field(entry.name) + "\t" + field(entry.talk.Text));
     }
     return 0;
   }
@@ -420,7 +430,7 @@ int RunTalk(const Arguments& all)
   }
   if (action == "add")
   {
-    const std::string text = VisibleText(TextArgument(args[3]));
+    const std::string text = VisibleText(TextArgument(args[3], form));
     const int position = talks.AddTalk(TalkName(text), KeyName(args[2]), text);
     files.WriteControlsFile(file);
     PrintLine(std::to_string(position));
@@ -433,7 +443,7 @@ int RunTalk(const Arguments& all)
   else
   {
     const int position = TalkPosition(files, args[2], file);
-    const std::string text = VisibleText(TextArgument(args[4]));
+    const std::string text = VisibleText(TextArgument(args[4], form));
     talks.ChangeTalk(position, TalkName(text), KeyName(args[3]), text);
     files.WriteControlsFile(file);
   }

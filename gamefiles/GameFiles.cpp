@@ -97,6 +97,17 @@ void GameFiles::CheckSource(const Source& source, Kind kind, const std::string& 
   {
     throw refuse("the last read of it did not complete; read it again before writing it");
   }
+  if (platform::StampAt(path) != source.stamp)
+  {
+    throw refuse("it changed since it was read (another program wrote it), and this write "
+                 "would undo that change; read it again before writing it");
+  }
+}
+
+void GameFiles::KeepStamp(Source& source, const std::string& path)
+{
+  // What was just written is what the kept state describes now.
+  source.stamp = platform::StampAt(path).value_or(platform::FileStamp{});
 }
 
 bool GameFiles::ReadPlayerFile(const std::string& path, std::string& name)
@@ -106,9 +117,10 @@ bool GameFiles::ReadPlayerFile(const std::string& path, std::string& name)
   {
     return false;
   }
-  m_profileSource = {Normalized(path), Kind::Profile, false};
+  m_profileSource = {Normalized(path), Kind::Profile, false, {}};
 
   InputFile file(path, ProfileSizeLimit);
+  m_profileSource.stamp = file.Stamp();
   m_playerFileSize = file.Size();
   if (m_playerFileSize <= 8)
   {
@@ -172,6 +184,7 @@ void GameFiles::WritePlayerFile(const std::string& path, const std::string& name
   out.Write(name);
   out.Write(m_playerTail);
   out.Commit();
+  KeepStamp(m_profileSource, path);
 }
 
 bool GameFiles::ReadConfigName(const std::string& path, std::string& name)
@@ -186,13 +199,14 @@ bool GameFiles::ReadConfigName(const std::string& path, std::string& name, Game 
   m_configBytes.clear();
   m_configSetting.reset();
   m_configFindings.clear();
-  m_linesSource = {Normalized(path), Kind::Config, false};
+  m_linesSource = {Normalized(path), Kind::Config, false, {}};
   if (path.empty())
   {
     return false;
   }
 
   InputFile file(path, ConfigSizeLimit);
+  m_linesSource.stamp = file.Stamp();
   std::string bytes;
   std::vector<char> chunk(64 * 1024);
   while (const std::size_t got = file.ReadSome(chunk.data(), chunk.size()))
@@ -244,6 +258,7 @@ void GameFiles::WriteConfigName(const std::string& path, const std::string& name
   // The kept state now describes the file written, so that it can be written again.
   m_configSetting = ReadConfigScript(rules, written, path).lastSet;
   m_configBytes = std::move(written);
+  KeepStamp(m_linesSource, path);
 }
 
 bool GameFiles::ReadControlsFile(const std::string& path)
@@ -252,13 +267,14 @@ bool GameFiles::ReadControlsFile(const std::string& path)
   m_otherLines.clear();
   m_talks.ClearTalks();
   FillKeyNames(m_freeKeys);
-  m_linesSource = {Normalized(path), Kind::Controls, false};
+  m_linesSource = {Normalized(path), Kind::Controls, false, {}};
   if (path.empty())
   {
     return false;
   }
 
   InputFile file(path, ControlsSizeLimit);
+  m_linesSource.stamp = file.Stamp();
   LineReader reader(file);
   std::string line;
   std::array<std::string, 5> body;
@@ -364,6 +380,7 @@ void GameFiles::WriteControlsFile(const std::string& path)
     WriteLine(out, line);
   }
   out.Commit();
+  KeepStamp(m_linesSource, path);
 }
 
 } // namespace velnor

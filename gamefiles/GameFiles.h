@@ -7,8 +7,10 @@
 //
 // Each writer rebuilds its file from the state the last read of that kind
 // left, so a writer only writes the file that was read last and read in
-// full; it refuses anything else with IoError NotLoaded before touching the
-// disk. Writing the same file again, with no read in between, stays allowed.
+// full, as it was read: it refuses anything else with IoError NotLoaded
+// before touching the disk, also a file that another program changed since
+// (platform::FileStamp), whose change the write would undo. Writing the same
+// file again, with no read in between, stays allowed.
 // Every writer replaces its file atomically (SafeFile.h): a failed write
 // leaves the old file byte for byte. Each check below ends with the check of
 // the file itself (CheckWriteTarget: a regular file this user may write), so
@@ -22,6 +24,7 @@
 // for an empty path.
 
 #include "gamefiles/ConfigScript.h"
+#include "gamefiles/FileSystem.h"
 #include "gamefiles/TalkList.h"
 #include "games/Games.h"
 
@@ -67,7 +70,8 @@ public:
   void WritePlayerFile(const std::string& path, const std::string& name);
 
   /// Raises what WritePlayerFile would raise before touching the disk:
-  /// NotLoaded unless the last profile read was path, read in full;
+  /// NotLoaded unless the last profile read was path, read in full, and the
+  /// file is still as it was read or last written;
   /// NameTooLong for a name of 256 bytes or more; then CheckWriteTarget's errors.
   void CheckPlayerWritable(const std::string& path, const std::string& name) const;
 
@@ -93,8 +97,9 @@ public:
 
   /// Raises what WriteConfigName would raise before touching the disk:
   /// NotLoaded unless the lines read last are those of this config file, read
-  /// in full; BadCharacter for a name holding CR, LF, a zero byte or a double
-  /// quote; then CheckWriteTarget's errors.
+  /// in full, and it is still as it was read or last written; BadCharacter
+  /// for a name holding CR, LF, a zero byte or a double quote; then
+  /// CheckWriteTarget's errors.
   void CheckConfigWritable(const std::string& path, const std::string& name) const;
 
   /// The last set command that applies in the config read last, which the
@@ -121,8 +126,9 @@ public:
 
   /// Raises what WriteControlsFile would raise before touching the disk:
   /// NotLoaded unless the lines read last are those of this controls file,
-  /// read in full; BadCharacter for a talk action whose name, key or text
-  /// holds CR, LF or a zero byte; NoTalkText for a talk action whose name, as
+  /// read in full, and it is still as it was read or last written;
+  /// BadCharacter for a talk action whose name, key or text holds CR, LF or a
+  /// zero byte; NoTalkText for a talk action whose name, as
   /// the next read would see it, does not hold " talk " (a text that shows no
   /// character); then CheckWriteTarget's errors.
   void CheckControlsWritable(const std::string& path) const;
@@ -147,15 +153,18 @@ private:
     Controls
   };
 
-  // Which file a group of kept state came from, and whether that read completed.
+  // Which file a group of kept state came from, whether that read completed,
+  // and the file's stamp when it was read or last written.
   struct Source
   {
     std::string path;
     Kind kind = Kind::Profile;
     bool complete = false;
+    platform::FileStamp stamp;
   };
 
   void CheckSource(const Source& source, Kind kind, const std::string& path) const;
+  static void KeepStamp(Source& source, const std::string& path);
 
   // Profile group.
   std::array<unsigned char, 8> m_playerHeader = {};

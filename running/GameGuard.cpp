@@ -1,5 +1,7 @@
 #include "running/GameGuard.h"
 
+#include "gamefiles/FileSystem.h"
+#include "gamefiles/IoError.h"
 #include "markup/Text.h"
 
 #include <algorithm>
@@ -152,6 +154,25 @@ std::optional<Game> GamePlayed(const GameProgram& program,
   return played;
 }
 
+// The game of the file that a write to path lands in, its chain of links
+// followed (baseq3/my.cfg linked to q3config.cfg), or of path itself (a game's
+// file that is a link to elsewhere is rewritten through the link).
+std::optional<Game> GameOfFileOrLinkTarget(const std::string& path)
+{
+  if (const auto game = GameOfFile(path))
+  {
+    return game;
+  }
+  try
+  {
+    return GameOfFile(platform::FollowLinks(path, path));
+  }
+  catch (const IoError&)
+  {
+    return std::nullopt; // a loop of links, which no game writes through either
+  }
+}
+
 } // namespace
 
 std::optional<Game> GameOfProcess(const RunningProcess& process)
@@ -194,7 +215,7 @@ std::string GameRunningQuestion(const std::string& title)
 std::optional<std::string> CheckGameRunning(const std::string& path,
                                             const std::vector<RunningProcess>& processes)
 {
-  const auto game = GameOfFile(path);
+  const auto game = GameOfFileOrLinkTarget(path);
   if (!game)
   {
     return std::nullopt;

@@ -48,7 +48,8 @@ std::string GameRunningQuestion(const std::string& title);
 
 /// The question to ask, with the game's title, before writing the file while a
 /// process that may rewrite it runs (MayRewriteFilesOf); nothing when none
-/// does.
+/// does. The file is the one path names or, when that is no game's file, the
+/// one at the end of its chain of symbolic links.
 std::optional<std::string> CheckGameRunning(const std::string& path,
                                             const std::vector<RunningProcess>& processes);
 

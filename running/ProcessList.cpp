@@ -30,6 +30,20 @@ bool IsWineLoader(std::string_view name)
          name == "wine64-preloader";
 }
 
+// A process that has exited but is not yet reaped by its parent (a zombie,
+// state Z, or X while it goes) runs nothing and rewrites no file. The state
+// follows the name in brackets, which may itself hold brackets.
+bool HasEnded(std::string_view stat)
+{
+  const auto close = stat.rfind(')');
+  if (close == std::string_view::npos || close + 2 >= stat.size())
+  {
+    return false;
+  }
+  const char state = stat[close + 2];
+  return state == 'Z' || state == 'X';
+}
+
 // The arguments of a cmdline, each closed by a zero byte (the last one may not be).
 std::vector<std::string_view> SplitCommandLine(std::string_view cmdline)
 {
@@ -97,6 +111,11 @@ std::vector<RunningProcess> ListRunningProcesses(const fs::path& proc)
     if (!cmdline.ok() && !comm.ok())
     {
       continue; // ended meanwhile
+    }
+    if (const LimitedRead stat = ReadLimited(entries->path() / "stat", 4096);
+        stat.ok() && HasEnded(stat.bytes))
+    {
+      continue;
     }
     processes.push_back({std::stol(id), ProcessNames(cmdline.bytes, comm.bytes),
                          cmdline.ok() ? std::optional(ProcessArguments(cmdline.bytes))

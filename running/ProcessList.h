@@ -23,10 +23,11 @@ struct RunningProcess
 };
 
 /// Every process of this system. Linux: the processes below /proc, with their
-/// command lines; Windows: the executables of the system's process snapshot,
-/// with the command line each was started with where the process lets this
-/// user read it. A process that ends while the list is made is left out;
-/// nothing throws.
+/// command lines, except those that have exited and wait to be reaped
+/// (zombies); Windows: the executables of the system's process snapshot, with
+/// the command line each was started with where the process lets this user
+/// read it. A process that ends while the list is made is left out; nothing
+/// throws.
 std::vector<RunningProcess> ListRunningProcesses();
 
 #ifndef _WIN32

@@ -9,6 +9,7 @@
 #include <shlobj.h>
 #endif
 
+#include "markup/Text.h"
 #include "platform/Program.h"
 
 #include <string_view>
@@ -18,6 +19,15 @@ namespace velnor
 
 namespace
 {
+
+// A folder from the environment; a value with a line break is taken as unset,
+// as a registry value with one is: no game path holds one, and it would split
+// the settings line it went into.
+std::string FolderVariable(const char* name)
+{
+  std::string value = EnvironmentVariable(name);
+  return HoldsLineBreakOrZero(value) ? std::string() : value;
+}
 
 #ifdef _WIN32
 // The Documents folder the system names for the user, which moves with it
@@ -38,7 +48,7 @@ std::string DocumentsFolder()
 // the XDG base directories), else the default below the home folder.
 std::string XdgFolder(const char* variable, const std::string& home, const char* below)
 {
-  std::string value = EnvironmentVariable(variable);
+  std::string value = FolderVariable(variable);
   if (value.starts_with('/'))
   {
     return value;
@@ -61,7 +71,8 @@ std::vector<std::string> SystemDataFolders()
     {
       folder.remove_suffix(1);
     }
-    if (folder.starts_with('/'))
+    // A folder with a line break is left out, as a variable holding one is.
+    if (folder.starts_with('/') && !HoldsLineBreakOrZero(folder))
     {
       folders.emplace_back(folder);
     }
@@ -80,7 +91,7 @@ HomePlaces HomePlacesOfThisUser()
 {
   HomePlaces places;
 #ifdef _WIN32
-  places.appData = EnvironmentVariable("APPDATA");
+  places.appData = FolderVariable("APPDATA");
   places.documents = DocumentsFolder();
   const std::string steam = ReadSteamPath();
   if (!steam.empty())
@@ -88,7 +99,7 @@ HomePlaces HomePlacesOfThisUser()
     places.steamFolders.push_back(steam);
   }
 #else
-  places.home = EnvironmentVariable("HOME");
+  places.home = FolderVariable("HOME");
   places.configHome = XdgFolder("XDG_CONFIG_HOME", places.home, "/.config");
   places.dataHome = XdgFolder("XDG_DATA_HOME", places.home, "/.local/share");
   places.systemData = SystemDataFolders();

@@ -22,7 +22,8 @@ struct HomePlaces
   std::vector<std::string> steamFolders; // the Steam folders, in the order looked at
 };
 
-/// The places of this process's user. Linux: $HOME; the XDG variables when they
+/// The places of this process's user. A variable or folder whose value holds
+/// a line break counts as unset. Linux: $HOME; the XDG variables when they
 /// hold an absolute path, else their defaults below the home folder; the
 /// absolute folders of $XDG_DATA_DIRS, else /usr/local/share and /usr/share; the
 /// Steam folders Steam below the data folder, ~/.local/share/Steam,

@@ -2,6 +2,7 @@
 
 #include "settings/GamePaths.h"
 #include "settings/Ini.h"
+#include "gamefiles/FileLock.h"
 #include "gamefiles/InputFile.h"
 #include "gamefiles/IoError.h"
 #include "gamefiles/SafeFile.h"
@@ -137,9 +138,12 @@ Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& regi
 
 void WriteSettingsFile(const std::string& iniPath, const Settings& settings)
 {
+  // Two windows closing at once each keep the other's lines of the file.
+  std::optional<FileLock> lock;
   std::optional<std::string> existing;
   try
   {
+    lock.emplace(iniPath);
     // A file that is there but cannot be read would lose its other lines.
     existing = ReadExisting(iniPath);
   }

@@ -91,7 +91,8 @@ Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& regi
 /// stand and every other line is kept; a new file lists the keys in this order.
 /// Empty texts are written as empty values.
 /// The file is replaced at once, never left half written, by the writer of every
-/// game file (SafeFile.h), so a read-only file stays as it is. Throws
+/// game file (SafeFile.h), so a read-only file stays as it is; the file's lock
+/// (FileLock.h) is held from the read to the write. Throws
 /// SettingsError when the file cannot be read back or written, and after
 /// writing the rest when a text holds CR, LF or a zero byte: that value is not
 /// written and the key's line in the file stays as it was.

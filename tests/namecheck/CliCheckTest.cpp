@@ -14,9 +14,10 @@ namespace velnor
 namespace
 {
 
+// As a script runs it: names and output are the games' bytes.
 test::Result RunCli(const test::TempDir& dir, const std::vector<std::string>& args)
 {
-  return test::RunProgram(VELNOR_CLI, args, dir);
+  return test::RunProgramInLocale("C", VELNOR_CLI, args, dir);
 }
 
 // The lines of a text that begin with the prefix, each prefixed anew.
@@ -83,7 +84,7 @@ TEST(VelnorCliCheck, PrintsWhatOthersSeeTheCountsAndTheFindings)
        "  The server's game code drops the player with \"Name too long\".\n"},
       {{"check", "--game", "wop", "a\tb\r"},
        3,
-       "a\\x09b\\x0D\n4 / 35 bytes, 4 visible\n"
+       "a\\tb\\r\n4 / 35 bytes, 4 visible\n"
        "refused: A config line cannot hold a line break or a zero byte: the game would read "
        "the rest as another command\n"
        "  The engine ends a command at 0x0D and 0x0A and the file at 0x00 (here 0x0D).\n"

@@ -1,7 +1,9 @@
 #include "running/GameGuard.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -171,6 +173,57 @@ TEST(CheckGameRunning, AsksOnlyWhenTheGameOfTheFileRuns)
             std::nullopt);
   EXPECT_EQ(CheckGameRunning("/g/main/notes.cfg", processes), std::nullopt);
   EXPECT_EQ(CheckGameRunning("/g/main/wolfconfig_mp.cfg", {}), std::nullopt);
+}
+
+// The guard looks at the file a write lands in: a link of another name to a
+// game's file is guarded as that file, and a game's file that is a link is
+// rewritten by the game through it.
+TEST(CheckGameRunning, FollowsLinksToTheFileTheWriteLandsIn)
+{
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links are Linux's; Windows refuses to write through one";
+#else
+  namespace fs = std::filesystem;
+  const test::TempDir dir;
+  dir.Write("baseq3/q3config.cfg", "");
+  dir.Write("missionpack/q3config.cfg", "");
+  dir.Write("Players/Player0.plr", "");
+  dir.Write("baseq3/notes.cfg", "");
+  dir.Write("elsewhere/any.cfg", "");
+  const fs::path root = dir.path();
+  fs::create_symlink("q3config.cfg", root / "baseq3/my.cfg");
+  fs::create_symlink("my.cfg", root / "baseq3/hop.cfg");
+  fs::create_symlink("../missionpack/q3config.cfg", root / "baseq3/ta.cfg");
+  fs::create_symlink(root / "Players/Player0.plr", root / "current");
+  fs::create_symlink("notes.cfg", root / "baseq3/other.cfg");
+  fs::create_symlink("../elsewhere/any.cfg", root / "missionpack/q3config.cfg.link");
+  fs::create_symlink("loop.cfg", root / "baseq3/loop.cfg");
+  const std::vector<RunningProcess> running = {
+    {12, {"quake3.exe"}, std::nullopt}, {13, {"SeriousSam.exe"}, std::nullopt}};
+  const FileCase cases[] = {
+    {"baseq3/my.cfg",                 Game::Quake3Arena},
+    {"baseq3/hop.cfg",                Game::Quake3Arena},
+    {"baseq3/ta.cfg",                 Game::TeamArena},
+    {"current",                       Game::SeriousSam},
+    {"baseq3/other.cfg",              std::nullopt},
+    {"missionpack/q3config.cfg.link", std::nullopt},
+    {"baseq3/loop.cfg",               std::nullopt},
+  };
+  for (const FileCase& c : cases)
+  {
+    const auto question = CheckGameRunning((root / c.path).string(), running);
+    EXPECT_EQ(question.has_value(), c.game.has_value()) << c.path;
+    if (question && c.game)
+    {
+      EXPECT_TRUE(question->starts_with(std::string(GameTitle(*c.game)) + " is running"))
+        << c.path << ": " << *question;
+    }
+  }
+  // A game's file that is itself a link is rewritten through it.
+  fs::remove(root / "baseq3/q3config.cfg");
+  fs::create_symlink("../elsewhere/any.cfg", root / "baseq3/q3config.cfg");
+  EXPECT_TRUE(CheckGameRunning((root / "baseq3/q3config.cfg").string(), running).has_value());
+#endif
 }
 
 // An OpenArena server (and OpenArena itself) ran in ioquake3's programs, which

@@ -56,6 +56,22 @@ TEST(ListRunningProcesses, SeesAProgramRunningUnderAGamesName)
   EXPECT_EQ(Find(ListRunningProcesses(), ended), nullptr);
 }
 
+// A game that has exited but that its parent has not yet reaped (a zombie)
+// rewrites nothing any more: the guard does not count it.
+TEST(ListRunningProcesses, LeavesOutAGameThatHasExitedButIsNotReaped)
+{
+#ifdef _WIN32
+  GTEST_SKIP() << "a process that waits to be reaped is Linux's";
+#else
+  const TempDir dir;
+  test::FakeGameProcess game(dir, "quake3.x86");
+  game.EndWithoutReaping();
+  const std::string stat = test::ReadBytes("/proc/" + std::to_string(game.id()) + "/stat");
+  ASSERT_NE(stat.find(") Z "), std::string::npos) << "a zombie, still listed: " << stat;
+  EXPECT_EQ(Find(ListRunningProcesses(), game.id()), nullptr);
+#endif
+}
+
 // One engine program runs several games; its arguments say which.
 TEST(ListRunningProcesses, TellsTheGameOfAnEngineProgramByItsArguments)
 {

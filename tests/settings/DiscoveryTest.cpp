@@ -59,6 +59,13 @@ std::string LibraryList(const std::vector<std::string>& libraries)
   return text + "}\n";
 }
 
+// The registry of a Wine prefix where the First Encounter's installer ran.
+const std::string SeriousSamRegistry =
+  "WINE REGISTRY Version 2\n"
+  ";; All keys relative to \\\\Machine\n\n"
+  "[Software\\\\Wow6432Node\\\\Croteam\\\\SeriousSam] 1700000000\n"
+  "\"Path\"=\"C:\\\\Games\\\\Serious Sam\"\n";
+
 class DiscoveryTest : public ::testing::Test
 {
 protected:
@@ -165,11 +172,7 @@ TEST_F(DiscoveryTest, APathFromTheSettingsOrTheRegistryIsNeverReplaced)
 TEST_F(DiscoveryTest, FindsTheInstallersKeysInTheProtonPrefixOfAGamesApp)
 {
   const std::string prefix = Steam + "steamapps/compatdata/41050/pfx/";
-  fake.dir().Write(prefix + "system.reg",
-                   "WINE REGISTRY Version 2\n"
-                   ";; All keys relative to \\\\Machine\n\n"
-                   "[Software\\\\Wow6432Node\\\\Croteam\\\\SeriousSam] 1700000000\n"
-                   "\"Path\"=\"C:\\\\Games\\\\Serious Sam\"\n");
+  fake.dir().Write(prefix + "system.reg", SeriousSamRegistry);
   Make({prefix + "drive_c/Games/Serious Sam/Players/", prefix + "dosdevices/",
         // A prefix Proton has not finished making holds no registry yet.
         Steam + "steamapps/compatdata/2200/pfx/"});
@@ -481,6 +484,28 @@ TEST(HomePlacesOfThisUser, RelativeXdgFoldersAreIgnored)
   EXPECT_EQ(none.systemData, (std::vector<std::string>{"/usr/local/share", "/usr/share"}));
 }
 
+// A path with a line break, wherever it comes from, is skipped as a registry
+// value with one is: the HOME and XDG variables (a system data folder among
+// them), a Steam library list, the link of a Wine drive. Each of these leads to a game that would be found.
+TEST_F(DiscoveryTest, PathsWithALineBreakAreSkipped)
+{
+  const std::string sam = Common + "Serious Sam Classic The First Encounter/Players/";
+  const std::string prefix = Steam + "steamapps/compatdata/41050/pfx/";
+  fake.dir().Write(prefix + "system.reg", SeriousSamRegistry);
+  Make({"drive\nc/Games/Serious Sam/Players/", prefix + "dosdevices/", "lib\nrary/" + sam,
+        "data\nhome/Steam/" + sam, "other\nhome/.q3a/baseq3/q3config.cfg",
+        "sha\nre/games/openarena/baseoa/"});
+  fs::create_symlink(Path("drive\nc"), Path(prefix + "dosdevices/c:"));
+  SteamWithList(Steam, {"lib\nrary/"});
+  fake.Set("XDG_DATA_HOME", Path("data\nhome"));
+  fake.Set("XDG_DATA_DIRS", Path("sha\nre") + ":" + Path("share"));
+  EXPECT_EQ(Discover(), std::vector<std::string>{});
+
+  fake.Set("HOME", Path("other\nhome"));
+  EXPECT_EQ(HomePlacesOfThisUser().home, "");
+  EXPECT_EQ(Discover(), std::vector<std::string>{});
+}
+
 struct ListCase
 {
   const char* name;
@@ -516,6 +541,9 @@ TEST(ParseLibraryFolders, ReadsBothFormsAndRefusesMalformedText)
     {"nested too deep",
      "\"libraryfolders\" { a { b { c { d { e { f { g { h { } } } } } } } } }", std::nullopt},
     {"zero bytes", std::string("\"libraryfolders\" {\0\0 }", 22), std::nullopt},
+    {"paths with a line break left out",
+     "\"libraryfolders\" { \"0\" { \"path\" \"/a\\nb\" } \"1\" \"/c\rd\" \"2\" \"/e\" }",
+     Paths{"/e"}},
   };
   for (const ListCase& c : cases)
   {

@@ -31,6 +31,12 @@ public:
   /// Ends the process and waits for it; once only.
   void Stop();
 
+#ifndef _WIN32
+  /// Ends the process and waits until it has exited, without reaping it: it
+  /// stays a zombie, still listed below /proc, until Stop().
+  void EndWithoutReaping();
+#endif
+
 private:
   pid_t m_id = -1;
 };

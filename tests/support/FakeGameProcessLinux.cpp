@@ -88,4 +88,13 @@ void FakeGameProcess::Stop()
   }
 }
 
+void FakeGameProcess::EndWithoutReaping()
+{
+  kill(m_id, SIGKILL);
+  siginfo_t info = {};
+  while (waitid(P_PID, static_cast<id_t>(m_id), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR)
+  {
+  }
+}
+
 } // namespace velnor::test

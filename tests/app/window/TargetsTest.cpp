@@ -330,6 +330,40 @@ TEST_F(TargetsTest, AFailingBackupStopsTheSaveBeforeItsTargetAndTheUserCanSaveAg
   }
 }
 
+// The backup takes the mode of the file it copies, not that of the backup it
+// replaces; one that another user owns is refused before anything is written.
+TEST_F(TargetsTest, ABackupIsNeverMoreOpenThanItsFile)
+{
+  const std::string profile = Put("first/Players/Player2.plr", Profile("Sam"));
+  const std::string backup = Put("first/Players/Player2.plr_Backup", "older backup");
+  ASSERT_EQ(::chmod(profile.c_str(), 0600), 0);
+  ASSERT_EQ(::chmod(backup.c_str(), 0666), 0);
+  FormVelnor& form = StartOn(0);
+  ClickPlayer(2);
+  Type("X");
+  Save();
+  EXPECT_TRUE(prompts.errors.empty());
+  struct stat status = {};
+  ASSERT_EQ(::stat(backup.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0600u);
+  EXPECT_EQ(Bytes(backup), Profile("Sam"));
+
+  if (::geteuid() != 0)
+  {
+    return; // only root can give the backup to another user
+  }
+  ASSERT_EQ(::chown(backup.c_str(), 65534, 65534), 0);
+  Type("Y");
+  const Files before = Tree();
+  Save();
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_TRUE(prompts.errors[0].contains(QString::fromStdString(backup) +
+                                         ": it belongs to user 65534"))
+    << prompts.errors[0].toStdString();
+  EXPECT_EQ(Tree(), before) << "nothing written at all";
+  EXPECT_TRUE(form.NameModified);
+}
+
 TEST_F(TargetsTest, SaveWithNothingChangedWritesNothingYetClearsTheBoxFlagAndReloads)
 {
   Put("first/Players/Player0.plr", Profile("Sam"));
