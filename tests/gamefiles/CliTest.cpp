@@ -304,26 +304,28 @@ TEST(VelnorCli, OutputEscapesEveryControlByte)
     std::vector<std::string> args;
     bool utf8; // under C.UTF-8, else the C locale
     std::string out;
+    int status; // 3: the name is refused, and its findings say why
   };
   const std::string escaped = "a\\x1B[2Jb\\x07\\x7F\\\\c\\x9D";
   const Case cases[] = {
-    {{"name", "get", cfg}, true, escaped + "\xC3\xA9\n"},
-    {{"name", "get", cfg}, false, escaped + "\xE9\n"},
-    {{"name", "get", "--raw", cfg}, true, hostile + "\n"},
-    {{"name", "get", "--effective", cfg}, true, escaped + "\xC3\xA9\n" + cfg + ":1\n"},
-    {{"name", "get", plr}, true, "\\x1B]0;hi\\x07ok\n"},
-    {{"talk", "list", ctl}, true, "H\tZARQ Talk \\x1B[31mred\t\\x1B[31mred\\x07\\\\tab\n"},
-    {{"talk", "list", "--raw", ctl}, true, "H\tZARQ Talk \x1B[31mred\t\x1B[31mred\x07\\\\tab\n"},
-    {{"strip", "^1\x1B[1m\x07\xC3\xA9"}, true, "\\x1B[1m\\x07\xC3\xA9\n"},
-    {{"check", "a\x07" "b"}, true, "a\\x07b\n3 / 35 bytes, 3 visible\n"},
-    {{"render", "\x1B"}, true, "\\x1B\t3\t0\t0\t0\nback\t20480\n"},
+    {{"name", "get", cfg}, true, escaped + "\xC3\xA9\n", 0},
+    {{"name", "get", cfg}, false, escaped + "\xE9\n", 0},
+    {{"name", "get", "--raw", cfg}, true, hostile + "\n", 0},
+    {{"name", "get", "--effective", cfg}, true, escaped + "\xC3\xA9\n" + cfg + ":1\n", 0},
+    {{"name", "get", plr}, true, "\\x1B]0;hi\\x07ok\n", 0},
+    {{"talk", "list", ctl}, true, "H\tZARQ Talk \\x1B[31mred\t\\x1B[31mred\\x07\\\\tab\n", 0},
+    {{"talk", "list", "--raw", ctl}, true, "H\tZARQ Talk \x1B[31mred\t\x1B[31mred\x07\\\\tab\n", 0},
+    {{"strip", "^1\x1B[1m\x07\xC3\xA9"}, true, "\\x1B[1m\\x07\xC3\xA9\n", 0},
+    // Serious Sam: a Quake III engine game refuses a control byte in a name.
+    {{"check", "--game", "sam", "a\x07" "b"}, true, "a\\x07b\n3 / 26 visible, 3 bytes\n", 0},
+    {{"render", "\x1B"}, true, "\\x1B\t3\t0\t0\t0\nback\t20480\n", 0},
     {{"games", "--ini", ini}, true, "SamTSEPath=/a/\nSamTFEPath=/b/\nQ3APath=/games/\\x1B[2Jq3/\n"
                                     "Q3TAPath=/c/\nRtCWPath=/d/\nOAPath=/e/\nETPath=/f/\n"
-                                    "ETLPath=/g/\nUrTPath=/h/\nWoPPath=/i/\n"},
-    {{"favourites", "list", "--ini", ini}, true, "0\tq3a\ta\\x1Bb\xC3\xA9\n"},
-    {{"favourites", "list", "--ini", ini, "--raw"}, true, "0\tq3a\ta\\x1Bb\xE9\n"},
+                                    "ETLPath=/g/\nUrTPath=/h/\nWoPPath=/i/\n", 0},
+    {{"favourites", "list", "--ini", ini}, true, "0\tq3a\ta\\x1Bb\xC3\xA9\n", 0},
+    {{"favourites", "list", "--ini", ini, "--raw"}, true, "0\tq3a\ta\\x1Bb\xE9\n", 0},
     {{"gradient", "--colours", "ff0000,0000ff", "\xC3\xA9" "bc\x07"}, true,
-     "^1\xC3\xA9" "b^4c\\x07\n"},
+     "^1\xC3\xA9" "b^4c\\x07\n", 3},
   };
   for (const Case& c : cases)
   {
@@ -336,7 +338,7 @@ TEST(VelnorCli, OutputEscapesEveryControlByte)
 #endif
     const Result result =
       test::RunProgramInLocale(c.utf8 ? "C.UTF-8" : "C", VELNOR_CLI, c.args, dir);
-    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.status, c.status) << result.err;
     EXPECT_EQ(result.out, c.out) << c.args[0] << " " << c.args[1];
   }
 }
