@@ -167,7 +167,7 @@ TEST(GameTable, EveryColourOfEveryPaletteByItsCode)
     return colours;
   };
   const PaletteCase cases[] = {
-      // The specification's palette: ^8 black and ^9 red repeat ^0 and ^1.
+      // Quake III Arena's palette: ^8 black and ^9 red repeat ^0 and ^1.
       {"Quake III", Quake3Colours, with(eight, {{'8', 0x000000}, {'9', 0xFF0000}})},
       {"ioquake3", IoQuake3Colours, with(eight, {{'8', 0x000000}, {'9', 0xFF0000}})},
       {"OpenArena", OpenArenaColours, with(eight, {{'8', 0xFF6E00}})},
@@ -183,7 +183,7 @@ TEST(GameTable, EveryColourOfEveryPaletteByItsCode)
           << c.game << " ^" << code;
     }
   }
-  // Quake III Arena's tool panels show the specification's ten colours.
+  // Quake III Arena's tool panels show its ten codes, ^0 to ^9.
   for (std::size_t i = 0; i < Quake3Colours.toolCodes.size(); ++i)
   {
     EXPECT_EQ(CodeColour(Quake3Colours, static_cast<unsigned char>(Quake3Colours.toolCodes[i])),
