@@ -73,6 +73,7 @@ FormVelnor::FormVelnor(Prompts& prompts, Clock& clock, const RegistryReader& reg
 {
   ProgramDir = std::move(programDir);
   BuildLayout();
+  FitToScreen();
   // No controls file is loaded yet: the talk group starts disabled.
   EnableTalkControls();
   ConnectHandlers();

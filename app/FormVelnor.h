@@ -16,6 +16,7 @@
 #include "running/ProcessList.h"
 #include "settings/Discovery.h"
 #include "settings/HomePlaces.h"
+#include "settings/Settings.h"
 
 #include <QString>
 #include <QWidget>
@@ -190,6 +191,21 @@ public:
   void LoadSettings();
   void SaveSettings();
 
+  /// Lets the pages take what the screen leaves of the height besides the rest
+  /// of the window, at most what keeps the minimum height within 640 pixels;
+  /// a page that needs more scrolls. Runs when the window is made, shown and
+  /// moved to another screen.
+  void FitToScreen();
+  /// Puts the window where it was, maximised again if it was, when that place
+  /// lies wholly in the room of a screen that is there; otherwise opens it at
+  /// the size it asks for, bounded by the room of its screen, in the middle.
+  void PlaceWindow(const std::optional<WindowPlace>& saved);
+  /// Where the window is, as the settings keep it.
+  WindowPlace Place() const;
+  /// The screen's available room less the window's frame (before the window
+  /// is shown, less room for a title bar).
+  QRect Room() const;
+
   void ComboSamGameSelect();
   void ListSamPlayers();
   void RadioSamPlayerClick();
@@ -257,6 +273,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 private:
   void BuildLayout();
@@ -277,6 +294,10 @@ private:
   /// shown lists no game or no player, or, at start, when no game is set at all.
   void SayWhenNoGameIsFound(bool starting);
   void ShowError(const std::string& message);
+  QMargins FrameMargins() const;
+  /// Once the frame is known: moves the window, made no larger than the room,
+  /// wholly onto its screen.
+  void KeepOnScreen();
 
   // Helpers of the handlers.
   std::string EditNameText() const;
@@ -313,6 +334,7 @@ private:
   std::unique_ptr<GameFiles> m_files;
   DrawingSurface* m_previewCanvas = nullptr;
   bool m_closed = false;
+  bool m_shownBefore = false;
 
   // What UpdateNameCheck showed last.
   bool m_checked = false;

@@ -149,7 +149,7 @@ void FormVelnor::BuildLayout()
 
 void FormVelnor::BuildMenuPages()
 {
-  PageMenu = Named(new PageControl(true, this), "PageMenu");
+  PageMenu = Named(new PageControl(true, this, PageControl::Pages::Scrolling), "PageMenu");
   QWidget* pageSam = PageMenu->AddPage("PageMenuSam", "Serious Sam");
   QWidget* pageQ3 = PageMenu->AddPage("PageMenuQ3", "Q3 Engine");
   QWidget* pageFiles = PageMenu->AddPage("PageMenuFiles", "Files");
@@ -159,6 +159,8 @@ void FormVelnor::BuildMenuPages()
 
   RadioSamPlayer =
       Named(new ActiveRadioGroup(" Choose player to manipulate ", pageSam), "RadioSamPlayer");
+  // Two columns of four: the window fits a low screen.
+  RadioSamPlayer->SetColumns(2);
   // The Encounter list lies on the player group's top edge, right of its caption.
   ComboSamGame = Named(new PickList(pageSam), "ComboSamGame");
   ComboSamGame->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -171,6 +173,7 @@ void FormVelnor::BuildMenuPages()
   ComboSamGame->raise();
 
   RadioQ3Engine = Named(new ActiveRadioGroup("Select game", pageQ3), "RadioQ3Engine");
+  RadioQ3Engine->SetColumns(2);
   for (const char* title :
        {"Quake III Arena", "Quake III Team Arena", "Return to Castle Wolfenstein (Demo)"})
   {
@@ -305,9 +308,8 @@ void FormVelnor::BuildTalkGroup()
     button->setText(caption);
     button->setIcon(picture);
     button->setIconSize(QSize(16, 16));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
-    button->setMinimumSize(button->sizeHint().expandedTo(QSize(89, 41)));
     return button;
   };
   ButtonTalkAdd = speedButton("ButtonTalkAdd", "Add new Action", AddTalkIcon());
@@ -326,18 +328,19 @@ void FormVelnor::BuildTalkGroup()
   // than over the whole screen as styles that pop a list over the box do.
   ComboTalkKeys->setStyleSheet("QComboBox { combobox-popup: 0; }");
   ComboTalkKeys->setMaxVisibleItems(20);
+  LabelTalkAction->setBuddy(ComboTalkAction);
+  LabelTalkKey->setBuddy(ComboTalkKeys);
 
-  // The two buttons, then each drop-down below its caption, all in one row.
-  auto* row = new QGridLayout(GroupTalk);
-  row->setVerticalSpacing(1);
-  row->addWidget(ButtonTalkAdd, 0, 0, 2, 1);
-  row->addWidget(ButtonTalkDelete, 0, 1, 2, 1);
-  row->addWidget(LabelTalkAction, 0, 2, Qt::AlignBottom);
-  row->addWidget(ComboTalkAction, 1, 2);
-  row->addWidget(LabelTalkKey, 0, 3, Qt::AlignBottom);
-  row->addWidget(ComboTalkKeys, 1, 3);
-  row->setColumnMinimumWidth(1, 89);
-  row->setColumnStretch(2, 1);
+  // One row, in reading order: the two buttons, then each drop-down after its caption.
+  auto* row = new QHBoxLayout(GroupTalk);
+  row->addWidget(ButtonTalkAdd);
+  row->addWidget(ButtonTalkDelete);
+  row->addSpacing(8);
+  row->addWidget(LabelTalkAction);
+  row->addWidget(ComboTalkAction, 1);
+  row->addSpacing(8);
+  row->addWidget(LabelTalkKey);
+  row->addWidget(ComboTalkKeys);
 }
 
 void FormVelnor::BuildEditPages()

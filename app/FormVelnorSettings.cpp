@@ -59,6 +59,7 @@ void FormVelnor::LoadSettings()
   // Only a file edited by hand names no page; it shows the Info page.
   const bool pageKnown = settings.LastPage >= 0 && settings.LastPage < PageMenu->PageCount();
   PageMenu->SetActivePageIndex(pageKnown ? settings.LastPage : InfoPage);
+  PlaceWindow(settings.Window);
 
   PageMenuChange();
 }
@@ -83,6 +84,7 @@ void FormVelnor::SaveSettings()
   settings.LastPage = PageMenu->ActivePageIndex();
   settings.ActiveDblClick = CheckConfigDblClickAdd->isChecked();
   settings.MakeBackup = CheckConfigBackup->isChecked();
+  settings.Window = Place();
   WriteSettingsFile(ProgramDir + SettingsFileName, settings);
 }
 

@@ -106,14 +106,18 @@ TEST_F(WindowTest, CloseWritesEveryValueInWriteOrder)
   form.CheckConfigBackup->setChecked(false);
   form.PanelConfigFade2->SetColour(-1);
   ChooseMenuPage(3);
+  const QRect place = form.geometry();
   Close();
   const std::string written = SettingsFile();
   const std::string expectedStart = "[Editor]\r\nSamTSEPath=/first/\r\nSamTFEPath=/second/\r\n"
                                     "Q3APath=\r\nQ3TAPath=\r\nRtCWPath=\r\nLastOpenPath=";
   EXPECT_EQ(written.substr(0, expectedStart.size()), expectedStart);
-  const std::string expectedEnd = "\r\nSamGame=-1\r\nFlashBack=2\r\nColorBack=20480\r\n"
-                                  "AddColor=000000\r\nAddFlash=0\r\nAddTrans=ff\r\nFade1=20480\r\n"
-                                  "Fade2=-1\r\nLastPage=3\r\nActiveDblClick=1\r\nMakeBackup=0\r\n";
+  const std::string expectedEnd =
+    "\r\nSamGame=-1\r\nFlashBack=2\r\nColorBack=20480\r\nAddColor=000000\r\nAddFlash=0\r\n"
+    "AddTrans=ff\r\nFade1=20480\r\nFade2=-1\r\nLastPage=3\r\nActiveDblClick=1\r\nMakeBackup=0\r\n"
+    "WindowLeft=" + std::to_string(place.left()) + "\r\nWindowTop=" + std::to_string(place.top()) +
+    "\r\nWindowWidth=" + std::to_string(place.width()) + "\r\nWindowHeight=" +
+    std::to_string(place.height()) + "\r\nWindowMaximized=0\r\n";
   ASSERT_GE(written.size(), expectedEnd.size());
   EXPECT_EQ(written.substr(written.size() - expectedEnd.size()), expectedEnd);
 }
