@@ -52,6 +52,7 @@ class FindingList;
 class MailLabel;
 class NameEdit;
 class PageControl;
+class PaletteGrid;
 class PickList;
 class PreviewPanel;
 class Prompts;
@@ -142,7 +143,9 @@ public:
   QLabel* LabelBackFlash = nullptr;
   /// Says what the last action did (a save: what was written, where the backup went).
   StatusLine* LabelStatus = nullptr;
-  std::array<ColourPanel*, 10> Q3ColorPanels{};
+  /// The panels of the Q3 palette in GridQ3Color, made by ShowPalette.
+  std::vector<ColourPanel*> Q3ColorPanels;
+  PaletteGrid* GridQ3Color = nullptr;
 
   // What the game will make of the edited text (see UpdateNameCheck), and the
   // copy-out of the name.
@@ -214,6 +217,9 @@ public:
   void RadioQ3EngineClick();
   void RadioQ3EngineEnter();
   void ComboFilesClick();
+  /// The Files page's list was filled anew (another folder or filter): a file
+  /// picked there is no longer the target, and its changes are dropped.
+  void FileListRefilled();
   void ButtonSaveClick();
   void BackupFile(const std::string& path);
   /// Raises what BackupFile would raise before writing anything.
@@ -229,6 +235,9 @@ public:
   void ButtonAddFunctionClick();
   void GroupFunctionDblClick(int index);
   void Q3ColorPanelClick(int tag);
+  /// Makes the palette panels, one per colour, each with its code and the
+  /// colour's name as tooltip.
+  void ShowPalette(const std::vector<TColor>& colours);
   void ButtonColorClick();
   void ButtonKillTagsClick();
   void PanelConfigFade1Click();
@@ -252,6 +261,16 @@ public:
     bool operator==(const CheckSubject&) const = default;
   };
   CheckSubject NameCheckSubject() const;
+
+  /// The files Save writes for the target, each read in full: the player's
+  /// profile and, when its talk actions are loaded, its controls file; the
+  /// game's config; the file picked on the Files page. Empty while no target
+  /// is loaded.
+  std::vector<std::string> TargetFiles() const;
+  /// Shows what the editing box edits: the target's first file in the title,
+  /// with "*" while an edit waits to be saved, and every file in the status
+  /// line. Save, the tools and typing work only while a target is loaded.
+  void ShowTarget();
 
   /// The game whose name the target holds, whether or not the box shows a talk text.
   Game TargetGame() const;

@@ -31,6 +31,7 @@
 #include "app/widgets/MailLabel.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PageControl.h"
+#include "app/widgets/PaletteGrid.h"
 #include "app/widgets/PickList.h"
 #include "app/widgets/PreviewPanel.h"
 #include "app/widgets/StatusLine.h"
@@ -150,23 +151,26 @@ void FormVelnor::BuildLayout()
 void FormVelnor::BuildMenuPages()
 {
   PageMenu = Named(new PageControl(true, this, PageControl::Pages::Scrolling), "PageMenu");
-  QWidget* pageSam = PageMenu->AddPage("PageMenuSam", "Serious Sam");
-  QWidget* pageQ3 = PageMenu->AddPage("PageMenuQ3", "Q3 Engine");
-  QWidget* pageFiles = PageMenu->AddPage("PageMenuFiles", "Files");
-  QWidget* pageConfig = PageMenu->AddPage("PageMenuConfig", "Config");
-  QWidget* pageInfo = PageMenu->AddPage("PageMenuInfo", "Info");
+  // Accelerators apart from those of Save (S), Copy (C), Kill all tags (K),
+  // Exit (X) and the players (1 to 8).
+  QWidget* pageSam = PageMenu->AddPage("PageMenuSam", "Serious Sa&m");
+  QWidget* pageQ3 = PageMenu->AddPage("PageMenuQ3", "&Q3 Engine");
+  QWidget* pageFiles = PageMenu->AddPage("PageMenuFiles", "&Files");
+  QWidget* pageConfig = PageMenu->AddPage("PageMenuConfig", "C&onfig");
+  QWidget* pageInfo = PageMenu->AddPage("PageMenuInfo", "&Info");
   PageMenu->SetActivePageIndex(0);
 
-  RadioSamPlayer =
-      Named(new ActiveRadioGroup(" Choose player to manipulate ", pageSam), "RadioSamPlayer");
-  // Two columns of four: the window fits a low screen.
-  RadioSamPlayer->SetColumns(2);
-  // The Encounter list lies on the player group's top edge, right of its caption.
+  // The Encounter list lies on the player group's top edge, right of its
+  // caption; made first, it comes first in the Tab order, as it reads.
   ComboSamGame = Named(new PickList(pageSam), "ComboSamGame");
   ComboSamGame->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   ComboSamGame->setMinimumContentsLength(18);
   ComboSamGame->setPlaceholderText("no game folder set");
   ComboSamGame->setGeometry(192, 0, std::max(145, ComboSamGame->sizeHint().width()), 21);
+  RadioSamPlayer =
+      Named(new ActiveRadioGroup(" Choose player to manipulate ", pageSam), "RadioSamPlayer");
+  // Two columns of four: the window fits a low screen.
+  RadioSamPlayer->SetColumns(2);
   auto* samColumn = new QVBoxLayout(pageSam);
   samColumn->setContentsMargins(0, 4, 0, 0);
   samColumn->addWidget(RadioSamPlayer);
@@ -204,6 +208,11 @@ void FormVelnor::BuildMenuPages()
   fileGame->addWidget(ComboFileGame);
   fileGame->addStretch();
   browser->addLayout(fileGame, 2, 0, 1, 2);
+  // Tab goes along the rows, as they read.
+  setTabOrder(ComboDrive, ComboFilter);
+  setTabOrder(ComboFilter, ComboDirectory);
+  setTabOrder(ComboDirectory, ComboFiles);
+  setTabOrder(ComboFiles, ComboFileGame);
   browser->setRowStretch(1, 1);
   browser->setColumnStretch(0, 1);
   browser->setColumnStretch(1, 1);
@@ -382,9 +391,12 @@ void FormVelnor::BuildEditPages()
   GroupFunction->SetTrailingWidget(ButtonAddFunction);
   FillPage(pageSam, GroupFunction);
 
-  // FormCreate places the ten palette panels in one row from the group's top left.
+  // FormCreate puts the palette's panels into the grid, in rows that wrap.
   GroupQ3Color = Named(new QGroupBox("Select Color", pageQ3), "GroupQ3Color");
-  GroupQ3Color->setMinimumSize(16 + 32 * 9 + 25 + 16, 19 + 25 + 8);
+  GridQ3Color = Named(new PaletteGrid(GroupQ3Color), "GridQ3Color");
+  auto* palette = new QVBoxLayout(GroupQ3Color);
+  palette->addWidget(GridQ3Color);
+  palette->addStretch();
   FillPage(pageQ3, GroupQ3Color);
 }
 
@@ -396,9 +408,10 @@ void FormVelnor::BuildEditor()
   PanelView = Named(new PreviewPanel(this), "PanelView");
   PanelView->setMinimumWidth(PreviewWidth);
   PanelView->setFixedHeight(PreviewHeight);
-  ButtonKillTags = Named(new QPushButton("Kill all tags", this), "ButtonKillTags");
-  ButtonSave = Named(new QPushButton("Save", this), "ButtonSave");
-  ButtonExit = Named(new QPushButton("Exit", this), "ButtonExit");
+  ButtonKillTags = Named(new QPushButton("&Kill all tags", this), "ButtonKillTags");
+  ButtonSave = Named(new QPushButton("&Save", this), "ButtonSave");
+  ButtonSave->setToolTip("Writes the changes to the file (Ctrl+S)");
+  ButtonExit = Named(new QPushButton("E&xit", this), "ButtonExit");
   for (QPushButton* button : {ButtonKillTags, ButtonSave, ButtonExit})
   {
     button->setMinimumWidth(99);
@@ -422,14 +435,13 @@ void FormVelnor::BuildEditor()
     8);
   ListFindings = Named(new FindingList(this), "ListFindings");
   ListFindings->setFixedHeight(3 * ListFindings->fontMetrics().lineSpacing() + 4);
-  ButtonCopy = Named(new QPushButton("Copy", this), "ButtonCopy");
+  ButtonCopy = Named(new QPushButton("&Copy", this), "ButtonCopy");
   ButtonCopy->setToolTip("Copies the name: as it stands, as console command or as config line");
   ButtonCopy->setMinimumWidth(99);
 
-  setTabOrder(PageMenu, GroupTalk);
-  setTabOrder(GroupTalk, PageEdit);
-  setTabOrder(PageEdit, EditName);
-  setTabOrder(EditName, ComboBackFlash);
+  // Tab follows the reading order: the page, the talk group, the editing box,
+  // the tools below it (made before it), then the column of buttons.
+  setTabOrder(ComboTalkKeys, EditName);
   setTabOrder(ComboBackFlash, ButtonKillTags);
   setTabOrder(ButtonKillTags, ButtonCopy);
   setTabOrder(ButtonCopy, ButtonSave);

@@ -188,21 +188,10 @@ void FormVelnor::RadioSamPlayerClick()
   {
     return;
   }
-  // A profile that cannot be read leaves nothing to save.
-  bool accepted = false;
-  try
-  {
-    accepted = m_files->ReadPlayerFile(ProfilePathOf(player), PlayerName);
-  }
-  catch (...)
-  {
-    NameModified = false;
-    throw;
-  }
-  if (!accepted)
-  {
-    NameModified = false;
-  }
+  // The player read is the one shown: an edit of the one before is dropped,
+  // and a profile that cannot be read leaves nothing to save.
+  NameModified = false;
+  m_files->ReadPlayerFile(ProfilePathOf(player), PlayerName);
   SetEditNameText(PlayerName);
 }
 

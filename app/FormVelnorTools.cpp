@@ -2,17 +2,20 @@
 // "Kill all tags" and the two fade colours of the preview background.
 
 #include "app/CodePage.h"
+#include "app/ColourNames.h"
 #include "app/FormVelnor.h"
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourPanel.h"
 #include "app/widgets/DigitSpin.h"
 #include "app/widgets/NameEdit.h"
+#include "app/widgets/PaletteGrid.h"
 #include "app/widgets/Prompts.h"
 #include "app/widgets/ValidatorEdit.h"
 #include "markup/Markup.h"
 
 #include <QCheckBox>
 
+#include <algorithm>
 #include <string>
 
 namespace velnor
@@ -20,16 +23,16 @@ namespace velnor
 
 void FormVelnor::InsertAtCaret(const std::string& tag)
 {
+  // With nothing loaded the box takes no edit, from a tool neither.
+  if (EditName->isReadOnly())
+  {
+    return;
+  }
   const int start = EditName->SelStart();
   const int length = EditName->SelLength();
-  const std::string text = EditNameText();
-  const auto s = static_cast<std::size_t>(start);
-  const auto l = static_cast<std::size_t>(length);
-  SetEditNameText(text.substr(0, s) + tag + (s + l < text.size() ? text.substr(s + l) : ""));
   EditName->setFocus();
-  EditName->SetCaret(start + static_cast<int>(tag.size()));
-  EditName->SetModified(true);
-  EditNameChange();
+  // An edit like typing: Undo takes it back, and EditNameChange runs for it.
+  EditName->ReplaceAsEdit(start, length, BytesToQString(tag));
 }
 
 void FormVelnor::ButtonAddFunctionClick()
@@ -90,6 +93,28 @@ void FormVelnor::Q3ColorPanelClick(int tag)
   InsertAtCaret("^" + std::to_string(tag));
 }
 
+void FormVelnor::ShowPalette(const std::vector<TColor>& colours)
+{
+  QStringList tips;
+  for (std::size_t i = 0; i < colours.size(); ++i)
+  {
+    QString tip = QString("^%1: %2").arg(i).arg(ColourName(colours[i]));
+    // The codes past the palette's own colours repeat earlier ones.
+    const auto first = std::find(colours.begin(), colours.end(), colours[i]);
+    if (first != colours.begin() + static_cast<std::ptrdiff_t>(i))
+    {
+      tip += QString(", the same as ^%1").arg(first - colours.begin());
+    }
+    tips << tip;
+  }
+  GridQ3Color->SetColours(colours, tips);
+  Q3ColorPanels.clear();
+  for (int i = 0; i < GridQ3Color->Count(); ++i)
+  {
+    Q3ColorPanels.push_back(GridQ3Color->Panel(i));
+  }
+}
+
 void FormVelnor::ButtonColorClick()
 {
   const TColor preset = HexToColor(PadZeros(QStringToBytes(EditAddColor->text()), 6), 0);
@@ -108,9 +133,17 @@ void FormVelnor::ButtonKillTagsClick()
   // A Q3 name loses each caret with its digit; Sam's tag lengths would take
   // visible letters with them.
   const std::string text = EditNameText();
-  SetEditNameText(Q3Dialect ? StripQ3Codes(text) : StripTags(text));
-  EditName->SetModified(true);
-  EditNameChange();
+  const std::string stripped = Q3Dialect ? StripQ3Codes(text) : StripTags(text);
+  if (stripped == text)
+  {
+    // No edit to undo; the text counts as changed all the same.
+    EditName->SetModified(true);
+    EditNameChange();
+    return;
+  }
+  // Back to the box, for what comes next: typing, or Ctrl+Z.
+  EditName->setFocus();
+  EditName->ReplaceAsEdit(0, static_cast<int>(EditName->text().size()), BytesToQString(stripped));
 }
 
 void FormVelnor::ChooseColour(ColourPanel& panel)

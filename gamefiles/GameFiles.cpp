@@ -97,6 +97,27 @@ void GameFiles::CheckSource(const Source& source, Kind kind, const std::string& 
   }
 }
 
+bool GameFiles::Holds(const Source& source, Kind kind, const std::string& path)
+{
+  return !path.empty() && source.complete && source.kind == kind &&
+         source.path == Normalized(path);
+}
+
+bool GameFiles::HoldsProfile(const std::string& path) const
+{
+  return Holds(m_profileSource, Kind::Profile, path);
+}
+
+bool GameFiles::HoldsConfig(const std::string& path) const
+{
+  return Holds(m_linesSource, Kind::Config, path);
+}
+
+bool GameFiles::HoldsControls(const std::string& path) const
+{
+  return Holds(m_linesSource, Kind::Controls, path);
+}
+
 bool GameFiles::ReadPlayerFile(const std::string& path, std::string& name)
 {
   name.clear();

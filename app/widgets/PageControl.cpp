@@ -27,6 +27,8 @@ public:
   explicit PageScrollArea(QWidget* page, QWidget* parent) : QScrollArea(parent)
   {
     setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own: the focus on a control of the page scrolls it.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidget(page);

@@ -54,6 +54,7 @@ TEST_F(WindowTest, FirstStartWithoutSettingsOrGamesShowsTheDefaults)
                                                 ? QString("Comic Sans MS")
                                                 : form.font().family());
   EXPECT_EQ(form.MemoInfo->font().pixelSize(), 11);
+  ASSERT_EQ(form.Q3ColorPanels.size(), 10u);
   for (int i = 0; i < 10; ++i)
   {
     ASSERT_NE(form.Q3ColorPanels[static_cast<std::size_t>(i)], nullptr);
@@ -149,7 +150,7 @@ TEST_F(WindowTest, AReadErrorAtStartIsReportedAndStartUpCompletes)
   ASSERT_EQ(prompts.errors.size(), 1u);
   EXPECT_TRUE(prompts.errors[0].contains("Player0.plr")) << prompts.errors[0].toStdString();
   EXPECT_EQ(form.windowTitle(), "Velnor v1.4");
-  EXPECT_NE(form.Q3ColorPanels[9], nullptr);
+  EXPECT_EQ(form.Q3ColorPanels.size(), 10u);
 }
 
 TEST_F(WindowTest, AnUnwritableSettingsFileIsReportedAndTheWindowStillCloses)

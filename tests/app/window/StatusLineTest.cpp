@@ -94,7 +94,8 @@ TEST_F(StatusLineTest, ASaveWithNothingToWriteSaysWhy)
 {
   WriteDemoSettings(4);
   Start();
-  Save();
+  // Save is off while nothing is loaded; its key says why.
+  Press(Qt::CTRL | Qt::Key_S);
   EXPECT_EQ(Status(), "Nothing to save: pick a player, a game or a file first.");
   ChooseMenuPage(0);
   ClickPlayer(1);

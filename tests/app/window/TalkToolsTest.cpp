@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -81,6 +82,16 @@ protected:
     // Focus and caret checks need the window active, as it is for the user.
     form.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    return form;
+  }
+
+  /// Starts on the Serious Sam page with the first player loaded: the box
+  /// takes typing, and the Serious Sam tools are shown.
+  FormVelnor& StartWithPlayer()
+  {
+    FormVelnor& form = StartOnDemoTree(PageSam);
+    ClickItem(form.RadioSamPlayer, 0);
+    EXPECT_FALSE(form.EditName->isReadOnly());
     return form;
   }
 
@@ -194,9 +205,7 @@ protected:
 
 TEST_F(TalkToolsTest, AnInsertionReplacesTheSelectionAndPutsTheCaretAfterTheTag)
 {
-  FormVelnor& form = Start();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  FormVelnor& form = StartWithPlayer();
   struct Case
   {
     const char* box;
@@ -233,8 +242,7 @@ TEST_F(TalkToolsTest, AnInsertionReplacesTheSelectionAndPutsTheCaretAfterTheTag)
                                          std::string(c.box).size()) + c.length);
     EXPECT_TRUE(form.EditName->Modified());
   }
-  EXPECT_EQ(form.EditTarget, NothingLoaded);
-  EXPECT_FALSE(form.NameModified) << "with nothing loaded the tools mark nothing";
+  EXPECT_TRUE(form.NameModified);
 }
 
 TEST_F(TalkToolsTest, APalettePanelInsertsItsCodeIntoTheLoadedGameName)
@@ -275,7 +283,7 @@ TEST_F(TalkToolsTest, AnInsertionEditsThePlayerNameOrTheTalkActionBeingEdited)
 
 TEST_F(TalkToolsTest, ADoubleClickSelectsTheFunctionAndInsertsItOnlyWithTheOption)
 {
-  FormVelnor& form = Start();
+  FormVelnor& form = StartWithPlayer();
   for (const bool option : {false, true})
   {
     SCOPED_TRACE(option);
@@ -295,7 +303,7 @@ TEST_F(TalkToolsTest, ADoubleClickSelectsTheFunctionAndInsertsItOnlyWithTheOptio
 
 TEST_F(TalkToolsTest, TheColourButtonOpensOnTheFieldsColourAndTakesTheChosenOne)
 {
-  FormVelnor& form = Start();
+  FormVelnor& form = StartWithPlayer();
   struct Case
   {
     const char* field;
@@ -359,6 +367,84 @@ TEST_F(TalkToolsTest, KillAllTagsStripsAfterAYesInTheDialectOfTheTarget)
   for (const QString& caption : prompts.questionCaptions)
   {
     EXPECT_EQ(caption, "Velnor v1.4");
+  }
+  EXPECT_TRUE(prompts.errors.empty());
+}
+
+// Each tool edits the box as typing does: Ctrl+Z takes back the tool's edit
+// alone, giving back the text it replaced, selected, and Ctrl+Y does it
+// again; each step is an edit of the target.
+TEST_F(TalkToolsTest, EveryToolEditIsUndoneAndRedoneLikeTyping)
+{
+  struct Case
+  {
+    const char* name;
+    int page;
+    int start; // -1: where the typing left the caret
+    int length;
+    std::function<void(FormVelnor&)> tool;
+    const char* done;
+    int replaced; // -1: the whole text
+  };
+  const auto addFunction = [this](int function)
+  { return [this, function](FormVelnor&) { AddFunction(function); }; };
+  const Case cases[] = {
+    {"function right after typing", PageSam, -1, 0, addFunction(Bold), "^cff0000Red^r SamAb^b", 0},
+    {"function at the caret", PageSam, 3, 0, addFunction(Bold), "^cf^bf0000Red^r SamAb", 0},
+    {"function over the selection", PageSam, 2, 4, addFunction(ResetAll),
+     "^c^r00Red^r SamAb", 4},
+    {"double-clicked function", PageSam, 0, 0,
+     [](FormVelnor& form)
+     {
+       form.CheckConfigDblClickAdd->setChecked(true);
+       QTest::mouseDClick(form.GroupFunction->ItemButton(Italic), Qt::LeftButton);
+     },
+     "^i^cff0000Red^r SamAb", 0},
+    {"palette panel", PageQ3, 7, 0,
+     [](FormVelnor& form) { QTest::mouseClick(form.Q3ColorPanels[4], Qt::LeftButton); },
+     "^1Sarge^4^7DemoAb", 0},
+    {"Kill all tags", PageSam, 1, 3,
+     [this](FormVelnor& form)
+     {
+       prompts.ExpectQuestion("Do you really want to delete all tags?", true);
+       QTest::mouseClick(form.ButtonKillTags, Qt::LeftButton);
+     },
+     "Red SamAb", -1},
+  };
+  FormVelnor& form = StartOnDemoTree(PageSam);
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    LoadFromPage(c.page, 0);
+    // Typing first, whose undo step the tool's must not join.
+    form.EditName->setFocus();
+    QTest::keyClick(form.EditName, Qt::Key_End);
+    QTest::keyClicks(form.EditName, "Ab");
+    const QString typed = form.EditName->text();
+    if (c.start != -1)
+    {
+      SelectInBox(c.start, c.length);
+    }
+    c.tool(form);
+    EXPECT_EQ(BoxText(), c.done);
+    // And typing after it, at the caret the tool left.
+    QTest::keyClicks(form.EditName, "Cd");
+
+    Press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(BoxText(), c.done) << "first the typing after the tool";
+    Press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(form.EditName->text(), typed);
+    EXPECT_EQ(form.EditName->SelLength(), c.replaced == -1 ? typed.size() : c.replaced);
+    EXPECT_TRUE(form.NameModified);
+    if (c.page == PageSam)
+    {
+      EXPECT_EQ(form.PlayerName, typed.toStdString()) << "the undo is an edit of the name";
+    }
+    Press(Qt::CTRL | Qt::Key_Y);
+    EXPECT_EQ(BoxText(), c.done);
+    Press(Qt::CTRL | Qt::Key_Z);
+    Press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(form.EditName->text(), typed.chopped(2)) << "then the typing";
   }
   EXPECT_TRUE(prompts.errors.empty());
 }

@@ -10,6 +10,7 @@
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PageControl.h"
 #include "app/widgets/PickList.h"
+#include "app/widgets/StatusLine.h"
 #include "gamefiles/DemoTree.h"
 #include "tests/app/window/WindowFixture.h"
 
@@ -329,14 +330,16 @@ TEST_F(TargetsTest, SaveWithNothingChangedWritesNothingYetClearsTheBoxFlagAndRel
   Put("first/Players/Player0.plr", Profile("Sam"));
   Put("first/Controls/controls0.ctl", ControlsBytes);
   FormVelnor& form = StartOn(0);
-  Type("typed"); // no player selected: nothing to save
-  ASSERT_TRUE(form.EditName->Modified());
+  // No player selected: nothing to save, so the box takes no typing and Save
+  // is off; its key still runs it, to say so.
+  EXPECT_TRUE(form.EditName->isReadOnly());
+  EXPECT_FALSE(form.ButtonSave->isEnabled());
+  Type("typed");
   ASSERT_FALSE(form.NameModified);
   Put("first/Players/Player0.plr", Profile("Changed")); // behind the window's back
   const Files before = Tree();
-  Save();
+  Press(Qt::CTRL | Qt::Key_S);
   EXPECT_EQ(Tree(), before);
-  EXPECT_FALSE(form.EditName->Modified());
   EXPECT_EQ(form.RadioSamPlayer->ItemText(0), "&1 : Changed") << "the page was reloaded";
 
   ClickPlayer(0);
@@ -362,8 +365,9 @@ TEST_F(TargetsTest, TheOtherEncounterWithoutTheSelectedProfileReportsItAndLeaves
   EXPECT_FALSE(form.RadioSamPlayer->ItemActive(2));
   EXPECT_FALSE(form.NameModified) << "a failed load leaves nothing to save";
 
+  EXPECT_FALSE(form.ButtonSave->isEnabled());
   const Files before = Tree();
-  Save();
+  Press(Qt::CTRL | Qt::Key_S);
   EXPECT_EQ(Tree(), before);
   EXPECT_FALSE(fs::exists(Games("second/Players/Player2.plr")));
   // The reload after Save restores the selection and reports the same file.
@@ -440,21 +444,36 @@ TEST_F(TargetsTest, ALoadOnTheFilesPageLeavesNothingToSave)
   EXPECT_TRUE(prompts.errors.empty());
 }
 
-TEST_F(TargetsTest, SaveWithNoFileSelectedReportsItAndWritesNothing)
+// Another folder opened on the Files page leaves the file picked before
+// unpicked: it is no longer the target, and its changes are dropped, as when
+// another page or player is chosen; the status line says so.
+TEST_F(TargetsTest, AnotherFolderLeavesNoTargetAndSaysTheChangesWereDropped)
 {
   Put("files/a.cfg", ConfigBytes("seta name \"Me\"\r\n"));
   fs::create_directories(Games("files/sub"));
   FormVelnor& form = StartOn(2);
   ClickFile("a.cfg");
   Type("X");
+  ASSERT_TRUE(form.NameModified);
   OpenDirectory(Games("files/sub"));
   ASSERT_EQ(form.ComboFiles->FileName(), "");
+  EXPECT_EQ(form.EditTarget, NothingLoaded);
+  EXPECT_FALSE(form.NameModified);
+  EXPECT_EQ(form.EditName->text(), "");
+  EXPECT_FALSE(form.ButtonSave->isEnabled());
+  EXPECT_EQ(form.LabelStatus->Message(), "The changes to the file picked before were not saved: "
+                                         "it is no longer picked on the Files page.");
   const Files before = Tree();
-  Save();
-  ASSERT_EQ(prompts.errors.size(), 1u);
-  EXPECT_TRUE(prompts.errors[0].contains("no file is selected")) << prompts.errors[0].toStdString();
+  Press(Qt::CTRL | Qt::Key_S);
   EXPECT_EQ(Tree(), before);
-  EXPECT_TRUE(form.NameModified);
+  EXPECT_TRUE(prompts.errors.empty());
+
+  // Without changes, another folder says nothing.
+  OpenDirectory(Games("files"));
+  ClickFile("a.cfg");
+  OpenDirectory(Games("files/sub"));
+  EXPECT_EQ(form.EditTarget, NothingLoaded);
+  EXPECT_EQ(form.LabelStatus->Message(), "");
 }
 
 TEST_F(TargetsTest, ANameTooLongIsRefusedBeforeTheBackupAndCanBeShortenedAndSaved)

@@ -4,6 +4,7 @@
 #include "app/widgets/PageControl.h"
 #include "running/ProcessList.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -65,6 +66,17 @@ void WindowTest::Close()
 void WindowTest::ChooseMenuPage(int index)
 {
   QTest::mouseClick(window->PageMenu->TabButton(index), Qt::LeftButton);
+}
+
+void WindowTest::Press(QKeyCombination keys)
+{
+  if (QApplication::activeWindow() != window.get())
+  {
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus != nullptr ? focus : window.get(), keys.key(), keys.keyboardModifiers());
 }
 
 void WindowTest::Type(const QString& text)

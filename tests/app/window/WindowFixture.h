@@ -64,6 +64,10 @@ protected:
   /// Types text at the editing box's caret as the user does.
   void Type(const QString& text);
 
+  /// Presses the keys as the user does, in the window made active, on the
+  /// widget that has the focus.
+  void Press(QKeyCombination keys);
+
   TempDir dir;
   ScriptedPrompts prompts;
   ManualClock clock;
