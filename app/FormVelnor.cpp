@@ -226,6 +226,11 @@ void FormVelnor::UserEvent(void (FormVelnor::*handler)())
     LabelStatus->SetMessage({});
   }
   m_boundary.Run([this, handler] { (this->*handler)(); });
+  // Exit has closed the window: nothing of it is shown any more.
+  if (m_closed)
+  {
+    return;
+  }
   // Every change of the text or of the game it is for comes from an event;
   // the check works only when one of them changed.
   UpdateNameCheck();

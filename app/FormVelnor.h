@@ -109,8 +109,11 @@ public:
   QLineEdit* EditConfigQ3APath = nullptr;
   QLineEdit* EditConfigQ3TAPath = nullptr;
   QLineEdit* EditConfigRtCWPath = nullptr;
-  /// Beside each game path, where it came from; in GameLookup order.
+  /// Each game path's edit, where it came from, and its folder dialog's button;
+  /// in GameLookup order.
+  std::array<QLineEdit*, std::size(AllGameLookups)> EditConfigPaths{};
   std::array<QLabel*, std::size(AllGameLookups)> LabelConfigSources{};
+  std::array<QPushButton*, std::size(AllGameLookups)> ButtonConfigBrowse{};
   QPushButton* ButtonFindGames = nullptr;
   ColourPanel* PanelConfigFade1 = nullptr;
   ColourPanel* PanelConfigFade2 = nullptr;
@@ -250,6 +253,9 @@ public:
   QLineEdit* GamePathEdit(GameLookup game) const;
   /// Shows beside the game's path where it came from.
   void ShowPathSource(GameLookup game, PathSource source);
+  /// Opens the folder dialog for the game's path, in the folder the path names;
+  /// the folder chosen becomes the path.
+  void ButtonConfigBrowseClick(GameLookup game);
 
   /// The game and kind of text the editing box holds: a talk text, a Serious
   /// Sam name, or the name of the Quake III engine game picked on the Q3 Engine
@@ -314,6 +320,7 @@ private:
   void SayWhenNoGameIsFound(bool starting);
   void ShowError(const std::string& message);
   QMargins FrameMargins() const;
+  void SetPathSourceText(GameLookup game, const QString& text);
   /// Once the frame is known: moves the window, made no larger than the room,
   /// wholly onto its screen.
   void KeepOnScreen();

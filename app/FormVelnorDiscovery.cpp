@@ -1,6 +1,7 @@
 // Where the game paths came from, shown beside them on the Config page, and
 // Find games: every place each game was found, to pick one.
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,25 +49,36 @@ struct Choice
 
 QLineEdit* FormVelnor::GamePathEdit(GameLookup game) const
 {
-  switch (game)
-  {
-  case GameLookup::FirstEncounter:
-    return EditConfigPathSSTFE;
-  case GameLookup::SecondEncounter:
-    return EditConfigPathSSTSE;
-  case GameLookup::Q3A:
-    return EditConfigQ3APath;
-  case GameLookup::Q3TA:
-    return EditConfigQ3TAPath;
-  case GameLookup::RtCW:
-    break;
-  }
-  return EditConfigRtCWPath;
+  return EditConfigPaths[static_cast<std::size_t>(game)];
 }
 
 void FormVelnor::ShowPathSource(GameLookup game, PathSource source)
 {
-  LabelConfigSources[static_cast<std::size_t>(game)]->setText(Text(SourceText(source)));
+  SetPathSourceText(game, Text(SourceText(source)));
+}
+
+void FormVelnor::SetPathSourceText(GameLookup game, const QString& text)
+{
+  LabelConfigSources[static_cast<std::size_t>(game)]->setText(text);
+}
+
+void FormVelnor::ButtonConfigBrowseClick(GameLookup game)
+{
+  QLineEdit* path = GamePathEdit(game);
+  const std::optional<QString> chosen = m_prompts.ChooseFolder(
+      this, "Folder of " + TitleOf(game), QDir::fromNativeSeparators(path->text()));
+  if (!chosen)
+  {
+    return;
+  }
+  // A game path ends with the separator: the games' file names follow it.
+  QString folder = QDir::toNativeSeparators(*chosen);
+  if (!folder.endsWith(QDir::separator()))
+  {
+    folder += QDir::separator();
+  }
+  path->setText(folder);
+  SetPathSourceText(game, "chosen");
 }
 
 void FormVelnor::ConnectDiscoveryParts()
@@ -77,10 +89,13 @@ void FormVelnor::ConnectDiscoveryParts()
   {
     // A path typed by hand is the user's own: it goes into the settings file
     // at close. Text set from code (start-up, Find games) is no edit.
-    QObject::connect(
-        GamePathEdit(game), &QLineEdit::textEdited, this,
-        [this, game](const QString& text)
-        { ShowPathSource(game, text.isEmpty() ? PathSource::None : PathSource::Settings); });
+    QObject::connect(GamePathEdit(game), &QLineEdit::textEdited, this,
+                     [this, game](const QString& text)
+                     { SetPathSourceText(game, text.isEmpty() ? "" : "typed"); });
+    QObject::connect(ButtonConfigBrowse[static_cast<std::size_t>(game)], &QPushButton::clicked,
+                     this,
+                     [this, game]
+                     { m_boundary.Run([this, game] { ButtonConfigBrowseClick(game); }); });
   }
 }
 

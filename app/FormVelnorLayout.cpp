@@ -62,31 +62,30 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption)
   return Named(new QLabel(caption, parent), name);
 }
 
-// A game path: its caption, and below it, a little indented, the edit with
-// where the path came from beside it.
-QLineEdit* AddPathField(QGridLayout* grid, int row, int column, const char* labelName,
-                        const QString& caption, const char* editName, QLabel*& source,
-                        const char* sourceName)
+// The rows of the Config page, one a game path in GameLookup order: its
+// caption and the object names of its caption, edit, source and Browse button.
+struct PathRow
 {
-  QWidget* group = grid->parentWidget();
-  auto* field = new QVBoxLayout;
-  field->setSpacing(1);
-  field->addWidget(AddLabel(group, labelName, caption));
-  auto* line = new QHBoxLayout;
-  line->setContentsMargins(8, 0, 0, 0);
-  line->setSpacing(6);
-  auto* edit = Named(new QLineEdit(group), editName);
-  edit->setMinimumWidth(200);
-  line->addWidget(edit, 1);
-  source = AddLabel(group, sourceName, QString());
-  source->setForegroundRole(QPalette::PlaceholderText);
-  // As wide as the longest source, so the edits of a column end together.
-  source->setMinimumWidth(source->fontMetrics().horizontalAdvance("found: home folder") + 2);
-  line->addWidget(source);
-  field->addLayout(line);
-  grid->addLayout(field, row, column);
-  return edit;
-}
+  const char* caption;
+  const char* labelName;
+  const char* editName;
+  const char* sourceName;
+  const char* browseName;
+};
+
+constexpr PathRow PathRows[] = {
+  {"Serious Sam TFE path", "LabelConfigPathSSTFE", "EditConfigPathSSTFE", "LabelConfigSourceSSTFE",
+   "ButtonBrowseSSTFE"},
+  {"Serious Sam TSE path", "LabelConfigPathSSTSE", "EditConfigPathSSTSE", "LabelConfigSourceSSTSE",
+   "ButtonBrowseSSTSE"},
+  {"Quake III path", "LabelConfigQ3APath", "EditConfigQ3APath", "LabelConfigSourceQ3A",
+   "ButtonBrowseQ3A"},
+  {"Quake III TA path", "LabelConfigQ3TAPath", "EditConfigQ3TAPath", "LabelConfigSourceQ3TA",
+   "ButtonBrowseQ3TA"},
+  {"Return to Castle Wolfenstein path", "LabelConfigRtCWPath", "EditConfigRtCWPath",
+   "LabelConfigSourceRtCW", "ButtonBrowseRtCW"},
+};
+static_assert(std::size(PathRows) == std::size(AllGameLookups), "a row for every game path");
 
 void FillPage(QWidget* page, QWidget* content)
 {
@@ -247,63 +246,89 @@ void FormVelnor::BuildMenuPages()
 
 void FormVelnor::BuildConfigPage(QWidget* group)
 {
+  // A row a game path, each as wide as the page: the caption, the path, where
+  // it came from and its folder dialog.
   auto* grid = new QGridLayout(group);
   grid->setVerticalSpacing(4);
-  grid->setHorizontalSpacing(16);
-  auto& sources = LabelConfigSources;
-  EditConfigPathSSTFE = AddPathField(grid, 0, 0, "LabelConfigPathSSTFE", "Serious Sam TFE path",
-                                     "EditConfigPathSSTFE", sources[0], "LabelConfigSourceSSTFE");
-  EditConfigPathSSTSE = AddPathField(grid, 1, 0, "LabelConfigPathSSTSE", "Serious Sam TSE path",
-                                     "EditConfigPathSSTSE", sources[1], "LabelConfigSourceSSTSE");
-  EditConfigQ3APath = AddPathField(grid, 0, 1, "LabelConfigQ3APath", "Quake III path",
-                                   "EditConfigQ3APath", sources[2], "LabelConfigSourceQ3A");
-  EditConfigQ3TAPath = AddPathField(grid, 1, 1, "LabelConfigQ3TAPath", "Quake III TA path",
-                                    "EditConfigQ3TAPath", sources[3], "LabelConfigSourceQ3TA");
-  EditConfigRtCWPath =
-      AddPathField(grid, 2, 1, "LabelConfigRtCWPath", "Return to Castle Wolfenstein path",
-                   "EditConfigRtCWPath", sources[4], "LabelConfigSourceRtCW");
+  grid->setHorizontalSpacing(6);
+  grid->setColumnStretch(1, 1);
+  QWidget* previous = nullptr;
+  for (const GameLookup game : AllGameLookups)
+  {
+    const auto index = static_cast<std::size_t>(game);
+    const PathRow& row = PathRows[index];
+    const int at = static_cast<int>(index);
+    QLabel* caption = AddLabel(group, row.labelName, row.caption);
+    auto* edit = Named(new QLineEdit(group), row.editName);
+    edit->setMinimumWidth(200);
+    caption->setBuddy(edit);
+    QLabel* source = AddLabel(group, row.sourceName, QString());
+    source->setForegroundRole(QPalette::PlaceholderText);
+    // As wide as the longest source, so that the edits end together.
+    source->setMinimumWidth(source->fontMetrics().horizontalAdvance("found: home folder") + 2);
+    auto* browse = Named(new QPushButton("Browse...", group), row.browseName);
+    browse->setToolTip(QString("Chooses the folder: ") + row.caption);
+    grid->addWidget(caption, at, 0);
+    grid->addWidget(edit, at, 1);
+    grid->addWidget(source, at, 2);
+    grid->addWidget(browse, at, 3);
+    EditConfigPaths[index] = edit;
+    LabelConfigSources[index] = source;
+    ButtonConfigBrowse[index] = browse;
+    // Tab goes along each row, then to the next.
+    if (previous != nullptr)
+    {
+      setTabOrder(previous, edit);
+    }
+    setTabOrder(edit, browse);
+    previous = browse;
+  }
+  EditConfigPathSSTFE = GamePathEdit(GameLookup::FirstEncounter);
+  EditConfigPathSSTSE = GamePathEdit(GameLookup::SecondEncounter);
+  EditConfigQ3APath = GamePathEdit(GameLookup::Q3A);
+  EditConfigQ3TAPath = GamePathEdit(GameLookup::Q3TA);
+  EditConfigRtCWPath = GamePathEdit(GameLookup::RtCW);
+  const int below = grid->rowCount();
 
-  // Under the Serious Sam paths, the list of every place each game was found.
+  // Under the paths, the list of every place each game was found, and the
+  // colours the preview's background fades between.
   ButtonFindGames = Named(new QPushButton("Find games...", group), "ButtonFindGames");
   ButtonFindGames->setToolTip(
     "Lists where the games were found: the registry, Steam, Proton and the home folders");
   ButtonFindGames->setMinimumWidth(99);
-  auto* find = new QHBoxLayout;
-  find->setContentsMargins(8, 0, 0, 0);
-  find->addWidget(ButtonFindGames);
-  find->addStretch();
-
-  auto* fade = new QHBoxLayout;
-  fade->addWidget(AddLabel(group, "LabelConfigFade1", "Fade background between"));
+  auto* findAndFade = new QHBoxLayout;
+  findAndFade->addWidget(ButtonFindGames);
+  findAndFade->addSpacing(24);
+  findAndFade->addWidget(AddLabel(group, "LabelConfigFade1", "Fade background between"));
   PanelConfigFade1 = Named(new ColourPanel(group), "PanelConfigFade1");
-  PanelConfigFade1->setFixedSize(25, 25);
-  fade->addWidget(PanelConfigFade1);
-  fade->addWidget(AddLabel(group, "LabelConfigFade2", "and"));
+  findAndFade->addWidget(PanelConfigFade1);
+  findAndFade->addWidget(AddLabel(group, "LabelConfigFade2", "and"));
   PanelConfigFade2 = Named(new ColourPanel(group), "PanelConfigFade2");
-  PanelConfigFade2->setFixedSize(25, 25);
-  fade->addWidget(PanelConfigFade2);
-  fade->addStretch();
-  auto* findAndFade = new QVBoxLayout;
-  findAndFade->addLayout(find);
+  findAndFade->addWidget(PanelConfigFade2);
   findAndFade->addStretch();
-  findAndFade->addLayout(fade);
-  grid->addLayout(findAndFade, 2, 0);
+  for (ColourPanel* panel : {PanelConfigFade1, PanelConfigFade2})
+  {
+    panel->setFixedSize(25, 25);
+    // Reached by Tab, chosen with Space; a click leaves the focus where it is.
+    panel->setFocusPolicy(Qt::TabFocus);
+  }
+  grid->addLayout(findAndFade, below, 0, 1, 4);
 
   CheckConfigDblClickAdd = Named(new QCheckBox("Double-click on function adds function", group),
                                  "CheckConfigDblClickAdd");
-  grid->addWidget(CheckConfigDblClickAdd, 3, 0);
   CheckConfigBackup = Named(new QCheckBox("Make backup", group), "CheckConfigBackup");
-  grid->addWidget(CheckConfigBackup, 3, 1);
-  grid->setRowStretch(4, 1);
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(1, 1);
+  auto* checks = new QHBoxLayout;
+  checks->addWidget(CheckConfigDblClickAdd);
+  checks->addSpacing(24);
+  checks->addWidget(CheckConfigBackup);
+  checks->addStretch();
+  grid->addLayout(checks, below + 1, 0, 1, 4);
+  grid->setRowStretch(below + 2, 1);
 
-  setTabOrder(EditConfigPathSSTFE, EditConfigPathSSTSE);
-  setTabOrder(EditConfigPathSSTSE, EditConfigQ3APath);
-  setTabOrder(EditConfigQ3APath, EditConfigQ3TAPath);
-  setTabOrder(EditConfigQ3TAPath, EditConfigRtCWPath);
-  setTabOrder(EditConfigRtCWPath, ButtonFindGames);
-  setTabOrder(ButtonFindGames, CheckConfigDblClickAdd);
+  setTabOrder(previous, ButtonFindGames);
+  setTabOrder(ButtonFindGames, PanelConfigFade1);
+  setTabOrder(PanelConfigFade1, PanelConfigFade2);
+  setTabOrder(PanelConfigFade2, CheckConfigDblClickAdd);
   setTabOrder(CheckConfigDblClickAdd, CheckConfigBackup);
 }
 

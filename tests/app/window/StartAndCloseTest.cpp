@@ -1,6 +1,7 @@
 // Start-up from a settings file, closing with and without the question, and
 // the file written at close.
 
+#include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourPanel.h"
 #include "app/widgets/DigitSpin.h"
 #include "app/widgets/PageControl.h"
@@ -125,16 +126,20 @@ TEST_F(WindowTest, CloseWritesEveryValueInWriteOrder)
 
 TEST_F(WindowTest, ExitAsksFirstAndOnlyYesCloses)
 {
+  WriteDemoSettings(0);
+  const std::string before = SettingsFile();
   FormVelnor& form = Start();
+  // With a player loaded, whose state goes with the window.
+  QTest::mouseClick(form.RadioSamPlayer->ItemButton(0), Qt::LeftButton);
   prompts.ExpectQuestion("Do you really want to quit?", false);
   QTest::mouseClick(form.ButtonExit, Qt::LeftButton);
   EXPECT_TRUE(form.isVisible());
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Velnor.ini"));
+  EXPECT_EQ(SettingsFile(), before) << "nothing saved yet";
 
   prompts.ExpectQuestion("Do you really want to quit?", true);
   QTest::mouseClick(form.ButtonExit, Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "Velnor.ini"));
+  EXPECT_NE(SettingsFile(), before) << "the settings were saved";
   window.reset();
 }
 
