@@ -133,7 +133,7 @@ void FormVelnor::UpdateNameCheck()
   QVector<ShownFinding> findings;
   for (const Finding& finding : report.findings)
   {
-    findings.push_back({finding.weight == Weight::Refuse, BytesToQString(finding.text)});
+    findings.push_back({finding.weight == Weight::Refuse, BytesToQString(finding.text), QString()});
   }
   ListFindings->SetFindings(findings);
   EnableCopyForms(subject);
