@@ -21,6 +21,7 @@
 #include "app/widgets/PreviewPanel.h"
 #include "app/widgets/Prompts.h"
 #include "app/widgets/StatusLine.h"
+#include "games/Games.h"
 #include "markup/Markup.h"
 
 #include <QCloseEvent>
@@ -115,7 +116,7 @@ void FormVelnor::FormCreate()
   MemoInfo->moveCursor(QTextCursor::Start);
   EmailInfo->SetSubject(Title);
 
-  ShowPalette({Q3Palette.begin(), Q3Palette.end()});
+  ShowPalette(*InfoOf(Game::Quake3Arena).colours);
 }
 
 void FormVelnor::FormClose()

@@ -39,6 +39,7 @@ class QToolButton;
 namespace velnor
 {
 
+struct ColourCodes;
 class ActiveRadioGroup;
 class Clock;
 class ColourPanel;
@@ -238,9 +239,9 @@ public:
   void ButtonAddFunctionClick();
   void GroupFunctionDblClick(int index);
   void Q3ColorPanelClick(int tag);
-  /// Makes the palette panels, one per colour, each with its code and the
-  /// colour's name as tooltip.
-  void ShowPalette(const std::vector<TColor>& colours);
+  /// Makes the palette panels, one per code the tools offer, each with its
+  /// code and its colour's name as tooltip; a panel inserts its code.
+  void ShowPalette(const ColourCodes& codes);
   void ButtonColorClick();
   void ButtonKillTagsClick();
   void PanelConfigFade1Click();
@@ -359,6 +360,7 @@ private:
   EventBoundary m_boundary;
   std::unique_ptr<GameFiles> m_files;
   DrawingSurface* m_previewCanvas = nullptr;
+  const ColourCodes* m_paletteCodes = nullptr;
   bool m_closed = false;
   bool m_shownBefore = false;
 

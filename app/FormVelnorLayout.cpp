@@ -285,9 +285,9 @@ void FormVelnor::BuildConfigPage(QWidget* group)
   }
   EditConfigPathSSTFE = GamePathEdit(GameLookup::FirstEncounter);
   EditConfigPathSSTSE = GamePathEdit(GameLookup::SecondEncounter);
-  EditConfigQ3APath = GamePathEdit(GameLookup::Q3A);
-  EditConfigQ3TAPath = GamePathEdit(GameLookup::Q3TA);
-  EditConfigRtCWPath = GamePathEdit(GameLookup::RtCW);
+  EditConfigQ3APath = GamePathEdit(GameLookup::Quake3Arena);
+  EditConfigQ3TAPath = GamePathEdit(GameLookup::TeamArena);
+  EditConfigRtCWPath = GamePathEdit(GameLookup::Wolfenstein);
   const int below = grid->rowCount();
 
   // Under the paths, the list of every place each game was found, and the

@@ -2,7 +2,6 @@
 // "Kill all tags" and the two fade colours of the preview background.
 
 #include "app/CodePage.h"
-#include "app/ColourNames.h"
 #include "app/FormVelnor.h"
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourPanel.h"
@@ -11,6 +10,7 @@
 #include "app/widgets/PaletteGrid.h"
 #include "app/widgets/Prompts.h"
 #include "app/widgets/ValidatorEdit.h"
+#include "markup/ColourCodes.h"
 #include "markup/Markup.h"
 
 #include <QCheckBox>
@@ -90,20 +90,31 @@ void FormVelnor::GroupFunctionDblClick(int)
 
 void FormVelnor::Q3ColorPanelClick(int tag)
 {
-  InsertAtCaret("^" + std::to_string(tag));
+  InsertAtCaret(std::string("^") + m_paletteCodes->toolCodes[static_cast<std::size_t>(tag)]);
 }
 
-void FormVelnor::ShowPalette(const std::vector<TColor>& colours)
+void FormVelnor::ShowPalette(const ColourCodes& codes)
 {
+  m_paletteCodes = &codes;
+  std::vector<TColor> colours;
   QStringList tips;
-  for (std::size_t i = 0; i < colours.size(); ++i)
+  const std::string_view tools = codes.toolCodes;
+  for (std::size_t i = 0; i < tools.size(); ++i)
   {
-    QString tip = QString("^%1: %2").arg(i).arg(ColourName(colours[i]));
-    // The codes past the palette's own colours repeat earlier ones.
-    const auto first = std::find(colours.begin(), colours.end(), colours[i]);
-    if (first != colours.begin() + static_cast<std::ptrdiff_t>(i))
+    const auto byte = static_cast<unsigned char>(tools[i]);
+    const NamedColour& colour = codes.palette[static_cast<std::size_t>(codes.colourNumber(byte))];
+    colours.push_back(colour.colour);
+    QString tip = QString("^%1: %2").arg(QChar(byte)).arg(QString::fromLatin1(
+                                                             colour.name.data(),
+                                                             static_cast<qsizetype>(colour.name.size())));
+    // Codes past the palette's own colours repeat earlier ones.
+    for (std::size_t earlier = 0; earlier < i; ++earlier)
     {
-      tip += QString(", the same as ^%1").arg(first - colours.begin());
+      if (codes.colourNumber(static_cast<unsigned char>(tools[earlier])) == codes.colourNumber(byte))
+      {
+        tip += QString(", the same as ^%1").arg(QChar(tools[earlier]));
+        break;
+      }
     }
     tips << tip;
   }

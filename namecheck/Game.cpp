@@ -2,32 +2,12 @@
 
 #include "markup/Text.h"
 
-#include <array>
 
 namespace velnor
 {
 
 namespace
 {
-
-struct GameNames
-{
-  Game game;
-  std::string_view key;
-  std::string_view title;
-};
-
-constexpr std::array<GameNames, 4> Names = {{
-    {Game::Quake3Arena, "q3a", "Quake III Arena"},
-    {Game::TeamArena, "q3ta", "Quake III Team Arena"},
-    {Game::Wolfenstein, "rtcw", "Return to Castle Wolfenstein"},
-    {Game::SeriousSam, "sam", "Serious Sam"},
-}};
-
-const GameNames& NamesOf(Game game)
-{
-  return Names[static_cast<std::size_t>(game)];
-}
 
 // The last name of a path and the name of its folder.
 std::pair<std::string_view, std::string_view> FileAndFolder(std::string_view path)
@@ -50,29 +30,17 @@ std::pair<std::string_view, std::string_view> FileAndFolder(std::string_view pat
 
 std::string_view GameKey(Game game)
 {
-  return NamesOf(game).key;
-}
-
-std::optional<Game> GameOfKey(std::string_view key)
-{
-  for (const GameNames& names : Names)
-  {
-    if (names.key == key)
-    {
-      return names.game;
-    }
-  }
-  return std::nullopt;
+  return InfoOf(game).key;
 }
 
 std::string_view GameTitle(Game game)
 {
-  return NamesOf(game).title;
+  return InfoOf(game).title;
 }
 
 bool IsQuake3Engine(Game game)
 {
-  return game != Game::SeriousSam;
+  return InfoOf(game).dialect == Dialect::Q3;
 }
 
 Game GameOfConfigPath(std::string_view path)

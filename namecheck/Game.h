@@ -1,8 +1,9 @@
 #pragma once
 
-// The games whose treatment of a player name Velnor knows: the three Quake III
-// engine games, which keep the name in a config file, and Serious Sam, which
-// keeps it in a player profile (both Encounters treat it alike).
+// The game of a config file, told by its name, and what the checks ask of the
+// table of games.
+
+#include "games/Games.h"
 
 #include <optional>
 #include <string_view>
@@ -10,19 +11,8 @@
 namespace velnor
 {
 
-enum class Game
-{
-  Quake3Arena,
-  TeamArena,
-  Wolfenstein,
-  SeriousSam,
-};
-
-/// The game's short name on the command line: q3a, q3ta, rtcw or sam.
+/// The game's short name on the command line: q3a, q3ta, rtcw, sam ...
 std::string_view GameKey(Game game);
-
-/// The game of a short name, or nothing for any other text.
-std::optional<Game> GameOfKey(std::string_view key);
 
 /// The game's title as the window shows it.
 std::string_view GameTitle(Game game);

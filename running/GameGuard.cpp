@@ -88,8 +88,7 @@ GameFamily FamilyOf(Game game)
     return GameFamily::SeriousSam;
   case Game::Wolfenstein:
     return GameFamily::Wolfenstein;
-  case Game::Quake3Arena:
-  case Game::TeamArena:
+  default:
     break;
   }
   return GameFamily::Quake3;

@@ -36,9 +36,9 @@ struct SteamApp
 const SteamApp SteamApps[] = {
   {GameLookup::FirstEncounter, "41050", "Serious Sam Classic The First Encounter", nullptr},
   {GameLookup::SecondEncounter, "41060", "Serious Sam Classic The Second Encounter", nullptr},
-  {GameLookup::Q3A, "2200", "Quake 3 Arena", "baseq3"},
-  {GameLookup::Q3TA, "2350", "Quake 3 Arena", "missionpack"},
-  {GameLookup::RtCW, "9010", "Return to Castle Wolfenstein", "main"},
+  {GameLookup::Quake3Arena, "2200", "Quake 3 Arena", "baseq3"},
+  {GameLookup::TeamArena, "2350", "Quake 3 Arena", "missionpack"},
+  {GameLookup::Wolfenstein, "9010", "Return to Castle Wolfenstein", "main"},
 };
 
 const SteamApp& AppOf(GameLookup game)
@@ -126,12 +126,14 @@ std::string GameFileBelow(const std::string& path, GameLookup game)
   case GameLookup::FirstEncounter:
   case GameLookup::SecondEncounter:
     return GameFilePath(path, {"Players"});
-  case GameLookup::Q3A:
+  case GameLookup::Quake3Arena:
     return Q3ConfigPath(path, 0);
-  case GameLookup::Q3TA:
+  case GameLookup::TeamArena:
     return Q3ConfigPath(path, 1);
-  case GameLookup::RtCW:
+  case GameLookup::Wolfenstein:
     return Q3ConfigPath(path, 2);
+  default:
+    break;
   }
   return {};
 }
@@ -232,24 +234,24 @@ private:
       }
     };
 #ifdef _WIN32
-    for (const GameLookup game : {GameLookup::Q3A, GameLookup::Q3TA})
+    for (const GameLookup game : {GameLookup::Quake3Arena, GameLookup::TeamArena})
     {
       inHome(game, m_places.appData, {"Quake3"});
     }
-    inHome(GameLookup::RtCW, m_places.appData, {"RTCW"});
+    inHome(GameLookup::Wolfenstein, m_places.appData, {"RTCW"});
 #else
     // The native Serious Sam port keeps each Encounter's players and controls
     // in its data folder.
     inHome(GameLookup::FirstEncounter, m_places.dataHome, {"Serious-Engine", "serioussam"});
     inHome(GameLookup::SecondEncounter, m_places.dataHome, {"Serious-Engine", "serioussamse"});
     // ioquake3 reads the XDG folder when it exists, else the legacy one.
-    for (const GameLookup game : {GameLookup::Q3A, GameLookup::Q3TA})
+    for (const GameLookup game : {GameLookup::Quake3Arena, GameLookup::TeamArena})
     {
       inHome(game, m_places.configHome, {"Quake3"});
       inHome(game, m_places.home, {".q3a"});
     }
-    inHome(GameLookup::RtCW, m_places.dataHome, {"iortcw"});
-    inHome(GameLookup::RtCW, m_places.home, {".wolf"});
+    inHome(GameLookup::Wolfenstein, m_places.dataHome, {"iortcw"});
+    inHome(GameLookup::Wolfenstein, m_places.home, {".wolf"});
 #endif
   }
 

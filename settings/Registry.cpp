@@ -65,7 +65,7 @@ std::string LookUpGamePath(const RegistryReader& registry, GameLookup game)
     return {};
   }
   // The uninstall entry names the game's icon, a file in its directory.
-  const std::string windowsPath = game == GameLookup::RtCW ? DirectoryPart(value) : value + "\\";
+  const std::string windowsPath = game == GameLookup::Wolfenstein ? DirectoryPart(value) : value + "\\";
   return windowsPath.empty() ? std::string() : registry.MapWindowsPath(windowsPath);
 }
 

@@ -3,6 +3,8 @@
 // The registry values the games' installers write, under HKEY_LOCAL_MACHINE,
 // and the game paths made from them. The registry is only ever read.
 
+#include "games/Games.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,20 +45,10 @@ std::string StoredRegistryText(std::string_view stored);
 /// Wine prefix of $WINEPREFIX, else of ~/.wine.
 std::unique_ptr<RegistryReader> MakePlatformRegistryReader();
 
-/// The five lookups of the game paths, in the order start-up makes them.
-enum class GameLookup
-{
-  FirstEncounter,  // Serious Sam: The First Encounter
-  SecondEncounter, // Serious Sam: The Second Encounter
-  Q3A,             // Quake III Arena
-  Q3TA,            // Quake III Team Arena
-  RtCW             // Return to Castle Wolfenstein
-};
-
 /// The five games in start-up order.
 inline constexpr GameLookup AllGameLookups[] = {GameLookup::FirstEncounter,
-                                                GameLookup::SecondEncounter, GameLookup::Q3A,
-                                                GameLookup::Q3TA, GameLookup::RtCW};
+                                                GameLookup::SecondEncounter, GameLookup::Quake3Arena,
+                                                GameLookup::TeamArena, GameLookup::Wolfenstein};
 
 /// The directory part of a Windows file path: every character up to and
 /// including the last backslash or colon; empty when there is none.

@@ -32,9 +32,9 @@ struct PathKey
 const std::array<PathKey, 5> PathKeys = {{
   {"SamTSEPath", &Settings::FirstEncounterPath, GameLookup::FirstEncounter},
   {"SamTFEPath", &Settings::SecondEncounterPath, GameLookup::SecondEncounter},
-  {"Q3APath", &Settings::Q3APath, GameLookup::Q3A},
-  {"Q3TAPath", &Settings::Q3TAPath, GameLookup::Q3TA},
-  {"RtCWPath", &Settings::RtCWPath, GameLookup::RtCW},
+  {"Q3APath", &Settings::Q3APath, GameLookup::Quake3Arena},
+  {"Q3TAPath", &Settings::Q3TAPath, GameLookup::TeamArena},
+  {"RtCWPath", &Settings::RtCWPath, GameLookup::Wolfenstein},
 }};
 
 constexpr SizeLimit SettingsSizeLimit{64 * MiB, "a settings file"};

@@ -37,15 +37,15 @@ struct LookupCase
 TEST(LookUpGamePath, MakesThePathFromTheValue)
 {
   const LookupCase cases[] = {
-    {"value and a backslash",   GameLookup::Q3A,             test::Q3aKey,  "C:\\Quake3",   "C:\\Quake3\\"},
+    {"value and a backslash",   GameLookup::Quake3Arena,             test::Q3aKey,  "C:\\Quake3",   "C:\\Quake3\\"},
     {"First Encounter key",     GameLookup::FirstEncounter,  test::TfeKey,  "C:\\TFE",      "C:\\TFE\\"},
     {"Second Encounter key",    GameLookup::SecondEncounter, test::TseKey,  "C:\\TSE",      "C:\\TSE\\"},
-    {"Team Arena key",          GameLookup::Q3TA,            test::Q3taKey, "C:\\TA",       "C:\\TA\\"},
-    {"not found",               GameLookup::Q3A,             test::Q3aKey,  "",             ""},
-    {"icon: up to backslash",   GameLookup::RtCW, test::RtcwKey, "C:\\Games\\RtCW\\WolfMP.exe", "C:\\Games\\RtCW\\"},
-    {"icon: up to colon",       GameLookup::RtCW,            test::RtcwKey, "C:WolfMP.exe", "C:"},
-    {"icon: the later of both", GameLookup::RtCW,            test::RtcwKey, "C:\\a:b",      "C:\\a:"},
-    {"icon: neither",           GameLookup::RtCW,            test::RtcwKey, "WolfMP.exe",   ""},
+    {"Team Arena key",          GameLookup::TeamArena,            test::Q3taKey, "C:\\TA",       "C:\\TA\\"},
+    {"not found",               GameLookup::Quake3Arena,             test::Q3aKey,  "",             ""},
+    {"icon: up to backslash",   GameLookup::Wolfenstein, test::RtcwKey, "C:\\Games\\RtCW\\WolfMP.exe", "C:\\Games\\RtCW\\"},
+    {"icon: up to colon",       GameLookup::Wolfenstein,            test::RtcwKey, "C:WolfMP.exe", "C:"},
+    {"icon: the later of both", GameLookup::Wolfenstein,            test::RtcwKey, "C:\\a:b",      "C:\\a:"},
+    {"icon: neither",           GameLookup::Wolfenstein,            test::RtcwKey, "WolfMP.exe",   ""},
   };
   for (const LookupCase& c : cases)
   {

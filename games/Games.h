@@ -1,0 +1,166 @@
+#pragma once
+
+// The one table of games. Everything Velnor knows of a game lives here: its
+// key and title, the markup its names use and its colours, the engine its
+// players run, where its files lie and where installs keep them, the programs
+// that run it, its default name and what its server does with a name. Every
+// other part of Velnor asks this table; none names a game. Adding a game is
+// adding an entry (and, when it is installed at a place of its own, an entry
+// of its game path).
+
+#include "markup/ColourCodes.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "games/Engines.h"
+
+namespace velnor
+{
+
+/// The games, in the order the table lists them.
+enum class Game
+{
+  Quake3Arena,
+  TeamArena,
+  Wolfenstein,
+  OpenArena,
+  EnemyTerritory,
+  EtLegacy,
+  UrbanTerror,
+  WorldOfPadman,
+  SeriousSam,
+};
+
+/// The markup a game's names use.
+enum class Dialect
+{
+  Sam, // Serious Sam's tags: colours, bold, italic, flashing, opacity
+  Q3,  // Quake III engine colour codes: a caret and one byte
+};
+
+/// What a game's server does with black colour codes in a name.
+enum class BlackCodes
+{
+  Removed,            // a code of colour number 0 is dropped (id's game code)
+  Kept,               // left as they are
+  KeptUnlessAllBlack, // kept, unless no letter or digit has another colour: then every code goes
+};
+
+/// What a Quake III engine game's server does with the name a client sends;
+/// what it makes of the name is what every other player sees.
+struct ServerNameRules
+{
+  std::size_t limit;     // bytes it keeps, colour codes included
+  std::size_t dropsFrom; // a name of this many bytes or more gets the player dropped; 0: never
+  bool dropsEmpty;       // a client that sends no name is dropped
+  BlackCodes black;
+  std::string_view unnamed; // what others see when nothing visible is left
+  bool unnamedNumbered;     // the client's number follows it ("Nameless3")
+  bool assumed; // the game's server code is not public: Quake III Arena's rules are assumed
+};
+
+struct GameInfo
+{
+  Game game;
+  std::string_view key;   // on the command line: "q3a"
+  std::string_view title; // as the window shows it
+  Dialect dialect;
+
+  // Quake III engine games only (Dialect::Q3); Serious Sam leaves them empty.
+  const ColourCodes* colours;        // how its clients draw colour codes
+  Engine engine;                     // the engine most of its players run
+  std::optional<Engine> otherEngine; // another engine many play it with, whose reading may differ
+  std::string_view gameFolder;       // below the game path: "baseq3"
+  std::string_view configFile;       // "q3config.cfg"
+  bool usesProfiles;                 // the config lies in <gameFolder>/profiles/<profile>/
+  std::string_view defaultName;      // the name the game registers when no config set one
+  ServerNameRules server;
+  std::size_t nameField; // bytes the game's own name field takes; 0: not known
+};
+
+/// A place below a user's folder where a game's engine keeps its files.
+enum class HomeBase
+{
+  Home,       // Linux: $HOME
+  ConfigHome, // Linux: $XDG_CONFIG_HOME
+  DataHome,   // Linux: $XDG_DATA_HOME
+  AppData,    // Windows: %APPDATA%
+  Documents,  // Windows: the user's Documents folder
+};
+
+struct HomeFolder
+{
+  HomeBase base;
+  std::string_view below; // folders below the base, separated by "/"
+};
+
+/// The game paths of the settings: one for each Encounter of Serious Sam and
+/// one for every other game, in the order the settings file lists their keys.
+enum class GameLookup
+{
+  FirstEncounter,
+  SecondEncounter,
+  Quake3Arena,
+  TeamArena,
+  Wolfenstein,
+  OpenArena,
+  EnemyTerritory,
+  EtLegacy,
+  UrbanTerror,
+  WorldOfPadman,
+};
+
+/// Where a game is installed and where its files are found.
+struct GamePathInfo
+{
+  GameLookup lookup;
+  Game game;
+  std::string_view title;       // "Serious Sam: The First Encounter"
+  std::string_view settingsKey; // its key in Velnor.ini
+
+  // The installer's registry value below HKEY_LOCAL_MACHINE; empty key: none.
+  std::string_view registryKey;
+  std::string_view registryValue;
+  bool registryNamesFile; // the value names a file in the folder, not the folder
+
+  // The game on Steam; empty app id: not there.
+  std::string_view steamAppId;
+  std::string_view steamFolder; // below steamapps/common
+
+  // Where the engine keeps the user's files, in the order the engine looks.
+  std::span<const HomeFolder> linuxHomes;
+  std::span<const HomeFolder> windowsHomes;
+  // Folders a Linux distribution installs the game to.
+  std::span<const std::string_view> systemFolders;
+};
+
+/// A program that runs games of the table.
+struct GameProgram
+{
+  std::string_view name; // folded, without ".exe" and the architecture builds add
+  Game game;             // the game it plays unless its arguments choose another game folder
+  bool dedicated;        // a dedicated server, which writes no player's config
+};
+
+/// Every game, in the order of the enum.
+std::span<const GameInfo> AllGames();
+
+/// The entry of the game.
+const GameInfo& InfoOf(Game game);
+
+/// The game of a key ("q3a" ...), or nothing.
+std::optional<Game> GameOfKey(std::string_view key);
+
+/// Every game path, in the order of the enum.
+std::span<const GamePathInfo> AllGamePaths();
+
+/// The entry of the game path.
+const GamePathInfo& InfoOf(GameLookup lookup);
+
+/// Every program that runs a game of the table.
+std::span<const GameProgram> AllGamePrograms();
+
+} // namespace velnor
