@@ -37,6 +37,7 @@
 #include "app/widgets/StatusLine.h"
 #include "app/widgets/ValidatorEdit.h"
 #include "app/widgets/WholeLinesView.h"
+#include "games/Games.h"
 #include "markup/Markup.h"
 
 #include <algorithm>
@@ -51,41 +52,57 @@ namespace
 constexpr int PreviewWidth = 545;
 constexpr int PreviewHeight = 25;
 
-template <typename Widget> Widget* Named(Widget* widget, const char* name)
+template <typename Widget> Widget* Named(Widget* widget, const QString& name)
 {
-  widget->setObjectName(QString::fromLatin1(name));
+  widget->setObjectName(name);
   return widget;
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption)
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption)
 {
   return Named(new QLabel(caption, parent), name);
 }
 
-// The rows of the Config page, one a game path in GameLookup order: its
-// caption and the object names of its caption, edit, source and Browse button.
+// A row of the Config page: a game path's caption and the object names of its
+// caption, edit, source and Browse button.
 struct PathRow
 {
-  const char* caption;
-  const char* labelName;
-  const char* editName;
-  const char* sourceName;
-  const char* browseName;
+  QString caption;
+  QString labelName;
+  QString editName;
+  QString sourceName;
+  QString browseName;
 };
 
-constexpr PathRow PathRows[] = {
-  {"Serious Sam TFE path", "LabelConfigPathSSTFE", "EditConfigPathSSTFE", "LabelConfigSourceSSTFE",
-   "ButtonBrowseSSTFE"},
-  {"Serious Sam TSE path", "LabelConfigPathSSTSE", "EditConfigPathSSTSE", "LabelConfigSourceSSTSE",
-   "ButtonBrowseSSTSE"},
-  {"Quake III path", "LabelConfigQ3APath", "EditConfigQ3APath", "LabelConfigSourceQ3A",
-   "ButtonBrowseQ3A"},
-  {"Quake III TA path", "LabelConfigQ3TAPath", "EditConfigQ3TAPath", "LabelConfigSourceQ3TA",
-   "ButtonBrowseQ3TA"},
-  {"Return to Castle Wolfenstein path", "LabelConfigRtCWPath", "EditConfigRtCWPath",
-   "LabelConfigSourceRtCW", "ButtonBrowseRtCW"},
-};
-static_assert(std::size(PathRows) == std::size(AllGameLookups), "a row for every game path");
+// The rows of the game paths the window has always had, in GameLookup order,
+// keep their captions and names; a game path added to the table of games gets
+// its title and its settings key.
+PathRow RowOf(GameLookup game)
+{
+  static const PathRow Named[] = {
+    {"Serious Sam TFE path", "LabelConfigPathSSTFE", "EditConfigPathSSTFE",
+     "LabelConfigSourceSSTFE", "ButtonBrowseSSTFE"},
+    {"Serious Sam TSE path", "LabelConfigPathSSTSE", "EditConfigPathSSTSE",
+     "LabelConfigSourceSSTSE", "ButtonBrowseSSTSE"},
+    {"Quake III path", "LabelConfigQ3APath", "EditConfigQ3APath", "LabelConfigSourceQ3A",
+     "ButtonBrowseQ3A"},
+    {"Quake III TA path", "LabelConfigQ3TAPath", "EditConfigQ3TAPath", "LabelConfigSourceQ3TA",
+     "ButtonBrowseQ3TA"},
+    {"Return to Castle Wolfenstein path", "LabelConfigRtCWPath", "EditConfigRtCWPath",
+     "LabelConfigSourceRtCW", "ButtonBrowseRtCW"},
+  };
+  const auto index = static_cast<std::size_t>(game);
+  if (index < std::size(Named))
+  {
+    return Named[index];
+  }
+  const GamePathInfo& info = InfoOf(game);
+  const QString key = QString::fromLatin1(info.settingsKey.data(),
+                                          static_cast<qsizetype>(info.settingsKey.size()));
+  return {QString::fromUtf8(info.title.data(), static_cast<qsizetype>(info.title.size())) +
+            " path",
+          "LabelConfig" + key, "EditConfig" + key, "LabelConfigSource" + key, "ButtonBrowse" + key};
+}
 
 void FillPage(QWidget* page, QWidget* content)
 {
@@ -256,7 +273,7 @@ void FormVelnor::BuildConfigPage(QWidget* group)
   for (const GameLookup game : AllGameLookups)
   {
     const auto index = static_cast<std::size_t>(game);
-    const PathRow& row = PathRows[index];
+    const PathRow row = RowOf(game);
     const int at = static_cast<int>(index);
     QLabel* caption = AddLabel(group, row.labelName, row.caption);
     auto* edit = Named(new QLineEdit(group), row.editName);
@@ -267,7 +284,7 @@ void FormVelnor::BuildConfigPage(QWidget* group)
     // As wide as the longest source, so that the edits end together.
     source->setMinimumWidth(source->fontMetrics().horizontalAdvance("found: home folder") + 2);
     auto* browse = Named(new QPushButton("Browse...", group), row.browseName);
-    browse->setToolTip(QString("Chooses the folder: ") + row.caption);
+    browse->setToolTip("Chooses the folder: " + row.caption);
     grid->addWidget(caption, at, 0);
     grid->addWidget(edit, at, 1);
     grid->addWidget(source, at, 2);
