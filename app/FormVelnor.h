@@ -298,6 +298,7 @@ public:
   void CopyName(CopyForm form);
 
 protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

@@ -471,9 +471,11 @@ void FormVelnor::BuildEditor()
   shownFont.setPointSize(10); // as the preview draws
   PanelShown->setFont(shownFont);
   LabelMeter = Named(new QLabel(this), "LabelMeter");
+  LabelMeter->setTextFormat(Qt::RichText);
   // Room for the widest counts, so the row keeps still while the user types.
   LabelMeter->setMinimumWidth(
-    LabelMeter->fontMetrics().horizontalAdvance(QString::fromUtf8("888 / 35 bytes \u00B7 888 visible")) +
+    LabelMeter->fontMetrics().horizontalAdvance(
+      QString::fromUtf8("888 visible \u00B7 888 / 35 bytes \u00B7 others see 88")) +
     8);
   ListFindings = Named(new FindingList(this), "ListFindings");
   ListFindings->setFixedHeight(3 * ListFindings->fontMetrics().lineSpacing() + 4);

@@ -4,6 +4,7 @@
 // crash on.
 
 #include <QAction>
+#include <QEvent>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "app/widgets/FindingList.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PickList.h"
+#include "app/widgets/ReadableColour.h"
 
 #include <stdexcept>
 
@@ -38,6 +40,28 @@ Game Quake3GameAt(int index)
 
 // The cp1252 middle dot between the meter's counts.
 constexpr std::string_view MeterSeparator = " \xB7 ";
+
+// The meter: every count of the typed name, the one over its game's limit in
+// the warning colour, and in it too what the others see when it is another text.
+QString MeterHtml(const NameReport& report, const QPalette& palette)
+{
+  const QString warning = WarningColour(palette).name();
+  QStringList pieces;
+  const auto add = [&](const std::string& text, bool signal)
+  {
+    const QString shown = BytesToQString(text).toHtmlEscaped();
+    pieces << (signal ? QString("<span style=\"color:%1\">%2</span>").arg(warning, shown) : shown);
+  };
+  for (const Measure& measure : report.meter)
+  {
+    add(MeasureText(measure), measure.limit != 0 && measure.count > measure.limit);
+  }
+  if (report.othersSee)
+  {
+    add(OthersSeeText(*report.othersSee), true);
+  }
+  return pieces.join(BytesToQString(std::string(MeterSeparator)));
+}
 
 } // namespace
 
@@ -129,7 +153,7 @@ void FormVelnor::UpdateNameCheck()
     pieces.push_back({widgets::QColorOf(run.colour), BytesToQString(run.text)});
   }
   PanelShown->SetPieces(pieces);
-  LabelMeter->setText(BytesToQString(MeterText(report.meter, MeterSeparator)));
+  LabelMeter->setText(MeterHtml(report, palette()));
   QVector<ShownFinding> findings;
   for (const Finding& finding : report.findings)
   {
@@ -137,6 +161,17 @@ void FormVelnor::UpdateNameCheck()
   }
   ListFindings->SetFindings(findings);
   EnableCopyForms(subject);
+}
+
+void FormVelnor::changeEvent(QEvent* event)
+{
+  QWidget::changeEvent(event);
+  // The meter's colours come from the palette.
+  if (event->type() == QEvent::PaletteChange && m_files)
+  {
+    m_checked = false;
+    UpdateNameCheck();
+  }
 }
 
 void FormVelnor::RefuseName(Game game, const std::string& name, const char* action) const

@@ -66,7 +66,7 @@ int RunCheck(const Arguments& args)
   const CheckOptions options = ParseCheck(args);
   const NameReport report = CheckName(options.game, options.name);
   PrintLine(report.shown);
-  PrintLine(MeterText(report.meter, ", "));
+  PrintLine(MeterText(report, ", "));
   for (const Finding& finding : report.findings)
   {
     PrintLine(FindingLine(finding));

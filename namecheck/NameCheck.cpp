@@ -68,6 +68,12 @@ std::vector<Finding> FindingsOf(const NameFacts& facts, TextKind kind)
   return findings;
 }
 
+// What the others see, counted, when it differs from what the typed name shows.
+std::optional<std::size_t> OthersSee(const std::string& typed, const std::string& seen)
+{
+  return seen == typed ? std::nullopt : std::optional<std::size_t>(seen.size());
+}
+
 // A name holding one of these bytes never reaches the server.
 bool NeverSent(std::string_view name)
 {
@@ -92,16 +98,18 @@ NameReport CheckName(Game game, std::string_view name)
     facts.cleaned = CleanServerName(facts.received);
     report.shown = NeverSent(name) ? std::string(UnnamedPlayer) : facts.cleaned.text;
     report.runs = Quake3Runs(report.shown);
-    const std::size_t visible = NeverSent(name) ? UnnamedPlayer.size() : facts.cleaned.visible;
-    report.meter = {{name.size(), ServerNameLimit, "bytes"}, {visible, 0, "visible"}};
+    const std::string typed = StripQ3Codes(name);
+    report.meter = {{typed.size(), 0, "visible"}, {name.size(), ServerNameLimit, "bytes"}};
+    report.othersSee = OthersSee(typed, StripQ3Codes(report.shown));
   }
   else
   {
     facts.undecorated = SamUndecorated(name);
     report.shown = facts.undecorated;
     report.runs = PlainRuns(report.shown);
-    report.meter = {{facts.undecorated.size(), SamNameFieldLimit, "visible"},
-                    {name.size(), 0, "bytes"}};
+    const std::string typed = StripTags(name);
+    report.meter = {{typed.size(), SamNameFieldLimit, "visible"}, {name.size(), 0, "bytes"}};
+    report.othersSee = OthersSee(typed, facts.undecorated);
   }
   report.findings = FindingsOf(facts, TextKind::Name);
   return report;
@@ -122,22 +130,33 @@ NameReport CheckTalkText(std::string_view text)
   return report;
 }
 
-std::string MeterText(const std::vector<Measure>& meter, std::string_view separator)
+std::string MeasureText(const Measure& measure)
+{
+  std::string text = std::to_string(measure.count);
+  if (measure.limit != 0)
+  {
+    text += " / " + std::to_string(measure.limit);
+  }
+  return text + ' ' + std::string(measure.unit);
+}
+
+std::string OthersSeeText(std::size_t visible)
+{
+  return "others see " + std::to_string(visible);
+}
+
+std::string MeterText(const NameReport& report, std::string_view separator)
 {
   std::string line;
-  for (const Measure& measure : meter)
+  const auto add = [&line, separator](const std::string& piece)
+  { line += (line.empty() ? "" : std::string(separator)) + piece; };
+  for (const Measure& measure : report.meter)
   {
-    if (!line.empty())
-    {
-      line += separator;
-    }
-    line += std::to_string(measure.count);
-    if (measure.limit != 0)
-    {
-      line += " / " + std::to_string(measure.limit);
-    }
-    line += ' ';
-    line += measure.unit;
+    add(MeasureText(measure));
+  }
+  if (report.othersSee)
+  {
+    add(OthersSeeText(*report.othersSee));
   }
   return line;
 }

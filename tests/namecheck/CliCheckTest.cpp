@@ -44,31 +44,31 @@ TEST(VelnorCliCheck, PrintsWhatOthersSeeTheCountsAndTheFindings)
     int status;
     std::string out;
   } const cases[] = {
-      {{"check", "^1Sarge"}, 0, "^1Sarge\n7 / 35 bytes, 5 visible\n"},
+      {{"check", "^1Sarge"}, 0, "^1Sarge\n5 visible, 7 / 35 bytes\n"},
       {{"check", "semi;colon"},
        3,
-       "UnnamedPlayer\n10 / 35 bytes, 13 visible\n"
+       "UnnamedPlayer\n10 visible, 10 / 35 bytes, others see 13\n"
        "refused: A ; in the name: the game never sends it, others see UnnamedPlayer\n"},
       {{"check", "--game", "rtcw", "J\xF6rg"},
        0,
-       "Jrg\n4 / 35 bytes, 3 visible\nwarning: Bytes of 0x80 and above (0xF6): RtCW removes "
+       "Jrg\n4 visible, 4 / 35 bytes, others see 3\nwarning: Bytes of 0x80 and above (0xF6): RtCW removes "
        "them\n"},
-      {{"check", "--game", "q3a", "J\xF6rg"}, 0, "J\xF6rg\n4 / 35 bytes, 4 visible\n"},
+      {{"check", "--game", "q3a", "J\xF6rg"}, 0, "J\xF6rg\n4 visible, 4 / 35 bytes\n"},
       {{"check", "--game", "q3ta", " ^0"},
        0,
-       "UnnamedPlayer\n3 / 35 bytes, 13 visible\nwarning: Leading spaces: the server drops them\n"
+       "UnnamedPlayer\n1 visible, 3 / 35 bytes, others see 13\nwarning: Leading spaces: the server drops them\n"
        "warning: Black colour codes (^0): the server removes them\n"
        "warning: Nothing visible is left: others see UnnamedPlayer\n"},
       {{"check", "--game", "sam", "^^b;"},
        0,
-       "^b;\n3 / 26 visible, 4 bytes\nwarning: Menus and the server list show it as ^b;\n"},
+       "^b;\n2 / 26 visible, 4 bytes, others see 3\nwarning: Menus and the server list show it as ^b;\n"},
       {{"check", "--game", "sam", std::string(256, 'x')},
        3,
        std::string(256, 'x') +
            "\n256 / 26 visible, 256 bytes\n"
            "refused: 256 bytes: a profile holds a name of at most 255\n"
            "warning: 256 visible characters: the game's name field takes at most 26\n"},
-      {{"check", "--", "--game"}, 0, "--game\n6 / 35 bytes, 6 visible\n"},
+      {{"check", "--", "--game"}, 0, "--game\n6 visible, 6 / 35 bytes\n"},
   };
   for (const Case& c : cases)
   {

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include "app/CodePage.h"
 #include "app/widgets/ActiveRadioGroup.h"
@@ -76,7 +77,11 @@ protected:
   }
 
   QString Shown() const { return window->PanelShown->Text(); }
-  QString Meter() const { return window->LabelMeter->text(); }
+  /// The meter as it reads, without its colours.
+  QString Meter() const
+  {
+    return QTextDocumentFragment::fromHtml(window->LabelMeter->text()).toPlainText();
+  }
   QStringList Findings() const { return FindingLines(*window->ListFindings); }
 };
 
@@ -89,7 +94,7 @@ TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
   ClickGame(0);
   const QColor red(255, 0, 0), white(255, 255, 255);
   EXPECT_EQ(form.PanelShown->Pieces(), (QVector<ColouredPiece>{{red, "Me"}}));
-  EXPECT_EQ(Meter(), "4 / 35 bytes" + Dot + "2 visible");
+  EXPECT_EQ(Meter(), "2 visible" + Dot + "4 / 35 bytes");
   EXPECT_EQ(Findings(), QStringList());
 
   // The clock never ticks here: every keystroke updates all three at once.
@@ -102,21 +107,21 @@ TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
   } const steps[] = {
       {";",
        "UnnamedPlayer",
-       "5 / 35 bytes" + Dot + "13 visible",
+       "3 visible" + Dot + "5 / 35 bytes" + Dot + "others see 13",
        {"! A ; in the name: the game never sends it, others see UnnamedPlayer"}},
-      {"\b", "Me", "4 / 35 bytes" + Dot + "2 visible", {}},
+      {"\b", "Me", "2 visible" + Dot + "4 / 35 bytes", {}},
       {"^0",
        "Me",
-       "6 / 35 bytes" + Dot + "2 visible",
+       "2 visible" + Dot + "6 / 35 bytes",
        {"Black colour codes (^0): the server removes them"}},
       {"^",
        "Me",
-       "7 / 35 bytes" + Dot + "2 visible",
+       "2 visible" + Dot + "7 / 35 bytes",
        {"Black colour codes (^0): the server removes them",
         "A caret at the end: the server drops it"}},
       {"7    You",
        "Me   You",
-       "15 / 35 bytes" + Dot + "8 visible",
+       "9 visible" + Dot + "15 / 35 bytes" + Dot + "others see 8",
        {"More than 3 spaces in a row: the server keeps 3",
         "Black colour codes (^0): the server removes them"}},
   };
@@ -158,7 +163,7 @@ TEST_F(NameCheckTest, TheGameFollowsThePageAndThePickedGame)
   ChooseMenuPage(0);
   ClickPlayer(0);
   EXPECT_EQ(Shown(), "^bSam") << "the menus' undecorated name";
-  EXPECT_EQ(Meter(), "5 / 26 visible" + Dot + "14 bytes");
+  EXPECT_EQ(Meter(), "4 / 26 visible" + Dot + "14 bytes" + Dot + "others see 5");
   EXPECT_EQ(Findings(), QStringList{"Menus and the server list show it as ^bSam"});
 
   form.ComboTalkAction->setFocus();

@@ -1,6 +1,7 @@
 // The window in the Fusion style with a light and a dark palette: what signals
-// something (a refusal among the findings) reads as text must, at a contrast of
-// 4.5 : 1 or more to what is around it, measured on the pixels drawn.
+// something (a refusal among the findings, a count of the meter over its limit)
+// reads as text must, at a contrast of 4.5 : 1 or more to what is around it,
+// measured on the pixels drawn.
 
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/FindingList.h"
@@ -58,8 +59,15 @@ QColor MostCommon(const QImage& image)
                   ->first);
 }
 
-// The pixel that stands out most from the background: the ink of the text.
-QColor Ink(const QImage& image, const QColor& background)
+// Red or orange, as the signals are; grey and black and white are not.
+bool Warm(const QColor& pixel)
+{
+  return pixel.red() > pixel.blue() + 60 && pixel.red() >= pixel.green();
+}
+
+// The pixel that stands out most from the background, of those the filter
+// takes: the ink of the text.
+QColor Ink(const QImage& image, const QColor& background, bool (*takes)(const QColor&))
 {
   QColor ink = background;
   for (int y = 0; y < image.height(); ++y)
@@ -67,7 +75,7 @@ QColor Ink(const QImage& image, const QColor& background)
     for (int x = 0; x < image.width(); ++x)
     {
       const QColor pixel = image.pixelColor(x, y);
-      if (ContrastRatio(pixel, background) > ContrastRatio(ink, background))
+      if (takes(pixel) && ContrastRatio(pixel, background) > ContrastRatio(ink, background))
       {
         ink = pixel;
       }
@@ -120,10 +128,28 @@ TEST_P(PaletteTest, ARefusalReadsInEveryPalette)
   const QImage line = Drawn(*form.ListFindings->Line(0));
   const QColor background = MostCommon(line);
   EXPECT_EQ(background, form.palette().color(QPalette::Window));
-  const QColor ink = Ink(line, background);
+  const QColor ink = Ink(line, background, Warm);
   EXPECT_GE(ContrastRatio(ink, background), ReadableContrast)
     << ink.name().toStdString() << " on " << background.name().toStdString();
   EXPECT_GT(ink.red(), ink.green() + 60) << "still red: " << ink.name().toStdString();
+}
+
+TEST_P(PaletteTest, ACountOverItsLimitReadsInEveryPalette)
+{
+  WriteDemoSettings(1);
+  FormVelnor& form = Start();
+  QTest::mouseClick(form.RadioQ3Engine->ItemButton(0), Qt::LeftButton);
+  Type(QString(23, 'x')); // 36 bytes, one more than the server keeps
+  ASSERT_TRUE(form.LabelMeter->text().contains("36 / 35 bytes</span>"))
+    << form.LabelMeter->text().toStdString();
+  QApplication::processEvents();
+
+  const QImage meter = Drawn(*form.LabelMeter);
+  const QColor background = MostCommon(meter);
+  const QColor ink = Ink(meter, background, Warm);
+  ASSERT_NE(ink, background) << "the count is drawn in its colour";
+  EXPECT_GE(ContrastRatio(ink, background), ReadableContrast)
+    << ink.name().toStdString() << " on " << background.name().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(LightAndDark, PaletteTest, ::testing::Bool(),
