@@ -10,7 +10,9 @@
 // inside the window's event boundary, which reports an error in the error box.
 
 #include "app/EventBoundary.h"
+#include "app/widgets/FindingList.h"
 #include "gamefiles/GameFiles.h"
+#include "gamefiles/StartFiles.h"
 #include "markup/Preview.h"
 #include "namecheck/NameCheck.h"
 #include "running/ProcessList.h"
@@ -19,11 +21,13 @@
 #include "settings/Settings.h"
 
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,6 +163,9 @@ public:
   QLabel* LabelFileGame = nullptr;
   PickList* ComboFileGame = nullptr;
   QPushButton* ButtonCopy = nullptr;
+  /// Opens on the Files page the file that the game runs later at start and
+  /// that sets the name again; shown only while there is one.
+  QPushButton* ButtonOpenLater = nullptr;
   QAction* ActionCopyMarkup = nullptr;
   QAction* ActionCopyCommand = nullptr;
   QAction* ActionCopyConfigLine = nullptr;
@@ -210,8 +217,10 @@ public:
   /// Where the window is, as the settings keep it.
   WindowPlace Place() const;
   /// The screen's available room less the window's frame (before the window
-  /// is shown, less room for a title bar).
+  /// is shown, less TitleBarAllowance at the top).
   QRect Room() const;
+  /// What is kept free for a title bar while the frame is not known yet.
+  static constexpr int TitleBarAllowance = 32;
 
   void ComboSamGameSelect();
   void ListSamPlayers();
@@ -224,6 +233,7 @@ public:
   /// The Files page's list was filled anew (another folder or filter): a file
   /// picked there is no longer the target, and its changes are dropped.
   void FileListRefilled();
+  void ButtonOpenLaterClick();
   void ButtonSaveClick();
   void BackupFile(const std::string& path);
   /// Raises what BackupFile would raise before writing anything.
@@ -347,6 +357,11 @@ private:
   void ConnectNameCheckParts();
   /// Chooses on the Files page the game the config file's name tells.
   void ShowConfigGameOf(const std::string& path);
+  /// Shows among the findings what the config read last at configPath tells
+  /// (engines that read it differently) and, when a file the game runs later at
+  /// start sets the name again, that finding with ButtonOpenLater; an empty
+  /// path shows none.
+  void ShowStartFindings(const std::string& configPath);
   /// Gives Find games its handler and each path edit its source label's update.
   void ConnectDiscoveryParts();
   /// False when the game that rewrites one of the files runs and the user
@@ -364,6 +379,11 @@ private:
   const ColourCodes* m_paletteCodes = nullptr;
   bool m_closed = false;
   bool m_shownBefore = false;
+
+  // The findings about the config file shown (ShowStartFindings), and the
+  // later file that sets the name again.
+  QVector<ShownFinding> m_fileFindings;
+  std::optional<LaterSetting> m_laterSetting;
 
   // What UpdateNameCheck showed last.
   bool m_checked = false;

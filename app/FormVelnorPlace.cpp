@@ -23,10 +23,6 @@ namespace
 // about 650 logical pixels under a title bar and a panel.
 constexpr int MostMinimumHeight = 640;
 
-// Before the window is shown its frame is not known: room for a title bar is
-// kept free.
-constexpr int TitleBarAllowance = 32;
-
 // A page gets at least the room of a few lines, which it scrolls through.
 constexpr int LeastPageHeight = 60;
 

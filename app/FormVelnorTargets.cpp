@@ -125,8 +125,9 @@ std::string FormVelnor::ControlsPathOf(int player) const
 
 std::string FormVelnor::Q3ConfigPathOf(int game) const
 {
-  const QLineEdit* const paths[] = {EditConfigQ3APath, EditConfigQ3TAPath, EditConfigRtCWPath};
-  return Q3ConfigPath(NativePath(paths[game]->text()), game);
+  // The page lists the game paths that follow the two Encounters'.
+  const GameLookup lookup = AllGameLookups[static_cast<std::size_t>(game) + 2];
+  return GameConfigPath(NativePath(GamePathEdit(lookup)->text()), InfoOf(lookup).game);
 }
 
 void FormVelnor::ComboSamGameSelect()
@@ -259,15 +260,17 @@ void FormVelnor::ListQ3Games()
 void FormVelnor::RadioQ3EngineClick()
 {
   ControlsLoaded = false;
+  ShowStartFindings("");
   const int game = RadioQ3Engine->ItemIndex();
   if (game == -1)
   {
     return;
   }
+  const std::string path = Q3ConfigPathOf(game);
   std::string name;
   try
   {
-    m_files->ReadConfigName(Q3ConfigPathOf(game), name);
+    m_files->ReadConfigName(path, name, TargetGame());
   }
   catch (...)
   {
@@ -277,6 +280,7 @@ void FormVelnor::RadioQ3EngineClick()
   SetEditNameText(name);
   NameModified = false;
   EnableTalkControls();
+  ShowStartFindings(path);
 }
 
 void FormVelnor::RadioQ3EngineEnter()
@@ -287,6 +291,7 @@ void FormVelnor::RadioQ3EngineEnter()
 void FormVelnor::ComboFilesClick()
 {
   SetEditNameText("");
+  ShowStartFindings("");
   const std::string path = NativePath(ComboFiles->FileName());
   const std::string extension = ExtensionOf(path);
   // Whatever the click loads, nothing the user has not edited since waits to
@@ -344,8 +349,9 @@ void FormVelnor::ComboFilesClick()
     break;
   case ConfigFile:
     ShowConfigGameOf(path);
-    m_files->ReadConfigName(path, name);
+    m_files->ReadConfigName(path, name, TargetGame());
     SetEditNameText(name);
+    ShowStartFindings(path);
     break;
   default:
     break;
@@ -430,6 +436,7 @@ void FormVelnor::ButtonSaveClick()
       NameModified = false;
       written.push_back(path);
       warnings = WarningsNote(TargetGame(), name);
+      ShowStartFindings(path);
     }
     break;
   case ProfileFile:
@@ -451,6 +458,10 @@ void FormVelnor::ButtonSaveClick()
       NameModified = false;
       written.push_back(path);
       warnings = WarningsNote(TargetGame(), name);
+      if (!profile)
+      {
+        ShowStartFindings(path);
+      }
     }
     break;
   case ControlsFile:
@@ -477,7 +488,12 @@ void FormVelnor::ButtonSaveClick()
   // what was written.
   if (!written.empty())
   {
-    LabelStatus->SetMessage(SavedMessage(written, CheckConfigBackup->isChecked()) + warnings);
+    QString message = SavedMessage(written, CheckConfigBackup->isChecked());
+    if (m_laterSetting)
+    {
+      message += " But " + QString::fromUtf8(m_laterSetting->file) + " overrides it at start.";
+    }
+    LabelStatus->SetMessage(message + warnings);
   }
   else if (EditTarget == NothingLoaded)
   {

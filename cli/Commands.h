@@ -4,12 +4,17 @@
 // writes its output to standard output and returns the exit status.
 
 #include "cli/Arguments.h"
+#include "namecheck/NameCheck.h"
 
 namespace velnor::cli
 {
 
 /// The status of a command that refuses a name the game would drop or crash on.
 inline constexpr int RefusedStatus = 3;
+
+/// The status of name set when the name was written but a file the game runs
+/// later at start sets the name again.
+inline constexpr int OverriddenStatus = 4;
 
 int RunStrip(const Arguments& args);
 int RunRender(const Arguments& args);
@@ -19,5 +24,10 @@ int RunName(const Arguments& args);
 int RunTalk(const Arguments& args);
 int RunKeys(const Arguments& args);
 int RunCheck(const Arguments& args);
+int RunGradient(const Arguments& args);
+int RunFavourites(const Arguments& args);
+
+/// What check prints of a name: what others see, the counts, one finding a line.
+void PrintReport(const NameReport& report);
 
 } // namespace velnor::cli

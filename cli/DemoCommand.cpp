@@ -20,12 +20,8 @@ namespace
 Settings DemoSettings(const DemoGamePaths& games)
 {
   Settings settings;
-  settings.FirstEncounterPath = games.firstEncounter;
-  settings.SecondEncounterPath = games.secondEncounter;
-  settings.Q3APath = games.quake3;
-  settings.Q3TAPath = games.teamArena;
-  settings.RtCWPath = games.wolfenstein;
-  settings.LastOpenPath = games.firstEncounter + "Players";
+  settings.GamePaths = games.paths;
+  settings.LastOpenPath = games[GameLookup::FirstEncounter] + "Players";
   settings.LastPage = 0;
   settings.FlashBack = 1;
   settings.Fade1 = 0x202020;

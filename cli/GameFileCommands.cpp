@@ -7,6 +7,7 @@
 #include "gamefiles/CopyFileBlocks.h"
 #include "gamefiles/GameFiles.h"
 #include "gamefiles/KeyNames.h"
+#include "gamefiles/StartFiles.h"
 #include "gamefiles/TextLines.h"
 #include "markup/Markup.h"
 #include "markup/Text.h"
@@ -82,11 +83,94 @@ bool RefusedWhileGameRuns(const std::string& file, bool force)
   return question.has_value();
 }
 
-// The game that reads the file's name: Serious Sam for a profile, the Quake III
-// engine game the config's name tells for a config.
-Game GameOfNameFile(const std::string& file)
+// Every key of the table of games, for messages: "q3a, q3ta, ... or sam".
+std::string GameKeys()
 {
-  return KindOf(file) == NameFile::Profile ? Game::SeriousSam : GameOfConfigPath(file);
+  std::string keys;
+  const auto games = AllGames();
+  for (std::size_t i = 0; i < games.size(); ++i)
+  {
+    keys += (i == 0 ? "" : i + 1 == games.size() ? " or " : ", ") + std::string(games[i].key);
+  }
+  return keys;
+}
+
+// The game that reads the file's name: the one given with --game, else Serious
+// Sam for a profile and the Quake III engine game the config's path tells.
+Game GameOfNameFile(const std::string& file, const std::optional<std::string>& key)
+{
+  const bool profile = KindOf(file) == NameFile::Profile;
+  if (!key)
+  {
+    return profile ? Game::SeriousSam : GameOfConfigPath(file);
+  }
+  const std::optional<Game> game = GameOfKey(*key);
+  if (!game)
+  {
+    throw UsageError("--game takes " + GameKeys() + ", not \"" + *key + "\"");
+  }
+  if (profile != (InfoOf(*game).dialect == Dialect::Sam))
+  {
+    throw UsageError(std::string(profile ? "a .plr profile is Serious Sam's"
+                                         : "a .cfg config belongs to a Quake III engine game") +
+                     ", not " + std::string(GameTitle(*game)) + "'s");
+  }
+  return *game;
+}
+
+// The options and operands of name get and name set. "--" takes every argument
+// after it as an operand, so that a name may begin with "-".
+struct NameOptions
+{
+  std::optional<std::string> game;
+  bool backup = false;
+  bool force = false;
+  bool effective = false;
+  Arguments operands;
+};
+
+NameOptions ParseNameOptions(const Arguments& args, bool setting)
+{
+  NameOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i)
+  {
+    const std::string& arg = args[i];
+    if (arg == "--")
+    {
+      options.operands.insert(options.operands.end(), args.begin() + static_cast<long>(i) + 1,
+                              args.end());
+      break;
+    }
+    if (arg == "--game")
+    {
+      if (i + 1 >= args.size())
+      {
+        throw UsageError("--game needs " + GameKeys());
+      }
+      options.game = args[++i];
+    }
+    else if (setting && arg == "--backup")
+    {
+      options.backup = true;
+    }
+    else if (setting && arg == "--force")
+    {
+      options.force = true;
+    }
+    else if (!setting && arg == "--effective")
+    {
+      options.effective = true;
+    }
+    else if (arg.size() > 2 && arg.rfind("--", 0) == 0)
+    {
+      throw UsageError("unknown option " + arg);
+    }
+    else
+    {
+      options.operands.push_back(arg);
+    }
+  }
+  return options;
 }
 
 // Prints the findings of the given weight, one a line, to standard error.
@@ -108,11 +192,16 @@ void PrintLine(std::string_view text)
 }
 
 // Reads the name; false (after a message) for a profile the reader rejects.
-bool ReadName(GameFiles& files, const std::string& file, std::string& name)
+bool ReadName(GameFiles& files, const std::string& file, Game game, std::string& name)
 {
   if (KindOf(file) == NameFile::Config)
   {
-    return files.ReadConfigName(file, name);
+    files.ReadConfigName(file, name, game);
+    for (const std::string& finding : files.ConfigFindings())
+    {
+      std::fprintf(stderr, "velnor-cli: %s\n", finding.c_str());
+    }
+    return true;
   }
   if (files.ReadPlayerFile(file, name))
   {
@@ -125,15 +214,42 @@ bool ReadName(GameFiles& files, const std::string& file, std::string& name)
   return false;
 }
 
+// The name the game starts with, after the files it runs at start; the notes
+// of files it could not follow go to standard error.
+StartName StartNameOf(Game game, const std::string& file)
+{
+  StartName start = EffectiveName(game, file);
+  for (const std::string& note : start.run.notes)
+  {
+    std::fprintf(stderr, "velnor-cli: note: %s\n", note.c_str());
+  }
+  return start;
+}
+
 int NameGet(const Arguments& args)
 {
-  if (args.size() != 1)
+  const NameOptions options = ParseNameOptions(args, false);
+  if (options.operands.size() != 1)
   {
     throw UsageError("name get takes one FILE");
   }
+  const std::string& file = options.operands[0];
+  const Game game = GameOfNameFile(file, options.game);
+  if (options.effective)
+  {
+    if (KindOf(file) != NameFile::Config)
+    {
+      throw UsageError("--effective takes a .cfg config");
+    }
+    const StartName start = StartNameOf(game, file);
+    PrintLine(start.name);
+    const std::optional<NameSetting>& from = start.run.decidedBy;
+    PrintLine(from ? from->path + ":" + std::to_string(from->line) : std::string("default"));
+    return 0;
+  }
   GameFiles files;
   std::string name;
-  if (!ReadName(files, args[0], name))
+  if (!ReadName(files, file, game, name))
   {
     return 1;
   }
@@ -143,35 +259,23 @@ int NameGet(const Arguments& args)
 
 int NameSet(const Arguments& args)
 {
-  Arguments positional;
-  bool backup = false;
-  bool force = false;
-  for (const std::string& arg : TakeForce(args, force))
-  {
-    if (arg == "--backup")
-    {
-      backup = true;
-    }
-    else
-    {
-      positional.push_back(arg);
-    }
-  }
-  if (positional.size() != 2)
+  const NameOptions options = ParseNameOptions(args, true);
+  if (options.operands.size() != 2)
   {
     throw UsageError("name set takes FILE and NAME");
   }
-  const std::string& file = positional[0];
-  const std::string name = TextArgument(positional[1]);
+  const std::string& file = options.operands[0];
+  const std::string name = TextArgument(options.operands[1]);
+  const Game game = GameOfNameFile(file, options.game);
   GameFiles files;
   std::string old;
-  if (!ReadName(files, file, old))
+  if (!ReadName(files, file, game, old))
   {
     return 1;
   }
   // As Save does: refuse before the backup copy is made, first a name the
   // game would drop or crash on, with the findings check gives for it.
-  const NameReport report = CheckName(GameOfNameFile(file), name);
+  const NameReport report = CheckName(game, name);
   if (report.Refused())
   {
     PrintFindings(report, Weight::Refuse);
@@ -179,16 +283,26 @@ int NameSet(const Arguments& args)
   }
   const bool profile = KindOf(file) == NameFile::Profile;
   profile ? files.CheckPlayerWritable(file, name) : files.CheckConfigWritable(file, name);
-  if (RefusedWhileGameRuns(file, force))
+  if (RefusedWhileGameRuns(file, options.force))
   {
     return 1;
   }
-  if (backup)
+  if (options.backup)
   {
     CopyFileBlocks(file, file + "_Backup");
   }
   profile ? files.WritePlayerFile(file, name) : files.WriteConfigName(file, name);
   PrintFindings(report, Weight::Warn);
+  if (profile)
+  {
+    return 0;
+  }
+  const std::optional<LaterSetting> later = LaterSettingOf(StartNameOf(game, file), file);
+  if (later)
+  {
+    std::fprintf(stderr, "velnor-cli: %s\n", later->text.c_str());
+    return OverriddenStatus;
+  }
   return 0;
 }
 

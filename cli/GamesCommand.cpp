@@ -1,4 +1,4 @@
-// games: the five game paths as the window fills them at start, from the
+// games: the game paths as the window fills them at start, from the
 // settings file first, the registry (on Linux, Wine's) for empty ones, then
 // where today's installs keep the games; with --all every candidate found.
 
@@ -6,52 +6,18 @@
 #include "settings/HomePlaces.h"
 #include "settings/Registry.h"
 #include "settings/Settings.h"
-#include "settings/SettingsLocation.h"
 #include "cli/Commands.h"
-#include "platform/Paths.h"
-#include "platform/Program.h"
+#include "cli/SettingsFile.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace velnor::cli
 {
 
 namespace
 {
-
-namespace fs = std::filesystem;
-
-#ifdef _WIN32
-constexpr const char* WindowProgram = "velnor.exe";
-#else
-constexpr const char* WindowProgram = "velnor";
-#endif
-
-// The settings file the velnor program reads: in the build tree velnor-cli
-// lives in cli/ and velnor in app/ beside it; installed, the two share a
-// directory, whose settings may live in the user's settings folder instead.
-std::string DefaultSettingsFile(const HomePlaces& places)
-{
-  const std::string own = ProgramDirectory();
-  if (own.empty())
-  {
-    return SettingsFileName;
-  }
-  const fs::path directory = PathFromUtf8(own).parent_path();
-  const fs::path app = directory.parent_path() / "app";
-  std::error_code error;
-  std::string windowDirectory = own;
-  if (!fs::exists(directory / WindowProgram, error) && directory.filename() == "cli" &&
-      fs::is_directory(app, error))
-  {
-    windowDirectory = Utf8FromPath(app) + PathSeparator;
-  }
-  return SettingsDirectory(windowDirectory, places) + SettingsFileName;
-}
 
 void Print(std::string_view text)
 {
@@ -78,7 +44,7 @@ void PrintAllCandidates(const Settings& settings, const RegistryReader& registry
   const Discovery discovery = DiscoverGames(places);
   for (const GameLookup game : AllGameLookups)
   {
-    const char* key = GamePathKey(game);
+    const std::string_view key = GamePathKey(game);
     if (settings.PathSources[static_cast<std::size_t>(game)] == PathSource::Settings)
     {
       PrintCandidate(key, GamePathOf(settings, game), SourceText(PathSource::Settings));

@@ -1,5 +1,6 @@
 #include "gamefiles/GameFiles.h"
 
+#include "gamefiles/ConfigEdit.h"
 #include "gamefiles/InputFile.h"
 #include "gamefiles/IoError.h"
 #include "gamefiles/KeyNames.h"
@@ -7,6 +8,7 @@
 #include "gamefiles/TalkText.h"
 #include "gamefiles/TextLines.h"
 #include "markup/Text.h"
+#include "namecheck/Game.h"
 #include "platform/Paths.h"
 
 #include <filesystem>
@@ -18,7 +20,7 @@ namespace velnor
 namespace
 {
 
-constexpr int MaxNameLength = 255;
+constexpr int MaxNameLength = static_cast<int>(ProfileNameLimit);
 
 // Paths are compared absolute and lexically normal; links are not resolved,
 // so two spellings of one file count as one only when they say the same.
@@ -195,9 +197,16 @@ void GameFiles::WritePlayerFile(const std::string& path, const std::string& name
 
 bool GameFiles::ReadConfigName(const std::string& path, std::string& name)
 {
+  return ReadConfigName(path, name, GameOfConfigPath(path));
+}
+
+bool GameFiles::ReadConfigName(const std::string& path, std::string& name, Game game)
+{
   name.clear();
   m_otherLines.clear();
-  m_nameLineIndex = -1;
+  m_configBytes.clear();
+  m_configSetting.reset();
+  m_configFindings.clear();
   m_linesSource = {Normalized(path), Kind::Config, false};
   if (path.empty())
   {
@@ -205,44 +214,32 @@ bool GameFiles::ReadConfigName(const std::string& path, std::string& name)
   }
 
   InputFile file(path, ConfigSizeLimit);
-  LineReader reader(file);
-  std::string line;
-  std::string value;
-  for (std::ptrdiff_t number = 0; reader.Next(line); ++number)
+  std::string bytes;
+  std::vector<char> chunk(64 * 1024);
+  while (const std::size_t got = file.ReadSome(chunk.data(), chunk.size()))
   {
-    if (StartsWithIgnoringCase(line, "name"))
-    {
-      m_nameIsSeta = false;
-      value = StripKey("name", line);
-      m_nameLineIndex = number;
-    }
-    else if (StartsWithIgnoringCase(line, "seta name"))
-    {
-      m_nameIsSeta = true;
-      value = StripKey("seta name", line);
-      m_nameLineIndex = number;
-    }
-    else
-    {
-      m_otherLines.push_back(line);
-    }
+    bytes.append(chunk.data(), got);
   }
   file.Close();
 
-  // Quotes come off only a value longer than two characters, so "" stays.
-  if (value.size() > 2)
+  const GameInfo& info = InfoOf(game);
+  ConfigName read = ReadConfigScript(RulesOf(info.engine), bytes, path);
+  m_configFindings = read.notes;
+  if (info.otherEngine)
   {
-    if (value.front() == '"')
+    const ConfigName other = ReadConfigScript(RulesOf(*info.otherEngine), bytes, path);
+    if (other.value != read.value)
     {
-      value.erase(0, 1);
-    }
-    if (value.back() == '"')
-    {
-      value.pop_back();
+      m_configFindings.push_back("Engines differ: " + std::string(RulesOf(info.engine).title) + " " +
+                                 OutcomeText(read) + ", the " +
+                                 std::string(RulesOf(*info.otherEngine).title) + " " +
+                                 OutcomeText(other));
     }
   }
-  name = std::move(value);
-  m_configHadNameLine = m_nameLineIndex != -1;
+  name = read.value.value_or("");
+  m_configSetting = std::move(read.lastSet);
+  m_configBytes = std::move(bytes);
+  m_configGame = game;
   m_linesSource.complete = true;
   return true;
 }
@@ -262,31 +259,12 @@ void GameFiles::CheckConfigWritable(const std::string& path, const std::string& 
 void GameFiles::WriteConfigName(const std::string& path, const std::string& name)
 {
   CheckConfigWritable(path, name);
-  if (m_nameLineIndex == -1 && !name.empty())
-  {
-    m_nameLineIndex = 0;
-  }
-  // The games run their config before the name setting exists, so only the
-  // "seta" form takes effect in a file that had no name line of its own.
-  const bool seta = m_configHadNameLine ? m_nameIsSeta : true;
-  std::string nameLine = seta ? "seta name \"" : "name \"";
-  nameLine.append(name).append("\"");
-
-  AtomicFileWriter out(path);
-  const auto count = static_cast<std::ptrdiff_t>(m_otherLines.size());
-  for (std::ptrdiff_t i = 0; i < count; ++i)
-  {
-    if (i == m_nameLineIndex)
-    {
-      WriteLine(out, nameLine);
-    }
-    WriteLine(out, m_otherLines[static_cast<std::size_t>(i)]);
-  }
-  if (m_nameLineIndex >= count)
-  {
-    WriteLine(out, nameLine);
-  }
-  out.Commit();
+  const EngineRules& rules = RulesOf(InfoOf(m_configGame).engine);
+  std::string written = ConfigWithName(rules, m_configBytes, m_configSetting, name, path);
+  ReplaceFileAtomically(path, written);
+  // The kept state now describes the file written, so that it can be written again.
+  m_configSetting = ReadConfigScript(rules, written, path).lastSet;
+  m_configBytes = std::move(written);
 }
 
 bool GameFiles::ReadControlsFile(const std::string& path)

@@ -25,7 +25,8 @@ public:
     NotRegularFile, // after its links, the path is a directory, FIFO, device or socket: code 105
     TooLarge,       // the file is larger than the reader of its kind takes: code 106
     ReadOnly,       // the file may not be written by this user, or is immutable: code 107
-    NoTalkText      // a talk action that the next read would not list: code 108
+    NoTalkText,     // a talk action that the next read would not list: code 108
+    NotApplied      // the engine would not take the name written into the config: code 111
   };
 
   static constexpr int ShortReadCode = 100;
@@ -37,6 +38,7 @@ public:
   static constexpr int TooLargeCode = 106;
   static constexpr int ReadOnlyCode = 107;
   static constexpr int NoTalkTextCode = 108;
+  static constexpr int NotAppliedCode = 111;
 
   /// An error of the given kind; what() is message as it stands.
   IoError(Kind kind, int code, std::string path, const std::string& message);

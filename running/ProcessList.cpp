@@ -30,6 +30,19 @@ bool IsWineLoader(std::string_view name)
          name == "wine64-preloader";
 }
 
+// The arguments of a cmdline, each closed by a zero byte (the last one may not be).
+std::vector<std::string_view> SplitCommandLine(std::string_view cmdline)
+{
+  std::vector<std::string_view> args;
+  while (!cmdline.empty())
+  {
+    const auto end = cmdline.find('\0');
+    args.push_back(cmdline.substr(0, end));
+    cmdline.remove_prefix(end == std::string_view::npos ? cmdline.size() : end + 1);
+  }
+  return args;
+}
+
 } // namespace
 
 std::vector<std::string> ProcessNames(std::string_view cmdline, std::string_view comm)
@@ -43,13 +56,7 @@ std::vector<std::string> ProcessNames(std::string_view cmdline, std::string_view
   {
     names.emplace_back(comm);
   }
-  std::vector<std::string_view> args;
-  while (!cmdline.empty())
-  {
-    const auto end = cmdline.find('\0');
-    args.push_back(cmdline.substr(0, end));
-    cmdline.remove_prefix(end == std::string_view::npos ? cmdline.size() : end + 1);
-  }
+  const std::vector<std::string_view> args = SplitCommandLine(cmdline);
   if (args.empty())
   {
     return names;
@@ -64,6 +71,13 @@ std::vector<std::string> ProcessNames(std::string_view cmdline, std::string_view
     }
   }
   return names;
+}
+
+std::vector<std::string> ProcessArguments(std::string_view cmdline)
+{
+  const std::vector<std::string_view> args = SplitCommandLine(cmdline);
+  return args.empty() ? std::vector<std::string>()
+                      : std::vector<std::string>(args.begin() + 1, args.end());
 }
 
 std::vector<RunningProcess> ListRunningProcesses(const fs::path& proc)
@@ -84,7 +98,9 @@ std::vector<RunningProcess> ListRunningProcesses(const fs::path& proc)
     {
       continue; // ended meanwhile
     }
-    processes.push_back({std::stol(id), ProcessNames(cmdline.bytes, comm.bytes)});
+    processes.push_back({std::stol(id), ProcessNames(cmdline.bytes, comm.bytes),
+                         cmdline.ok() ? std::optional(ProcessArguments(cmdline.bytes))
+                                      : std::nullopt});
   }
   return processes;
 }

@@ -1,6 +1,10 @@
 // velnor-cli's game-file commands, run as a program on files in a temporary folder.
 
+#include "settings/GamePaths.h"
+#include "settings/GameProfiles.h"
+#include "settings/Settings.h"
 #include "tests/gamefiles/Support.h"
+#include "tests/support/FakeRegistry.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -66,6 +70,68 @@ TEST(VelnorCli, FailuresGiveAMessageAndAStatus)
     EXPECT_EQ(result.out, "");
   }
   EXPECT_EQ(dir.Read("a.cfg"), "name \"x\"\n");
+}
+
+TEST(VelnorCli, ALaterStartFileThatSetsTheNameAgainGivesStatus4)
+{
+  test::TempDir dir;
+  const std::string cfg = dir.Write("baseq3/q3config.cfg", "bind x y\nseta name \"Mine\" // me\n");
+  const std::string autoexec = dir.Write("baseq3/autoexec.cfg", "exec gone\n\nseta name \"^1Other\"\n");
+
+  const Result get = RunCli(dir, {"name", "get", "--effective", cfg});
+  EXPECT_EQ(get.status, 0);
+  EXPECT_EQ(get.out, "^1Other\n" + autoexec + ":3\n");
+  EXPECT_EQ(get.err, "velnor-cli: note: autoexec.cfg (line 1) runs gone.cfg, which does not exist\n");
+
+  const Result set = RunCli(dir, {"name", "set", cfg, "--", "-Dash"});
+  EXPECT_EQ(set.status, 4);
+  EXPECT_EQ(set.out, "");
+  EXPECT_NE(set.err.find("velnor-cli: autoexec.cfg (line 3) sets the name again at start: the "
+                         "game will start as \"^1Other\"\n"),
+            std::string::npos)
+    << set.err;
+  EXPECT_EQ(dir.Read("baseq3/q3config.cfg"), "bind x y\r\nseta name \"-Dash\" // me\r\n");
+
+  dir.Write("baseq3/autoexec.cfg", "bind a b\n");
+  EXPECT_EQ(RunCli(dir, {"name", "set", cfg, "Again"}).status, 0);
+  EXPECT_EQ(RunCli(dir, {"name", "get", "--effective", cfg}).out, "Again\n" + cfg + ":2\n");
+  dir.Write("baseq3/q3config.cfg", "bind x y\n");
+  EXPECT_EQ(RunCli(dir, {"name", "get", "--effective", cfg}).out, "UnnamedPlayer\ndefault\n");
+}
+
+TEST(VelnorCli, GameKeysTellTheEngineOfARenamedConfig)
+{
+  test::TempDir dir;
+  // id's Return to Castle Wolfenstein takes one value after seta, ET: Legacy joins them.
+  const std::string cfg = dir.Write("OSPwolfconfig_mp.cfg", "seta name \"one\"\nseta name a b\n");
+  EXPECT_EQ(RunCli(dir, {"name", "get", "--game", "rtcw", cfg}).out, "one\n");
+  EXPECT_EQ(RunCli(dir, {"name", "get", "--game", "etl", cfg}).out, "a b\n");
+  const Result differ = RunCli(dir, {"name", "get", cfg});
+  EXPECT_EQ(differ.out, "one\n");
+  EXPECT_EQ(differ.err, "velnor-cli: Engines differ: id's Quake III Arena 1.32 engine takes "
+                        "\"one\" from line 1, the ioquake3 engine takes \"a b\" from line 2\n");
+  EXPECT_EQ(RunCli(dir, {"name", "set", "--game", "wop", cfg, "X"}).status, 0);
+  EXPECT_EQ(dir.Read("OSPwolfconfig_mp.cfg"), "seta name \"one\"\r\nseta name \"X\"\r\n");
+
+  struct Case
+  {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+    {{"name", "set", "--game", "sam", cfg, "X"}, "a .cfg config belongs to a Quake III engine game"},
+    {{"name", "get", "--game", "q4", cfg}, "--game takes q3a, q3ta, rtcw, oa, et, etl, urt, wop or sam"},
+    {{"name", "set", cfg, "--bold", "X"}, "unknown option --bold"},
+    {{"name", "set", cfg, "-X", "Y"}, "name set takes FILE and NAME"},
+    {{"name", "get", "--effective", "a.plr"}, "--effective takes a .cfg config"},
+  };
+  for (const Case& c : cases)
+  {
+    const Result result = RunCli(dir, c.args);
+    EXPECT_EQ(result.status, 2) << c.message;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(dir.Read("OSPwolfconfig_mp.cfg"), "seta name \"one\"\r\nseta name \"X\"\r\n");
 }
 
 TEST(VelnorCli, TalkCommandsEditTheTalkActions)
@@ -189,6 +255,46 @@ TEST(VelnorCli, DemoWritesOnlyIntoANewOrEmptyFolder)
     EXPECT_EQ(dir.Read(std::string(accepted) + "/SeriousSam/Players/Player0.plr").substr(0, 4),
               "PLC4");
   }
+}
+
+// The demo tree holds every game of the table, each where the game keeps its
+// files, and its settings name every path.
+TEST(VelnorCli, DemoWritesEveryGameAndSettingsThatPointAtThem)
+{
+  test::TempDir dir;
+  const std::string ini = (dir.path() / "Velnor.ini").string();
+  ASSERT_EQ(RunCli(dir, {"demo", (dir.path() / "demo").string(), "--ini", ini}).status, 0);
+
+  const test::FakeRegistry registry;
+  const Settings settings = ReadSettingsFile(ini, registry, HomePlaces());
+  for (const GamePathInfo& path : AllGamePaths())
+  {
+    SCOPED_TRACE(path.settingsKey);
+    const std::string& gamePath = GamePathOf(settings, path.lookup);
+    ASSERT_EQ(settings.PathSources[static_cast<std::size_t>(path.lookup)], PathSource::Settings);
+    const std::string file = InfoOf(path.game).configFile.empty()
+                               ? ProfilePath(gamePath, 0)
+                               : GameConfigPath(gamePath, path.game);
+    const Result name = RunCli(dir, {"name", "get", file});
+    EXPECT_EQ(name.status, 0) << name.err;
+    EXPECT_NE(name.out, "\n");
+  }
+  // A game with profiles starts with the demo's profile, named as the game names it.
+  int withProfiles = 0;
+  for (const GamePathInfo& path : AllGamePaths())
+  {
+    if (!InfoOf(path.game).usesProfiles)
+    {
+      continue;
+    }
+    ++withProfiles;
+    const std::vector<GameProfile> profiles =
+      ListProfiles(GamePathOf(settings, path.lookup), path.game);
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_TRUE(profiles[0].isDefault);
+    EXPECT_EQ(RunCli(dir, {"name", "get", profiles[0].configPath}).out, profiles[0].name + "\n");
+  }
+  EXPECT_EQ(withProfiles, 2) << "Enemy Territory and ET: Legacy";
 }
 
 } // namespace

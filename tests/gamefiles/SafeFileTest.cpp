@@ -176,10 +176,11 @@ TEST(FailedWrite, LeavesTheOriginalByteForByte)
        ASSERT_TRUE(f.ReadPlayerFile(p, name));
      },
      [](GameFiles& f, const std::string& p) { f.WritePlayerFile(p, "Serious Sam"); }},
-    {"config", "q3config.cfg", "seta name \"a\"\n" + filler + "\n",
+    // A config the engine runs takes at most its command buffer, 128 KiB in OpenArena's.
+    {"config", "q3config.cfg", "seta name \"a\"\n" + filler.substr(0, 120000) + "\n",
      [](GameFiles& f, const std::string& p) {
        std::string name;
-       ASSERT_TRUE(f.ReadConfigName(p, name));
+       ASSERT_TRUE(f.ReadConfigName(p, name, Game::OpenArena));
      },
      [](GameFiles& f, const std::string& p) { f.WriteConfigName(p, "b"); }},
     {"controls", "controls0.ctl", "Button\n Name: ZARQ Talk x\n" + filler + "\n",

@@ -28,7 +28,8 @@ TEST(VelnorCliGuard, NameSetRefusesWhileTheGameRunsUnlessForced)
 {
   const test::TempDir dir;
   const std::string cfg = dir.Write("missionpack/q3config.cfg", "seta name \"old\"\n");
-  test::FakeGameProcess game(dir, "quake3.exe");
+  // Team Arena runs in Quake III Arena's program.
+  test::FakeGameProcess game(dir, "quake3.exe", "", {"+set", "fs_game", "missionpack"});
 
   const Result refused = RunCli(dir, {"name", "set", cfg, "new", "--backup"});
   EXPECT_EQ(refused.status, 1);

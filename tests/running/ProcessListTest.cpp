@@ -49,7 +49,7 @@ TEST(ProcessNames, TakeTheNameTheProgramAndWhatWinesLoaderRuns)
 TEST(ListRunningProcesses, ReadsEveryNumberedFolderThatIsStillThere)
 {
   const TempDir proc;
-  proc.Write("12/cmdline", std::string("/opt/q3/quake3e.x64\0", 20));
+  proc.Write("12/cmdline", std::string("/opt/q3/quake3e.x64\0+set\0fs_game\0missionpack\0", 45));
   proc.Write("12/comm", "quake3e.x64\n");
   proc.Write("34/comm", "zombie\n"); // a process whose command line is gone
   proc.Write("56/status", "");       // ended between listing and reading
@@ -62,8 +62,10 @@ TEST(ListRunningProcesses, ReadsEveryNumberedFolderThatIsStillThere)
   ASSERT_EQ(processes.size(), 2U);
   EXPECT_EQ(processes[0].id, 12);
   EXPECT_EQ(processes[0].names, (Names{"quake3e.x64", "quake3e.x64"}));
+  EXPECT_EQ(processes[0].arguments, (Names{"+set", "fs_game", "missionpack"}));
   EXPECT_EQ(processes[1].id, 34);
   EXPECT_EQ(processes[1].names, Names{"zombie"});
+  EXPECT_EQ(processes[1].arguments, std::nullopt) << "no command line to read them from";
   EXPECT_TRUE(ListRunningProcesses(proc.path() / "missing").empty());
 }
 #endif

@@ -77,6 +77,9 @@ TEST_F(ScreenSizeTest, AtItsMinimumEveryControlIsWholeAndEveryPageReachable)
   const std::vector<std::string> faults = FaultsOnEveryPage(form, form.screen()->geometry());
   EXPECT_TRUE(faults.empty()) << Joined(faults);
 
+  // The focus moves inside the window only while it is the active one.
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   int scrolling = 0;
   for (int index = 0; index < form.PageMenu->PageCount(); ++index)
   {

@@ -7,6 +7,8 @@
 #include "app/widgets/DirectoryList.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/FilterList.h"
+#include "app/widgets/FindingList.h"
+#include "app/widgets/StatusLine.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PageControl.h"
 #include "app/widgets/PickList.h"
@@ -769,6 +771,47 @@ TEST_F(TargetsTest, TheFilesPageTellsTheGameOfAConfigByItsNameAndTheUserCanChang
   EXPECT_EQ(form.ComboFileGame->Text(), "Quake III Team Arena");
   ClickFile("Player0.plr");
   EXPECT_FALSE(form.ComboFileGame->isEnabled());
+  EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(TargetsTest, ALaterStartFileThatSetsTheNameIsAFindingWhoseButtonOpensIt)
+{
+  const std::string config = Put("q3/baseq3/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
+  const std::string autoexec = Put("q3/baseq3/autoexec.cfg", "bind x y\r\nseta name \"^1Other\"\r\n");
+  Put("ta/missionpack/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
+  FormVelnor& form = StartOn(1);
+  const ShownFinding later{
+    true, "autoexec.cfg (line 2) sets the name again at start: the game will start as \"^1Other\"",
+    QString::fromStdString("The game runs " + autoexec + " after this config at start")};
+  const auto shown = [&] { return form.ListFindings->Findings().contains(later); };
+
+  ClickGame(1);
+  EXPECT_FALSE(shown());
+  EXPECT_FALSE(form.ButtonOpenLater->isVisible());
+
+  ClickGame(0);
+  EXPECT_EQ(form.EditName->text(), "Me");
+  EXPECT_TRUE(shown());
+  EXPECT_TRUE(form.ButtonOpenLater->isVisible());
+  EXPECT_EQ(form.ButtonOpenLater->text(), "Open autoexec.cfg");
+
+  form.EditName->setFocus();
+  QTest::keyClick(form.EditName, Qt::Key_End);
+  Type("2");
+  Save();
+  EXPECT_EQ(Bytes(config), ConfigBytes("seta name \"Me2\"\r\n"));
+  EXPECT_TRUE(form.LabelStatus->Message().contains(
+    "But autoexec.cfg overrides it at start."))
+    << form.LabelStatus->Message().toStdString();
+  EXPECT_TRUE(shown()) << "after the save too";
+
+  QTest::mouseClick(form.ButtonOpenLater, Qt::LeftButton);
+  EXPECT_EQ(form.PageMenu->ActivePageIndex(), 2);
+  EXPECT_EQ(form.EditTarget, ConfigFile);
+  EXPECT_EQ(form.ComboFiles->FileName(), QString::fromStdString(autoexec));
+  EXPECT_EQ(form.EditName->text(), "^1Other");
+  EXPECT_FALSE(shown()) << "autoexec.cfg's own setting is the one the game starts with";
+  EXPECT_FALSE(form.ButtonOpenLater->isVisible());
   EXPECT_TRUE(prompts.errors.empty());
 }
 

@@ -37,10 +37,7 @@ protected:
   {
     const std::string demo = dir.path().string() + "/demo/";
     const DemoGamePaths games = WriteDemoTree(demo);
-    WriteSettings("SamTSEPath=" + games.firstEncounter + "\r\nSamTFEPath=" + games.secondEncounter +
-                  "\r\nQ3APath=" + games.quake3 + "\r\nQ3TAPath=" + games.teamArena +
-                  "\r\nRtCWPath=" + games.wolfenstein + "\r\nLastOpenPath=" + demo +
-                  "\r\nLastPage=0\r\n");
+    WriteSettings(GamePathLines(games) + "LastOpenPath=" + demo + "\r\nLastPage=0\r\n");
     FormVelnor& form = Start();
     QTest::mouseClick(form.RadioSamPlayer->ItemButton(0), Qt::LeftButton);
     return form;
@@ -169,8 +166,9 @@ TEST_F(WindowSizeTest, TheLastPlaceComesBackOnlyWhenItFitsAScreen)
     }
     else
     {
-      EXPECT_EQ(form.size(),
-                form.sizeHint().boundedTo(form.Room().size()).expandedTo(form.minimumSize()));
+      // Placed before its frame was known, with room kept for a title bar.
+      const QSize room = available.size() - QSize(0, FormVelnor::TitleBarAllowance);
+      EXPECT_EQ(form.size(), form.sizeHint().boundedTo(room).expandedTo(form.minimumSize()));
       EXPECT_LE(std::abs(form.frameGeometry().center().x() - available.center().x()), 1);
     }
     Close();
