@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/FormVelnor.h"
+#include "app/Quake3Games.h"
 #include "app/InfoText.h"
 #include "app/TalkIcons.h"
 #include "app/widgets/ActiveRadioGroup.h"
@@ -195,10 +196,9 @@ void FormVelnor::BuildMenuPages()
 
   RadioQ3Engine = Named(new ActiveRadioGroup("Select game", pageQ3), "RadioQ3Engine");
   RadioQ3Engine->SetColumns(2);
-  for (const char* title :
-       {"Quake III Arena", "Quake III Team Arena", "Return to Castle Wolfenstein (Demo)"})
+  for (const Game game : Quake3EngineGames())
   {
-    RadioQ3Engine->AddItem(title);
+    RadioQ3Engine->AddItem(GameTitleText(game));
   }
   FillPage(pageQ3, RadioQ3Engine);
 

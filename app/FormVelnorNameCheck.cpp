@@ -13,6 +13,7 @@
 
 #include "app/CodePage.h"
 #include "app/FormVelnor.h"
+#include "app/Quake3Games.h"
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourValue.h"
 #include "app/widgets/ColouredTextStrip.h"
@@ -29,15 +30,6 @@ namespace velnor
 
 namespace
 {
-
-// The Quake III engine games in the order of the Q3 Engine page and the Files
-// page's game choice.
-constexpr Game Quake3Games[] = {Game::Quake3Arena, Game::TeamArena, Game::Wolfenstein};
-
-Game Quake3GameAt(int index)
-{
-  return index >= 0 && index < 3 ? Quake3Games[index] : Game::Quake3Arena;
-}
 
 // The cp1252 middle dot between the meter's counts.
 constexpr std::string_view MeterSeparator = " \xB7 ";
@@ -78,10 +70,9 @@ void FormVelnor::ConnectNameCheckParts()
   ButtonCopy->setMenu(menu);
 
   QStringList titles;
-  for (const Game game : Quake3Games)
+  for (const Game game : Quake3EngineGames())
   {
-    const std::string_view title = GameTitle(game);
-    titles << QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+    titles << GameTitleText(game);
   }
   ComboFileGame->SetItems(titles);
   ComboFileGame->SetItemIndex(0);
@@ -97,13 +88,10 @@ void FormVelnor::ConnectNameCheckParts()
 
 void FormVelnor::ShowConfigGameOf(const std::string& path)
 {
-  const Game game = GameOfConfigPath(path);
-  for (int i = 0; i < 3; ++i)
+  const int index = Quake3GameIndex(GameOfConfigPath(path));
+  if (index != -1)
   {
-    if (Quake3Games[i] == game)
-    {
-      ComboFileGame->SetItemIndex(i);
-    }
+    ComboFileGame->SetItemIndex(index);
   }
 }
 
@@ -146,6 +134,12 @@ void FormVelnor::UpdateNameCheck()
   m_checked = true;
   m_checkedSubject = subject;
   m_checkedText = text;
+  // The palette offers the colour codes of the game the text is for.
+  const ColourCodes* codes = InfoOf(subject.game).colours;
+  if (codes != nullptr && codes != m_paletteCodes)
+  {
+    ShowPalette(*codes);
+  }
   const NameReport report = CheckEditedText(subject, QStringToBytes(text));
 
   QVector<ColouredPiece> pieces;

@@ -3,6 +3,7 @@
 
 #include "app/CodePage.h"
 #include "app/FormVelnor.h"
+#include "app/Quake3Games.h"
 #include "app/NativePath.h"
 #include "settings/GamePaths.h"
 #include "app/widgets/ActiveRadioGroup.h"
@@ -33,12 +34,6 @@ namespace velnor
 
 namespace
 {
-
-const std::array<QString, 3> Q3GameNames = {
-  "Quake III Arena",
-  "Quake III Team Arena",
-  "Return to Castle Wolfenstein (Multiplayer)",
-};
 
 // The extension of the file name: from its last full stop on, or empty.
 std::string ExtensionOf(const std::string& path)
@@ -125,9 +120,8 @@ std::string FormVelnor::ControlsPathOf(int player) const
 
 std::string FormVelnor::Q3ConfigPathOf(int game) const
 {
-  // The page lists the game paths that follow the two Encounters'.
-  const GameLookup lookup = AllGameLookups[static_cast<std::size_t>(game) + 2];
-  return GameConfigPath(NativePath(GamePathEdit(lookup)->text()), InfoOf(lookup).game);
+  const Game listed = Quake3GameAt(game);
+  return GameConfigPath(NativePath(GamePathEdit(GamePathOfGame(listed))->text()), listed);
 }
 
 void FormVelnor::ComboSamGameSelect()
@@ -230,17 +224,17 @@ void FormVelnor::ListQ3Games()
   RadioQ3Engine->ClearItems();
   // As for the players: a config that cannot be read is reported after the list.
   std::optional<IoError> failure;
-  for (int g = 0; g < 3; ++g)
+  for (int g = 0; g < static_cast<int>(Quake3EngineGames().size()); ++g)
   {
     const std::string path = Q3ConfigPathOf(g);
-    const QString& title = Q3GameNames[static_cast<std::size_t>(g)];
+    const QString title = GameTitleText(Quake3GameAt(g));
     std::string name;
     bool read = false;
     if (RegularFileExists(path))
     {
       try
       {
-        read = m_files->ReadConfigName(path, name);
+        read = m_files->ReadConfigName(path, name, Quake3GameAt(g));
       }
       catch (const IoError& error)
       {

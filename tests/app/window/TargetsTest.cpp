@@ -3,6 +3,7 @@
 // order of a save and what a save leaves alone when it cannot or need not write.
 
 #include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/ColourPanel.h"
 #include "app/widgets/ColouredTextStrip.h"
 #include "app/widgets/DirectoryList.h"
 #include "app/widgets/FileList.h"
@@ -11,6 +12,7 @@
 #include "app/widgets/StatusLine.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PageControl.h"
+#include "app/widgets/PaletteGrid.h"
 #include "app/widgets/PickList.h"
 #include "app/widgets/StatusLine.h"
 #include "gamefiles/DemoTree.h"
@@ -102,7 +104,10 @@ protected:
     fs::create_directories(dir.path() / "games" / "files");
     WriteSettings("SamTSEPath=" + Games("first/") + "\r\nSamTFEPath=" + Games("second/") +
                   "\r\nQ3APath=" + Games("q3/") + "\r\nQ3TAPath=" + Games("ta/") +
-                  "\r\nRtCWPath=" + Games("rtcw/") + "\r\nLastOpenPath=" + Games("files") +
+                  "\r\nRtCWPath=" + Games("rtcw/") + "\r\nOAPath=" + Games("oa/") +
+                  "\r\nETPath=" + Games("et/") + "\r\nETLPath=" + Games("etl/") +
+                  "\r\nUrTPath=" + Games("urt/") + "\r\nWoPPath=" + Games("wop/") +
+                  "\r\nLastOpenPath=" + Games("files") +
                   "\r\nLastPage=" + std::to_string(page) + "\r\n");
     return Start();
   }
@@ -197,10 +202,17 @@ TEST_F(TargetsTest, ThePlayerListShowsEachPositionByWhatItsProfileHolds)
   EXPECT_EQ(form.EditName->text(), "^cff0000Red^r");
 }
 
+// Every Quake III engine game of the table has its entry, by the table's title,
+// with the name its config holds; a game whose config is not there cannot be
+// picked. Enemy Territory's config lies in the profile the game starts with.
 TEST_F(TargetsTest, TheGameListShowsEachGameByItsConfigStrippedAsQ3Codes)
 {
   Put("q3/baseq3/q3config.cfg", ConfigBytes("seta name \"^cool^7Guy\"\r\n"));
   Put("rtcw/main/wolfconfig_mp.cfg", ConfigBytes("")); // no name line
+  Put("oa/baseoa/q3config.cfg", ConfigBytes("seta name \"^1Open\"\r\n"));
+  Put("et/etmain/profiles/defaultprofile.dat", "\"Me\"");
+  Put("et/etmain/profiles/Me/etconfig.cfg", ConfigBytes("seta name \"^3Axis\"\r\n"));
+  Put("wop/wop/wopconfig.cfg", ConfigBytes("seta name \"Padman\"\r\n"));
   FormVelnor& form = StartOn(1);
   struct Item
   {
@@ -209,17 +221,57 @@ TEST_F(TargetsTest, TheGameListShowsEachGameByItsConfigStrippedAsQ3Codes)
   } const expected[] = {
     {"Quake III Arena - oolGuy", true},
     {"Quake III Team Arena", false},
-    {"Return to Castle Wolfenstein (Multiplayer) - ", true},
+    {"Return to Castle Wolfenstein - ", true},
+    {"OpenArena - Open", true},
+    {"Wolfenstein: Enemy Territory - Axis", true},
+    {"ET: Legacy", false},
+    {"Urban Terror", false},
+    {"World of Padman - Padman", true},
   };
-  ASSERT_EQ(form.RadioQ3Engine->ItemCount(), 3);
-  for (int g = 0; g < 3; ++g)
+  ASSERT_EQ(form.RadioQ3Engine->ItemCount(), static_cast<int>(std::size(expected)));
+  for (int g = 0; g < form.RadioQ3Engine->ItemCount(); ++g)
   {
     EXPECT_EQ(form.RadioQ3Engine->ItemText(g), expected[g].text) << g;
     EXPECT_EQ(form.RadioQ3Engine->ItemButton(g)->isEnabled(), expected[g].active) << g;
   }
   ClickGame(0);
   EXPECT_EQ(form.EditName->text(), "^cool^7Guy");
+  ClickGame(4);
+  EXPECT_EQ(form.EditName->text(), "^3Axis");
+  EXPECT_EQ(form.TargetGame(), Game::EnemyTerritory);
   EXPECT_TRUE(prompts.errors.empty());
+}
+
+// The palette offers as many colours as the chosen game has, each panel whole
+// inside the grid.
+TEST_F(TargetsTest, ThePaletteHasTheColoursOfTheChosenGame)
+{
+  Put("q3/baseq3/q3config.cfg", ConfigBytes("seta name \"Q\"\r\n"));
+  Put("oa/baseoa/q3config.cfg", ConfigBytes("seta name \"O\"\r\n"));
+  Put("et/etmain/etconfig.cfg", ConfigBytes("seta name \"E\"\r\n"));
+  FormVelnor& form = StartOn(1);
+  struct Case
+  {
+    int game;
+    int colours;
+    QString lastTip;
+  } const cases[] = {
+    {4, 32, "^O: "},
+    {3, 9, "^8: "},
+    {0, 10, "^9: "},
+  };
+  for (const Case& c : cases)
+  {
+    ClickGame(c.game);
+    QApplication::processEvents();
+    ASSERT_EQ(form.GridQ3Color->Count(), c.colours) << c.game;
+    EXPECT_TRUE(form.GridQ3Color->Panel(c.colours - 1)->toolTip().startsWith(c.lastTip)) << c.game;
+    for (int i = 0; i < c.colours; ++i)
+    {
+      EXPECT_TRUE(form.GridQ3Color->rect().contains(form.GridQ3Color->Panel(i)->geometry()))
+        << c.game << " " << i;
+    }
+  }
 }
 
 TEST_F(TargetsTest, TheTypicalEditBacksUpWritesAndListsTheNewName)
