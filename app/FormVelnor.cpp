@@ -165,6 +165,7 @@ void FormVelnor::ConnectHandlers()
   RadioSamPlayer->OnEnter = on(&FormVelnor::RadioSamPlayerEnter);
   RadioQ3Engine->OnClick = on(&FormVelnor::RadioQ3EngineClick);
   RadioQ3Engine->OnEnter = on(&FormVelnor::RadioQ3EngineEnter);
+  ComboQ3Profile->OnChange = on(&FormVelnor::LoadQ3Config);
   ComboFiles->OnClick = on(&FormVelnor::ComboFilesClick);
   ComboDirectory->OnChange = on(&FormVelnor::FileListRefilled);
   ComboFilter->OnChange = on(&FormVelnor::FileListRefilled);

@@ -17,6 +17,7 @@
 #include "namecheck/NameCheck.h"
 #include "running/ProcessList.h"
 #include "settings/Discovery.h"
+#include "settings/GameProfiles.h"
 #include "settings/HomePlaces.h"
 #include "settings/Settings.h"
 
@@ -103,6 +104,9 @@ public:
   ActiveRadioGroup* RadioSamPlayer = nullptr;
   PickList* ComboSamGame = nullptr;
   ActiveRadioGroup* RadioQ3Engine = nullptr;
+  /// The profiles of the game picked, shown when it has several.
+  QLabel* LabelQ3Profile = nullptr;
+  PickList* ComboQ3Profile = nullptr;
   QGroupBox* GroupFile = nullptr;
   DriveList* ComboDrive = nullptr;
   DirectoryList* ComboDirectory = nullptr;
@@ -228,6 +232,11 @@ public:
   void RadioSamPlayerEnter();
   void ListQ3Games();
   void RadioQ3EngineClick();
+  /// Lists the profiles of the game picked on the Q3 Engine page, the one the
+  /// game starts with chosen; shown only when there are several.
+  void ListQ3Profiles();
+  /// Loads the config of the game picked, in the profile chosen.
+  void LoadQ3Config();
   void RadioQ3EngineEnter();
   void ComboFilesClick();
   /// The Files page's list was filled anew (another folder or filter): a file
@@ -342,6 +351,8 @@ private:
   void SetEditNameText(const std::string& text);
   std::string ProfilePathOf(int player) const;
   std::string ControlsPathOf(int player) const;
+  /// The config of the game at that position of the Q3 Engine page: for the
+  /// game picked, the config of the profile chosen.
   std::string Q3ConfigPathOf(int game) const;
   void InsertAtCaret(const std::string& tag);
   bool LoadControlsFile(const std::string& path);
@@ -379,6 +390,8 @@ private:
   const ColourCodes* m_paletteCodes = nullptr;
   bool m_closed = false;
   bool m_shownBefore = false;
+  // The profiles ComboQ3Profile lists.
+  std::vector<GameProfile> m_q3Profiles;
 
   // The findings about the config file shown (ShowStartFindings), and the
   // later file that sets the name again.

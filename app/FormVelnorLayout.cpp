@@ -200,7 +200,23 @@ void FormVelnor::BuildMenuPages()
   {
     RadioQ3Engine->AddItem(GameTitleText(game));
   }
-  FillPage(pageQ3, RadioQ3Engine);
+  // Under the games, the profiles of a game that keeps its config in one.
+  LabelQ3Profile = AddLabel(pageQ3, "LabelQ3Profile", "&Profile:");
+  ComboQ3Profile = Named(new PickList(pageQ3), "ComboQ3Profile");
+  ComboQ3Profile->setToolTip("The profile whose config is edited; the game starts with the one "
+                             "chosen first");
+  ComboQ3Profile->setMinimumWidth(200);
+  LabelQ3Profile->setBuddy(ComboQ3Profile);
+  LabelQ3Profile->hide();
+  ComboQ3Profile->hide();
+  auto* profileRow = new QHBoxLayout;
+  profileRow->addWidget(LabelQ3Profile);
+  profileRow->addWidget(ComboQ3Profile);
+  profileRow->addStretch();
+  auto* q3Column = new QVBoxLayout(pageQ3);
+  q3Column->setContentsMargins(0, 0, 0, 0);
+  q3Column->addWidget(RadioQ3Engine, 1);
+  q3Column->addLayout(profileRow);
 
   GroupFile = Named(new QGroupBox(" Choose file to manipulate ", pageFiles), "GroupFile");
   ComboDrive = Named(new DriveList(GroupFile), "ComboDrive");

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <array>
@@ -120,6 +121,12 @@ std::string FormVelnor::ControlsPathOf(int player) const
 
 std::string FormVelnor::Q3ConfigPathOf(int game) const
 {
+  const int profile = ComboQ3Profile->ItemIndex();
+  if (game == RadioQ3Engine->ItemIndex() && profile >= 0 &&
+      static_cast<std::size_t>(profile) < m_q3Profiles.size())
+  {
+    return m_q3Profiles[static_cast<std::size_t>(profile)].configPath;
+  }
   const Game listed = Quake3GameAt(game);
   return GameConfigPath(NativePath(GamePathEdit(GamePathOfGame(listed))->text()), listed);
 }
@@ -252,6 +259,40 @@ void FormVelnor::ListQ3Games()
 }
 
 void FormVelnor::RadioQ3EngineClick()
+{
+  ListQ3Profiles();
+  LoadQ3Config();
+}
+
+void FormVelnor::ListQ3Profiles()
+{
+  m_q3Profiles.clear();
+  const int game = RadioQ3Engine->ItemIndex();
+  if (game != -1)
+  {
+    const Game picked = Quake3GameAt(game);
+    m_q3Profiles = ListProfiles(NativePath(GamePathEdit(GamePathOfGame(picked))->text()), picked);
+  }
+  QStringList names;
+  int chosen = -1;
+  for (const GameProfile& profile : m_q3Profiles)
+  {
+    // As the game's menu shows it: the name without its colour codes.
+    const std::string& name = profile.name.empty() ? profile.folder : profile.name;
+    names << BytesToQString(StripQ3Codes(name));
+    if (profile.isDefault)
+    {
+      chosen = static_cast<int>(names.size()) - 1;
+    }
+  }
+  ComboQ3Profile->SetItems(names);
+  ComboQ3Profile->SetItemIndex(chosen);
+  const bool several = m_q3Profiles.size() > 1;
+  LabelQ3Profile->setVisible(several);
+  ComboQ3Profile->setVisible(several);
+}
+
+void FormVelnor::LoadQ3Config()
 {
   ControlsLoaded = false;
   ShowStartFindings("");

@@ -1,7 +1,36 @@
 #include "app/InfoText.h"
 
+#include "app/Quake3Games.h"
+
+#include <QStringList>
+
 namespace velnor
 {
+
+namespace
+{
+
+// The Q3 Engine page's games, as the page lists them, and those of them that
+// keep their config in a profile.
+QString Quake3GamesText()
+{
+  QStringList games;
+  QStringList withProfiles;
+  for (const Game game : Quake3EngineGames())
+  {
+    games << GameTitleText(game);
+    if (InfoOf(game).usesProfiles)
+    {
+      withProfiles << GameTitleText(game);
+    }
+  }
+  return "Q3 Engine: select one of " + games.join(", ") + " and edit the player name. " +
+         withProfiles.join(" and ") +
+         " keep the config in a profile: when there are several, choose the profile below "
+         "the games; the one the game starts with is chosen first.\n";
+}
+
+} // namespace
 
 QString InfoTitleLine(const QString& title)
 {
@@ -20,8 +49,7 @@ QString InfoHelpText()
     "Talk Action chooses the action whose text the editing box shows. "
     "Talk Key binds the action to a key. "
     "You can only select keys not used by other Serious Sam functions!\n"
-    "Q3 Engine: select Quake III Arena, Team Arena or Return to Castle Wolfenstein and edit "
-    "the player name.\n"
+    ) + Quake3GamesText() + QStringLiteral(
     "Files: open any supported file directly: player profiles (.plr), controls files (.ctl) "
     "and Quake III engine configs (.cfg).\n"
     "Config: the paths of all supported games. "

@@ -51,7 +51,10 @@ TEST_F(WindowTest, FirstStartWithoutSettingsOrGamesShowsTheDefaults)
   EXPECT_TRUE(form.MemoInfo->toPlainText().startsWith("Velnor v1.4"));
   EXPECT_TRUE(form.MemoInfo->toPlainText().contains(" Name: ZARQ Talk TextYouTipped"));
   // The help explains what is under the preview.
-  for (const char* part : {"\nWhat the others see: ", "\nThe meter: ", "\nFindings: ", "\nKeys: "})
+  for (const char* part : {"\nWhat the others see: ", "\nThe meter: ", "\nFindings: ", "\nKeys: ",
+                           "\nQ3 Engine: select one of Quake III Arena, Quake III Team Arena, ",
+                           " World of Padman and edit the player name. Wolfenstein: Enemy "
+                           "Territory and ET: Legacy keep the config in a profile: "})
   {
     EXPECT_TRUE(form.MemoInfo->toPlainText().contains(part)) << part;
   }

@@ -155,16 +155,6 @@ protected:
     Pick(list, row);
   }
 
-  static QStringList Items(const QComboBox* list)
-  {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-    {
-      items << list->itemText(i);
-    }
-    return items;
-  }
-
   /// Replaces the text of an edit by typing: select all, then type.
   static void Retype(QWidget* edit, const QString& text)
   {

@@ -242,6 +242,45 @@ TEST_F(TargetsTest, TheGameListShowsEachGameByItsConfigStrippedAsQ3Codes)
   EXPECT_TRUE(prompts.errors.empty());
 }
 
+// A game with several profiles offers them, the one it starts with chosen;
+// another profile loads its config, and Save writes there. A game with one
+// profile shows no choice.
+TEST_F(TargetsTest, SeveralProfilesAreOfferedAndTheChosenOneIsEdited)
+{
+  Put("et/etmain/profiles/defaultprofile.dat", "\"Second\"");
+  const std::string first = Put("et/etmain/profiles/First/etconfig.cfg",
+                                ConfigBytes("seta name \"^1One\"\r\n"));
+  Put("et/etmain/profiles/First/profile.dat", "\"^1Fir^7st\"");
+  Put("et/etmain/profiles/Second/etconfig.cfg", ConfigBytes("seta name \"^2Two\"\r\n"));
+  Put("etl/legacy/profiles/defaultprofile.dat", "\"Only\"");
+  Put("etl/legacy/profiles/Only/etconfig.cfg", ConfigBytes("seta name \"Alone\"\r\n"));
+  FormVelnor& form = StartOn(1);
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+  ClickGame(4);
+  ASSERT_TRUE(form.ComboQ3Profile->isVisible());
+  EXPECT_EQ(Items(form.ComboQ3Profile), (QStringList{"First", "Second"}));
+  EXPECT_EQ(form.ComboQ3Profile->Text(), "Second");
+  EXPECT_EQ(form.EditName->text(), "^2Two");
+  // Tab goes from the games to the profiles.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.ComboQ3Profile);
+
+  QTest::keyClick(form.ComboQ3Profile, Qt::Key_Up);
+  EXPECT_EQ(form.EditName->text(), "^1One");
+  form.EditName->setFocus();
+  form.EditName->selectAll();
+  Type("^3Three");
+  QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_EQ(Bytes(first), ConfigBytes("seta name \"^3Three\"\r\n"));
+
+  ClickGame(5);
+  EXPECT_FALSE(form.ComboQ3Profile->isVisible());
+  EXPECT_EQ(form.EditName->text(), "Alone");
+}
+
 // The palette offers as many colours as the chosen game has, each panel whole
 // inside the grid.
 TEST_F(TargetsTest, ThePaletteHasTheColoursOfTheChosenGame)

@@ -6,6 +6,7 @@
 #include "settings/Settings.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 #include <algorithm>
@@ -91,6 +92,16 @@ void WindowTest::Type(const QString& text)
 {
   window->EditName->setFocus();
   QTest::keyClicks(window->EditName, text);
+}
+
+QStringList WindowTest::Items(const QComboBox* list)
+{
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i)
+  {
+    items << list->itemText(i);
+  }
+  return items;
 }
 
 } // namespace velnor::test
