@@ -27,16 +27,8 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j "$(nproc)" --target velnor velnor-cli
 cli=build/release/cli/velnor-cli
 
-work=$(mktemp -d)
-xvfb=
-velnor=
-cleanup() {
-  [ -n "$velnor" ] && kill "$velnor" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. scripts/virtual-display.sh
+start_work_folder
 mkdir -m 0700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 
@@ -49,7 +41,6 @@ sed -i 's/^LastPage=.*/LastPage=0/; s/^FlashBack=.*/FlashBack=0/' "$work/program
 "$cli" name set "$work/demo/SeriousSam/Players/Player0.plr" "$sam_name"
 "$cli" name set --force "$work/demo/q3a/baseq3/q3config.cfg" -- "$q3_name"
 
-. scripts/virtual-display.sh
 start_virtual_display "$work"
 export DISPLAY=$display
 "$work/program/velnor" &
