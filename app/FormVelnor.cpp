@@ -10,14 +10,18 @@
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/Clock.h"
 #include "app/widgets/ColourPanel.h"
+#include "app/widgets/DirectoryList.h"
 #include "app/widgets/FileList.h"
+#include "app/widgets/FilterList.h"
 #include "app/widgets/MailLabel.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PageControl.h"
+#include "app/widgets/PaletteGrid.h"
 #include "app/widgets/PickList.h"
 #include "app/widgets/PreviewPanel.h"
 #include "app/widgets/Prompts.h"
 #include "app/widgets/StatusLine.h"
+#include "games/Games.h"
 #include "markup/Markup.h"
 
 #include <QCloseEvent>
@@ -26,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QToolButton>
 
@@ -73,6 +78,7 @@ FormVelnor::FormVelnor(Prompts& prompts, Clock& clock, const RegistryReader& reg
 {
   ProgramDir = std::move(programDir);
   BuildLayout();
+  FitToScreen();
   // No controls file is loaded yet: the talk group starts disabled.
   EnableTalkControls();
   ConnectHandlers();
@@ -102,34 +108,22 @@ void FormVelnor::FormCreate()
   // gets its title and palette.
   m_boundary.Run([this] { LoadSettings(); });
   UpdateNameCheck();
+  ShowTarget();
   SayWhenNoGameIsFound(true);
 
-  setWindowTitle(Title);
   MemoInfo->moveCursor(QTextCursor::Start);
   MemoInfo->insertPlainText(InfoTitleLine(Title) + "\n");
   MemoInfo->moveCursor(QTextCursor::Start);
   EmailInfo->SetSubject(Title);
 
-  for (int i = 0; i < 10; ++i)
-  {
-    auto* panel = new ColourPanel(GroupQ3Color);
-    panel->setObjectName(QString("Q3ColorPanel%1").arg(i));
-    panel->setGeometry(16 + 32 * i, 19, 25, 25);
-    panel->OnClick = [this, i] { m_boundary.Run([this, i] { Q3ColorPanelClick(i); }); };
-    panel->show();
-    Q3ColorPanels[static_cast<std::size_t>(i)] = panel;
-  }
-  ShowPanelColours();
+  ShowPalette(*InfoOf(Game::Quake3Arena).colours);
 }
 
 void FormVelnor::FormClose()
 {
   m_clock.Stop();
-  for (ColourPanel*& panel : Q3ColorPanels)
-  {
-    delete panel;
-    panel = nullptr;
-  }
+  GridQ3Color->SetColours({});
+  Q3ColorPanels.clear();
   // A settings file that cannot be written is reported; the window still
   // closes. Caught here, as closing may run inside the Exit button's handler
   // and no error may leave a Qt event handler.
@@ -171,7 +165,10 @@ void FormVelnor::ConnectHandlers()
   RadioSamPlayer->OnEnter = on(&FormVelnor::RadioSamPlayerEnter);
   RadioQ3Engine->OnClick = on(&FormVelnor::RadioQ3EngineClick);
   RadioQ3Engine->OnEnter = on(&FormVelnor::RadioQ3EngineEnter);
+  ComboQ3Profile->OnChange = on(&FormVelnor::LoadQ3Config);
   ComboFiles->OnClick = on(&FormVelnor::ComboFilesClick);
+  ComboDirectory->OnChange = on(&FormVelnor::FileListRefilled);
+  ComboFilter->OnChange = on(&FormVelnor::FileListRefilled);
   PanelConfigFade1->OnClick = on(&FormVelnor::PanelConfigFade1Click);
   PanelConfigFade2->OnClick = on(&FormVelnor::PanelConfigFade2Click);
   ComboTalkAction->OnChange = on(&FormVelnor::ComboTalkActionChange);
@@ -186,6 +183,9 @@ void FormVelnor::ConnectHandlers()
   EmailInfo->OnNotOpened = [this] {
     LabelStatus->SetMessage("No mail program took the link: copy the address " +
                             EmailInfo->Address());
+  };
+  GridQ3Color->OnPick = [this](int index) {
+    m_boundary.Run([this, index] { Q3ColorPanelClick(index); });
   };
   GroupFunction->OnDblClick = [this](int index) {
     m_boundary.Run([this, index] { GroupFunctionDblClick(index); });
@@ -205,6 +205,21 @@ void FormVelnor::ConnectHandlers()
   QObject::connect(ButtonExit, &QPushButton::clicked, this, on(&FormVelnor::ButtonExitClick));
   ConnectNameCheckParts();
   ConnectDiscoveryParts();
+
+  // Keys that work wherever the focus is in the window. Save runs also while
+  // its button is off, to say why nothing is saved.
+  const auto shortcut = [this](QKeySequence keys, auto action)
+  { QObject::connect(new QShortcut(keys, this), &QShortcut::activated, this, action); };
+  shortcut(QKeySequence::Save, on(&FormVelnor::ButtonSaveClick));
+  for (const QKeyCombination next : {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown})
+  {
+    shortcut(next, [this] { PageMenu->StepPage(1); });
+  }
+  for (const QKeyCombination previous :
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageUp})
+  {
+    shortcut(previous, [this] { PageMenu->StepPage(-1); });
+  }
 }
 
 void FormVelnor::UserEvent(void (FormVelnor::*handler)())
@@ -215,9 +230,15 @@ void FormVelnor::UserEvent(void (FormVelnor::*handler)())
     LabelStatus->SetMessage({});
   }
   m_boundary.Run([this, handler] { (this->*handler)(); });
+  // Exit has closed the window: nothing of it is shown any more.
+  if (m_closed)
+  {
+    return;
+  }
   // Every change of the text or of the game it is for comes from an event;
   // the check works only when one of them changed.
   UpdateNameCheck();
+  ShowTarget();
 }
 
 void FormVelnor::SayWhenNoGameIsFound(bool starting)

@@ -17,7 +17,9 @@
 #include "namecheck/NameCheck.h"
 #include "running/ProcessList.h"
 #include "settings/Discovery.h"
+#include "settings/GameProfiles.h"
 #include "settings/HomePlaces.h"
+#include "settings/Settings.h"
 
 #include <QString>
 #include <QVector>
@@ -42,6 +44,7 @@ class QToolButton;
 namespace velnor
 {
 
+struct ColourCodes;
 class ActiveRadioGroup;
 class Clock;
 class ColourPanel;
@@ -55,6 +58,7 @@ class FindingList;
 class MailLabel;
 class NameEdit;
 class PageControl;
+class PaletteGrid;
 class PickList;
 class PreviewPanel;
 class Prompts;
@@ -100,6 +104,9 @@ public:
   ActiveRadioGroup* RadioSamPlayer = nullptr;
   PickList* ComboSamGame = nullptr;
   ActiveRadioGroup* RadioQ3Engine = nullptr;
+  /// The profiles of the game picked, shown when it has several.
+  QLabel* LabelQ3Profile = nullptr;
+  PickList* ComboQ3Profile = nullptr;
   QGroupBox* GroupFile = nullptr;
   DriveList* ComboDrive = nullptr;
   DirectoryList* ComboDirectory = nullptr;
@@ -111,8 +118,11 @@ public:
   QLineEdit* EditConfigQ3APath = nullptr;
   QLineEdit* EditConfigQ3TAPath = nullptr;
   QLineEdit* EditConfigRtCWPath = nullptr;
-  /// Beside each game path, where it came from; in GameLookup order.
+  /// Each game path's edit, where it came from, and its folder dialog's button;
+  /// in GameLookup order.
+  std::array<QLineEdit*, std::size(AllGameLookups)> EditConfigPaths{};
   std::array<QLabel*, std::size(AllGameLookups)> LabelConfigSources{};
+  std::array<QPushButton*, std::size(AllGameLookups)> ButtonConfigBrowse{};
   QPushButton* ButtonFindGames = nullptr;
   ColourPanel* PanelConfigFade1 = nullptr;
   ColourPanel* PanelConfigFade2 = nullptr;
@@ -145,7 +155,9 @@ public:
   QLabel* LabelBackFlash = nullptr;
   /// Says what the last action did (a save: what was written, where the backup went).
   StatusLine* LabelStatus = nullptr;
-  std::array<ColourPanel*, 10> Q3ColorPanels{};
+  /// The panels of the Q3 palette in GridQ3Color, made by ShowPalette.
+  std::vector<ColourPanel*> Q3ColorPanels;
+  PaletteGrid* GridQ3Color = nullptr;
 
   // What the game will make of the edited text (see UpdateNameCheck), and the
   // copy-out of the name.
@@ -197,14 +209,39 @@ public:
   void LoadSettings();
   void SaveSettings();
 
+  /// Lets the pages take what the screen leaves of the height besides the rest
+  /// of the window, at most what keeps the minimum height within 640 pixels;
+  /// a page that needs more scrolls. Runs when the window is made, shown and
+  /// moved to another screen.
+  void FitToScreen();
+  /// Puts the window where it was, maximised again if it was, when that place
+  /// lies wholly in the room of a screen that is there; otherwise opens it at
+  /// the size it asks for, bounded by the room of its screen, in the middle.
+  void PlaceWindow(const std::optional<WindowPlace>& saved);
+  /// Where the window is, as the settings keep it.
+  WindowPlace Place() const;
+  /// The screen's available room less the window's frame (before the window
+  /// is shown, less TitleBarAllowance at the top).
+  QRect Room() const;
+  /// What is kept free for a title bar while the frame is not known yet.
+  static constexpr int TitleBarAllowance = 32;
+
   void ComboSamGameSelect();
   void ListSamPlayers();
   void RadioSamPlayerClick();
   void RadioSamPlayerEnter();
   void ListQ3Games();
   void RadioQ3EngineClick();
+  /// Lists the profiles of the game picked on the Q3 Engine page, the one the
+  /// game starts with chosen; shown only when there are several.
+  void ListQ3Profiles();
+  /// Loads the config of the game picked, in the profile chosen.
+  void LoadQ3Config();
   void RadioQ3EngineEnter();
   void ComboFilesClick();
+  /// The Files page's list was filled anew (another folder or filter): a file
+  /// picked there is no longer the target, and its changes are dropped.
+  void FileListRefilled();
   void ButtonOpenLaterClick();
   void ButtonSaveClick();
   void BackupFile(const std::string& path);
@@ -221,6 +258,9 @@ public:
   void ButtonAddFunctionClick();
   void GroupFunctionDblClick(int index);
   void Q3ColorPanelClick(int tag);
+  /// Makes the palette panels, one per code the tools offer, each with its
+  /// code and its colour's name as tooltip; a panel inserts its code.
+  void ShowPalette(const ColourCodes& codes);
   void ButtonColorClick();
   void ButtonKillTagsClick();
   void PanelConfigFade1Click();
@@ -229,11 +269,13 @@ public:
   /// Lists every place each game was found, and puts the one picked into its
   /// game's path.
   void ButtonFindGamesClick();
-  /// The game's path edit on the Config page; nullptr for a game path the page
-  /// has no row for yet.
+  /// The game's path edit on the Config page.
   QLineEdit* GamePathEdit(GameLookup game) const;
   /// Shows beside the game's path where it came from.
   void ShowPathSource(GameLookup game, PathSource source);
+  /// Opens the folder dialog for the game's path, in the folder the path names;
+  /// the folder chosen becomes the path.
+  void ButtonConfigBrowseClick(GameLookup game);
 
   /// The game and kind of text the editing box holds: a talk text, a Serious
   /// Sam name, or the name of the Quake III engine game picked on the Q3 Engine
@@ -245,6 +287,16 @@ public:
     bool operator==(const CheckSubject&) const = default;
   };
   CheckSubject NameCheckSubject() const;
+
+  /// The files Save writes for the target, each read in full: the player's
+  /// profile and, when its talk actions are loaded, its controls file; the
+  /// game's config; the file picked on the Files page. Empty while no target
+  /// is loaded.
+  std::vector<std::string> TargetFiles() const;
+  /// Shows what the editing box edits: the target's first file in the title,
+  /// with "*" while an edit waits to be saved, and every file in the status
+  /// line. Save, the tools and typing work only while a target is loaded.
+  void ShowTarget();
 
   /// The game whose name the target holds, whether or not the box shows a talk text.
   Game TargetGame() const;
@@ -269,7 +321,9 @@ public:
   void CopyName(CopyForm form);
 
 protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 private:
   void BuildLayout();
@@ -290,12 +344,19 @@ private:
   /// shown lists no game or no player, or, at start, when no game is set at all.
   void SayWhenNoGameIsFound(bool starting);
   void ShowError(const std::string& message);
+  QMargins FrameMargins() const;
+  void SetPathSourceText(GameLookup game, const QString& text);
+  /// Once the frame is known: moves the window, made no larger than the room,
+  /// wholly onto its screen.
+  void KeepOnScreen();
 
   // Helpers of the handlers.
   std::string EditNameText() const;
   void SetEditNameText(const std::string& text);
   std::string ProfilePathOf(int player) const;
   std::string ControlsPathOf(int player) const;
+  /// The config of the game at that position of the Q3 Engine page: for the
+  /// game picked, the config of the profile chosen.
   std::string Q3ConfigPathOf(int game) const;
   void InsertAtCaret(const std::string& tag);
   bool LoadControlsFile(const std::string& path);
@@ -311,14 +372,6 @@ private:
   void ConnectNameCheckParts();
   /// Chooses on the Files page the game the config file's name tells.
   void ShowConfigGameOf(const std::string& path);
-  /// The Quake III engine game at the index of the Q3 Engine page's and the
-  /// Files page's game lists, which follow the table.
-  static Game Quake3GameAt(int index);
-  /// The target game's codes when it offers one for every palette panel;
-  /// nullptr when the panels offer ^0 to ^9.
-  const ColourCodes* PanelGameCodes() const;
-  /// Paints the palette panels in the colours of the codes they insert.
-  void ShowPanelColours();
   /// Shows among the findings what the config read last at configPath tells
   /// (engines that read it differently) and, when a file the game runs later at
   /// start sets the name again, that finding with ButtonOpenLater; an empty
@@ -334,14 +387,15 @@ private:
   Clock& m_clock;
   const RegistryReader& m_registry;
   HomePlaces m_places;
-  // The game paths read at start, kept for the settings file at close where
-  // the Config page has no row for them.
-  std::array<std::string, std::size(AllGameLookups)> m_gamePathsRead;
   ProcessLister m_processes;
   EventBoundary m_boundary;
   std::unique_ptr<GameFiles> m_files;
   DrawingSurface* m_previewCanvas = nullptr;
+  const ColourCodes* m_paletteCodes = nullptr;
   bool m_closed = false;
+  bool m_shownBefore = false;
+  // The profiles ComboQ3Profile lists.
+  std::vector<GameProfile> m_q3Profiles;
 
   // The findings about the config file shown (ShowStartFindings), and the
   // later file that sets the name again.

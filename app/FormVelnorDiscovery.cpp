@@ -1,6 +1,7 @@
 // Where the game paths came from, shown beside them on the Config page, and
 // Find games: every place each game was found, to pick one.
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,30 +44,36 @@ struct Choice
 
 QLineEdit* FormVelnor::GamePathEdit(GameLookup game) const
 {
-  switch (game)
-  {
-  case GameLookup::FirstEncounter:
-    return EditConfigPathSSTFE;
-  case GameLookup::SecondEncounter:
-    return EditConfigPathSSTSE;
-  case GameLookup::Quake3Arena:
-    return EditConfigQ3APath;
-  case GameLookup::TeamArena:
-    return EditConfigQ3TAPath;
-  case GameLookup::Wolfenstein:
-    return EditConfigRtCWPath;
-  default:
-    break;
-  }
-  return nullptr;
+  return EditConfigPaths[static_cast<std::size_t>(game)];
 }
 
 void FormVelnor::ShowPathSource(GameLookup game, PathSource source)
 {
-  if (QLabel* label = LabelConfigSources[static_cast<std::size_t>(game)])
+  SetPathSourceText(game, Text(SourceText(source)));
+}
+
+void FormVelnor::SetPathSourceText(GameLookup game, const QString& text)
+{
+  LabelConfigSources[static_cast<std::size_t>(game)]->setText(text);
+}
+
+void FormVelnor::ButtonConfigBrowseClick(GameLookup game)
+{
+  QLineEdit* path = GamePathEdit(game);
+  const std::optional<QString> chosen = m_prompts.ChooseFolder(
+      this, "Folder of " + TitleOf(game), QDir::fromNativeSeparators(path->text()));
+  if (!chosen)
   {
-    label->setText(Text(SourceText(source)));
+    return;
   }
+  // A game path ends with the separator: the games' file names follow it.
+  QString folder = QDir::toNativeSeparators(*chosen);
+  if (!folder.endsWith(QDir::separator()))
+  {
+    folder += QDir::separator();
+  }
+  path->setText(folder);
+  SetPathSourceText(game, "chosen");
 }
 
 void FormVelnor::ConnectDiscoveryParts()
@@ -75,17 +82,15 @@ void FormVelnor::ConnectDiscoveryParts()
                    [this] { UserEvent(&FormVelnor::ButtonFindGamesClick); });
   for (const GameLookup game : AllGameLookups)
   {
-    QLineEdit* edit = GamePathEdit(game);
-    if (edit == nullptr)
-    {
-      continue;
-    }
     // A path typed by hand is the user's own: it goes into the settings file
     // at close. Text set from code (start-up, Find games) is no edit.
-    QObject::connect(
-        edit, &QLineEdit::textEdited, this,
-        [this, game](const QString& text)
-        { ShowPathSource(game, text.isEmpty() ? PathSource::None : PathSource::Settings); });
+    QObject::connect(GamePathEdit(game), &QLineEdit::textEdited, this,
+                     [this, game](const QString& text)
+                     { SetPathSourceText(game, text.isEmpty() ? "" : "typed"); });
+    QObject::connect(ButtonConfigBrowse[static_cast<std::size_t>(game)], &QPushButton::clicked,
+                     this,
+                     [this, game]
+                     { m_boundary.Run([this, game] { ButtonConfigBrowseClick(game); }); });
   }
 }
 
@@ -95,10 +100,6 @@ void FormVelnor::ButtonFindGamesClick()
   std::vector<Choice> choices;
   for (const GameLookup game : AllGameLookups)
   {
-    if (GamePathEdit(game) == nullptr)
-    {
-      continue; // no row to put a pick into
-    }
     const std::string fromRegistry = LookUpGamePath(m_registry, game);
     if (!fromRegistry.empty())
     {

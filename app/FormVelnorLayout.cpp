@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/FormVelnor.h"
+#include "app/Quake3Games.h"
 #include "app/InfoText.h"
 #include "app/TalkIcons.h"
 #include "app/widgets/ActiveRadioGroup.h"
@@ -31,11 +32,13 @@
 #include "app/widgets/MailLabel.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PageControl.h"
+#include "app/widgets/PaletteGrid.h"
 #include "app/widgets/PickList.h"
 #include "app/widgets/PreviewPanel.h"
 #include "app/widgets/StatusLine.h"
 #include "app/widgets/ValidatorEdit.h"
 #include "app/widgets/WholeLinesView.h"
+#include "games/Games.h"
 #include "markup/Markup.h"
 
 #include <algorithm>
@@ -50,41 +53,56 @@ namespace
 constexpr int PreviewWidth = 545;
 constexpr int PreviewHeight = 25;
 
-template <typename Widget> Widget* Named(Widget* widget, const char* name)
+template <typename Widget> Widget* Named(Widget* widget, const QString& name)
 {
-  widget->setObjectName(QString::fromLatin1(name));
+  widget->setObjectName(name);
   return widget;
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption)
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption)
 {
   return Named(new QLabel(caption, parent), name);
 }
 
-// A game path: its caption, and below it, a little indented, the edit with
-// where the path came from beside it.
-QLineEdit* AddPathField(QGridLayout* grid, int row, int column, const char* labelName,
-                        const QString& caption, const char* editName, QLabel*& source,
-                        const char* sourceName)
+// A row of the Config page: a game path's caption and the object names of its
+// caption, edit, source and Browse button.
+struct PathRow
 {
-  QWidget* group = grid->parentWidget();
-  auto* field = new QVBoxLayout;
-  field->setSpacing(1);
-  field->addWidget(AddLabel(group, labelName, caption));
-  auto* line = new QHBoxLayout;
-  line->setContentsMargins(8, 0, 0, 0);
-  line->setSpacing(6);
-  auto* edit = Named(new QLineEdit(group), editName);
-  edit->setMinimumWidth(200);
-  line->addWidget(edit, 1);
-  source = AddLabel(group, sourceName, QString());
-  source->setForegroundRole(QPalette::PlaceholderText);
-  // As wide as the longest source, so the edits of a column end together.
-  source->setMinimumWidth(source->fontMetrics().horizontalAdvance("found: home folder") + 2);
-  line->addWidget(source);
-  field->addLayout(line);
-  grid->addLayout(field, row, column);
-  return edit;
+  QString caption;
+  QString labelName;
+  QString editName;
+  QString sourceName;
+  QString browseName;
+};
+
+// The rows of the game paths the window has always had, in GameLookup order,
+// keep their captions and names; a game path added to the table of games gets
+// its title and its settings key.
+PathRow RowOf(GameLookup game)
+{
+  static const PathRow Named[] = {
+    {"Serious Sam TFE path", "LabelConfigPathSSTFE", "EditConfigPathSSTFE",
+     "LabelConfigSourceSSTFE", "ButtonBrowseSSTFE"},
+    {"Serious Sam TSE path", "LabelConfigPathSSTSE", "EditConfigPathSSTSE",
+     "LabelConfigSourceSSTSE", "ButtonBrowseSSTSE"},
+    {"Quake III path", "LabelConfigQ3APath", "EditConfigQ3APath", "LabelConfigSourceQ3A",
+     "ButtonBrowseQ3A"},
+    {"Quake III TA path", "LabelConfigQ3TAPath", "EditConfigQ3TAPath", "LabelConfigSourceQ3TA",
+     "ButtonBrowseQ3TA"},
+    {"Return to Castle Wolfenstein path", "LabelConfigRtCWPath", "EditConfigRtCWPath",
+     "LabelConfigSourceRtCW", "ButtonBrowseRtCW"},
+  };
+  const auto index = static_cast<std::size_t>(game);
+  if (index < std::size(Named))
+  {
+    return Named[index];
+  }
+  const GamePathInfo& info = InfoOf(game);
+  const QString key = QString::fromLatin1(info.settingsKey.data(),
+                                          static_cast<qsizetype>(info.settingsKey.size()));
+  return {QString::fromUtf8(info.title.data(), static_cast<qsizetype>(info.title.size())) +
+            " path",
+          "LabelConfig" + key, "EditConfig" + key, "LabelConfigSource" + key, "ButtonBrowse" + key};
 }
 
 void FillPage(QWidget* page, QWidget* content)
@@ -150,34 +168,55 @@ void FormVelnor::BuildLayout()
 
 void FormVelnor::BuildMenuPages()
 {
-  PageMenu = Named(new PageControl(true, this), "PageMenu");
-  QWidget* pageSam = PageMenu->AddPage("PageMenuSam", "Serious Sam");
-  QWidget* pageQ3 = PageMenu->AddPage("PageMenuQ3", "Q3 Engine");
-  QWidget* pageFiles = PageMenu->AddPage("PageMenuFiles", "Files");
-  QWidget* pageConfig = PageMenu->AddPage("PageMenuConfig", "Config");
-  QWidget* pageInfo = PageMenu->AddPage("PageMenuInfo", "Info");
+  PageMenu = Named(new PageControl(true, this, PageControl::Pages::Scrolling), "PageMenu");
+  // Accelerators apart from those of Save (S), Copy (C), Kill all tags (K),
+  // Exit (X) and the players (1 to 8).
+  QWidget* pageSam = PageMenu->AddPage("PageMenuSam", "Serious Sa&m");
+  QWidget* pageQ3 = PageMenu->AddPage("PageMenuQ3", "&Q3 Engine");
+  QWidget* pageFiles = PageMenu->AddPage("PageMenuFiles", "&Files");
+  QWidget* pageConfig = PageMenu->AddPage("PageMenuConfig", "C&onfig");
+  QWidget* pageInfo = PageMenu->AddPage("PageMenuInfo", "&Info");
   PageMenu->SetActivePageIndex(0);
 
-  RadioSamPlayer =
-      Named(new ActiveRadioGroup(" Choose player to manipulate ", pageSam), "RadioSamPlayer");
-  // The Encounter list lies on the player group's top edge, right of its caption.
+  // The Encounter list lies on the player group's top edge, right of its
+  // caption; made first, it comes first in the Tab order, as it reads.
   ComboSamGame = Named(new PickList(pageSam), "ComboSamGame");
   ComboSamGame->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   ComboSamGame->setMinimumContentsLength(18);
   ComboSamGame->setPlaceholderText("no game folder set");
   ComboSamGame->setGeometry(192, 0, std::max(145, ComboSamGame->sizeHint().width()), 21);
+  RadioSamPlayer =
+      Named(new ActiveRadioGroup(" Choose player to manipulate ", pageSam), "RadioSamPlayer");
+  // Two columns of four: the window fits a low screen.
+  RadioSamPlayer->SetColumns(2);
   auto* samColumn = new QVBoxLayout(pageSam);
   samColumn->setContentsMargins(0, 4, 0, 0);
   samColumn->addWidget(RadioSamPlayer);
   ComboSamGame->raise();
 
   RadioQ3Engine = Named(new ActiveRadioGroup("Select game", pageQ3), "RadioQ3Engine");
-  for (const char* title :
-       {"Quake III Arena", "Quake III Team Arena", "Return to Castle Wolfenstein (Demo)"})
+  RadioQ3Engine->SetColumns(2);
+  for (const Game game : Quake3EngineGames())
   {
-    RadioQ3Engine->AddItem(title);
+    RadioQ3Engine->AddItem(GameTitleText(game));
   }
-  FillPage(pageQ3, RadioQ3Engine);
+  // Under the games, the profiles of a game that keeps its config in one.
+  LabelQ3Profile = AddLabel(pageQ3, "LabelQ3Profile", "&Profile:");
+  ComboQ3Profile = Named(new PickList(pageQ3), "ComboQ3Profile");
+  ComboQ3Profile->setToolTip("The profile whose config is edited; the game starts with the one "
+                             "chosen first");
+  ComboQ3Profile->setMinimumWidth(200);
+  LabelQ3Profile->setBuddy(ComboQ3Profile);
+  LabelQ3Profile->hide();
+  ComboQ3Profile->hide();
+  auto* profileRow = new QHBoxLayout;
+  profileRow->addWidget(LabelQ3Profile);
+  profileRow->addWidget(ComboQ3Profile);
+  profileRow->addStretch();
+  auto* q3Column = new QVBoxLayout(pageQ3);
+  q3Column->setContentsMargins(0, 0, 0, 0);
+  q3Column->addWidget(RadioQ3Engine, 1);
+  q3Column->addLayout(profileRow);
 
   GroupFile = Named(new QGroupBox(" Choose file to manipulate ", pageFiles), "GroupFile");
   ComboDrive = Named(new DriveList(GroupFile), "ComboDrive");
@@ -202,6 +241,11 @@ void FormVelnor::BuildMenuPages()
   fileGame->addWidget(ComboFileGame);
   fileGame->addStretch();
   browser->addLayout(fileGame, 2, 0, 1, 2);
+  // Tab goes along the rows, as they read.
+  setTabOrder(ComboDrive, ComboFilter);
+  setTabOrder(ComboFilter, ComboDirectory);
+  setTabOrder(ComboDirectory, ComboFiles);
+  setTabOrder(ComboFiles, ComboFileGame);
   browser->setRowStretch(1, 1);
   browser->setColumnStretch(0, 1);
   browser->setColumnStretch(1, 1);
@@ -236,63 +280,89 @@ void FormVelnor::BuildMenuPages()
 
 void FormVelnor::BuildConfigPage(QWidget* group)
 {
+  // A row a game path, each as wide as the page: the caption, the path, where
+  // it came from and its folder dialog.
   auto* grid = new QGridLayout(group);
   grid->setVerticalSpacing(4);
-  grid->setHorizontalSpacing(16);
-  auto& sources = LabelConfigSources;
-  EditConfigPathSSTFE = AddPathField(grid, 0, 0, "LabelConfigPathSSTFE", "Serious Sam TFE path",
-                                     "EditConfigPathSSTFE", sources[0], "LabelConfigSourceSSTFE");
-  EditConfigPathSSTSE = AddPathField(grid, 1, 0, "LabelConfigPathSSTSE", "Serious Sam TSE path",
-                                     "EditConfigPathSSTSE", sources[1], "LabelConfigSourceSSTSE");
-  EditConfigQ3APath = AddPathField(grid, 0, 1, "LabelConfigQ3APath", "Quake III path",
-                                   "EditConfigQ3APath", sources[2], "LabelConfigSourceQ3A");
-  EditConfigQ3TAPath = AddPathField(grid, 1, 1, "LabelConfigQ3TAPath", "Quake III TA path",
-                                    "EditConfigQ3TAPath", sources[3], "LabelConfigSourceQ3TA");
-  EditConfigRtCWPath =
-      AddPathField(grid, 2, 1, "LabelConfigRtCWPath", "Return to Castle Wolfenstein path",
-                   "EditConfigRtCWPath", sources[4], "LabelConfigSourceRtCW");
+  grid->setHorizontalSpacing(6);
+  grid->setColumnStretch(1, 1);
+  QWidget* previous = nullptr;
+  for (const GameLookup game : AllGameLookups)
+  {
+    const auto index = static_cast<std::size_t>(game);
+    const PathRow row = RowOf(game);
+    const int at = static_cast<int>(index);
+    QLabel* caption = AddLabel(group, row.labelName, row.caption);
+    auto* edit = Named(new QLineEdit(group), row.editName);
+    edit->setMinimumWidth(200);
+    caption->setBuddy(edit);
+    QLabel* source = AddLabel(group, row.sourceName, QString());
+    source->setForegroundRole(QPalette::PlaceholderText);
+    // As wide as the longest source, so that the edits end together.
+    source->setMinimumWidth(source->fontMetrics().horizontalAdvance("found: home folder") + 2);
+    auto* browse = Named(new QPushButton("Browse...", group), row.browseName);
+    browse->setToolTip("Chooses the folder: " + row.caption);
+    grid->addWidget(caption, at, 0);
+    grid->addWidget(edit, at, 1);
+    grid->addWidget(source, at, 2);
+    grid->addWidget(browse, at, 3);
+    EditConfigPaths[index] = edit;
+    LabelConfigSources[index] = source;
+    ButtonConfigBrowse[index] = browse;
+    // Tab goes along each row, then to the next.
+    if (previous != nullptr)
+    {
+      setTabOrder(previous, edit);
+    }
+    setTabOrder(edit, browse);
+    previous = browse;
+  }
+  EditConfigPathSSTFE = GamePathEdit(GameLookup::FirstEncounter);
+  EditConfigPathSSTSE = GamePathEdit(GameLookup::SecondEncounter);
+  EditConfigQ3APath = GamePathEdit(GameLookup::Quake3Arena);
+  EditConfigQ3TAPath = GamePathEdit(GameLookup::TeamArena);
+  EditConfigRtCWPath = GamePathEdit(GameLookup::Wolfenstein);
+  const int below = grid->rowCount();
 
-  // Under the Serious Sam paths, the list of every place each game was found.
+  // Under the paths, the list of every place each game was found, and the
+  // colours the preview's background fades between.
   ButtonFindGames = Named(new QPushButton("Find games...", group), "ButtonFindGames");
   ButtonFindGames->setToolTip(
     "Lists where the games were found: the registry, Steam, Proton and the home folders");
   ButtonFindGames->setMinimumWidth(99);
-  auto* find = new QHBoxLayout;
-  find->setContentsMargins(8, 0, 0, 0);
-  find->addWidget(ButtonFindGames);
-  find->addStretch();
-
-  auto* fade = new QHBoxLayout;
-  fade->addWidget(AddLabel(group, "LabelConfigFade1", "Fade background between"));
+  auto* findAndFade = new QHBoxLayout;
+  findAndFade->addWidget(ButtonFindGames);
+  findAndFade->addSpacing(24);
+  findAndFade->addWidget(AddLabel(group, "LabelConfigFade1", "Fade background between"));
   PanelConfigFade1 = Named(new ColourPanel(group), "PanelConfigFade1");
-  PanelConfigFade1->setFixedSize(25, 25);
-  fade->addWidget(PanelConfigFade1);
-  fade->addWidget(AddLabel(group, "LabelConfigFade2", "and"));
+  findAndFade->addWidget(PanelConfigFade1);
+  findAndFade->addWidget(AddLabel(group, "LabelConfigFade2", "and"));
   PanelConfigFade2 = Named(new ColourPanel(group), "PanelConfigFade2");
-  PanelConfigFade2->setFixedSize(25, 25);
-  fade->addWidget(PanelConfigFade2);
-  fade->addStretch();
-  auto* findAndFade = new QVBoxLayout;
-  findAndFade->addLayout(find);
+  findAndFade->addWidget(PanelConfigFade2);
   findAndFade->addStretch();
-  findAndFade->addLayout(fade);
-  grid->addLayout(findAndFade, 2, 0);
+  for (ColourPanel* panel : {PanelConfigFade1, PanelConfigFade2})
+  {
+    panel->setFixedSize(25, 25);
+    // Reached by Tab, chosen with Space; a click leaves the focus where it is.
+    panel->setFocusPolicy(Qt::TabFocus);
+  }
+  grid->addLayout(findAndFade, below, 0, 1, 4);
 
   CheckConfigDblClickAdd = Named(new QCheckBox("Double-click on function adds function", group),
                                  "CheckConfigDblClickAdd");
-  grid->addWidget(CheckConfigDblClickAdd, 3, 0);
   CheckConfigBackup = Named(new QCheckBox("Make backup", group), "CheckConfigBackup");
-  grid->addWidget(CheckConfigBackup, 3, 1);
-  grid->setRowStretch(4, 1);
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(1, 1);
+  auto* checks = new QHBoxLayout;
+  checks->addWidget(CheckConfigDblClickAdd);
+  checks->addSpacing(24);
+  checks->addWidget(CheckConfigBackup);
+  checks->addStretch();
+  grid->addLayout(checks, below + 1, 0, 1, 4);
+  grid->setRowStretch(below + 2, 1);
 
-  setTabOrder(EditConfigPathSSTFE, EditConfigPathSSTSE);
-  setTabOrder(EditConfigPathSSTSE, EditConfigQ3APath);
-  setTabOrder(EditConfigQ3APath, EditConfigQ3TAPath);
-  setTabOrder(EditConfigQ3TAPath, EditConfigRtCWPath);
-  setTabOrder(EditConfigRtCWPath, ButtonFindGames);
-  setTabOrder(ButtonFindGames, CheckConfigDblClickAdd);
+  setTabOrder(previous, ButtonFindGames);
+  setTabOrder(ButtonFindGames, PanelConfigFade1);
+  setTabOrder(PanelConfigFade1, PanelConfigFade2);
+  setTabOrder(PanelConfigFade2, CheckConfigDblClickAdd);
   setTabOrder(CheckConfigDblClickAdd, CheckConfigBackup);
 }
 
@@ -306,9 +376,8 @@ void FormVelnor::BuildTalkGroup()
     button->setText(caption);
     button->setIcon(picture);
     button->setIconSize(QSize(16, 16));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
-    button->setMinimumSize(button->sizeHint().expandedTo(QSize(89, 41)));
     return button;
   };
   ButtonTalkAdd = speedButton("ButtonTalkAdd", "Add new Action", AddTalkIcon());
@@ -327,18 +396,19 @@ void FormVelnor::BuildTalkGroup()
   // than over the whole screen as styles that pop a list over the box do.
   ComboTalkKeys->setStyleSheet("QComboBox { combobox-popup: 0; }");
   ComboTalkKeys->setMaxVisibleItems(20);
+  LabelTalkAction->setBuddy(ComboTalkAction);
+  LabelTalkKey->setBuddy(ComboTalkKeys);
 
-  // The two buttons, then each drop-down below its caption, all in one row.
-  auto* row = new QGridLayout(GroupTalk);
-  row->setVerticalSpacing(1);
-  row->addWidget(ButtonTalkAdd, 0, 0, 2, 1);
-  row->addWidget(ButtonTalkDelete, 0, 1, 2, 1);
-  row->addWidget(LabelTalkAction, 0, 2, Qt::AlignBottom);
-  row->addWidget(ComboTalkAction, 1, 2);
-  row->addWidget(LabelTalkKey, 0, 3, Qt::AlignBottom);
-  row->addWidget(ComboTalkKeys, 1, 3);
-  row->setColumnMinimumWidth(1, 89);
-  row->setColumnStretch(2, 1);
+  // One row, in reading order: the two buttons, then each drop-down after its caption.
+  auto* row = new QHBoxLayout(GroupTalk);
+  row->addWidget(ButtonTalkAdd);
+  row->addWidget(ButtonTalkDelete);
+  row->addSpacing(8);
+  row->addWidget(LabelTalkAction);
+  row->addWidget(ComboTalkAction, 1);
+  row->addSpacing(8);
+  row->addWidget(LabelTalkKey);
+  row->addWidget(ComboTalkKeys);
 }
 
 void FormVelnor::BuildEditPages()
@@ -380,9 +450,12 @@ void FormVelnor::BuildEditPages()
   GroupFunction->SetTrailingWidget(ButtonAddFunction);
   FillPage(pageSam, GroupFunction);
 
-  // FormCreate places the ten palette panels in one row from the group's top left.
+  // FormCreate puts the palette's panels into the grid, in rows that wrap.
   GroupQ3Color = Named(new QGroupBox("Select Color", pageQ3), "GroupQ3Color");
-  GroupQ3Color->setMinimumSize(16 + 32 * 9 + 25 + 16, 19 + 25 + 8);
+  GridQ3Color = Named(new PaletteGrid(GroupQ3Color), "GridQ3Color");
+  auto* palette = new QVBoxLayout(GroupQ3Color);
+  palette->addWidget(GridQ3Color);
+  palette->addStretch();
   FillPage(pageQ3, GroupQ3Color);
 }
 
@@ -394,9 +467,10 @@ void FormVelnor::BuildEditor()
   PanelView = Named(new PreviewPanel(this), "PanelView");
   PanelView->setMinimumWidth(PreviewWidth);
   PanelView->setFixedHeight(PreviewHeight);
-  ButtonKillTags = Named(new QPushButton("Kill all tags", this), "ButtonKillTags");
-  ButtonSave = Named(new QPushButton("Save", this), "ButtonSave");
-  ButtonExit = Named(new QPushButton("Exit", this), "ButtonExit");
+  ButtonKillTags = Named(new QPushButton("&Kill all tags", this), "ButtonKillTags");
+  ButtonSave = Named(new QPushButton("&Save", this), "ButtonSave");
+  ButtonSave->setToolTip("Writes the changes to the file (Ctrl+S)");
+  ButtonExit = Named(new QPushButton("E&xit", this), "ButtonExit");
   for (QPushButton* button : {ButtonKillTags, ButtonSave, ButtonExit})
   {
     button->setMinimumWidth(99);
@@ -414,23 +488,24 @@ void FormVelnor::BuildEditor()
   shownFont.setPointSize(10); // as the preview draws
   PanelShown->setFont(shownFont);
   LabelMeter = Named(new QLabel(this), "LabelMeter");
+  LabelMeter->setTextFormat(Qt::RichText);
   // Room for the widest counts, so the row keeps still while the user types.
   LabelMeter->setMinimumWidth(
-    LabelMeter->fontMetrics().horizontalAdvance(QString::fromUtf8("888 / 35 bytes \u00B7 888 visible")) +
+    LabelMeter->fontMetrics().horizontalAdvance(
+      QString::fromUtf8("888 visible \u00B7 888 / 35 bytes \u00B7 others see 88")) +
     8);
   ListFindings = Named(new FindingList(this), "ListFindings");
   ListFindings->setFixedHeight(3 * ListFindings->fontMetrics().lineSpacing() + 4);
   ButtonOpenLater = Named(new QPushButton("Open", this), "ButtonOpenLater");
   ButtonOpenLater->setToolTip("Opens on the Files page the file that sets the name again at start");
   ButtonOpenLater->setVisible(false);
-  ButtonCopy = Named(new QPushButton("Copy", this), "ButtonCopy");
+  ButtonCopy = Named(new QPushButton("&Copy", this), "ButtonCopy");
   ButtonCopy->setToolTip("Copies the name: as it stands, as console command or as config line");
   ButtonCopy->setMinimumWidth(99);
 
-  setTabOrder(PageMenu, GroupTalk);
-  setTabOrder(GroupTalk, PageEdit);
-  setTabOrder(PageEdit, EditName);
-  setTabOrder(EditName, ComboBackFlash);
+  // Tab follows the reading order: the page, the talk group, the editing box,
+  // the tools below it (made before it), then the column of buttons.
+  setTabOrder(ComboTalkKeys, EditName);
   setTabOrder(ComboBackFlash, ButtonKillTags);
   setTabOrder(ButtonKillTags, ButtonCopy);
   setTabOrder(ButtonCopy, ButtonSave);

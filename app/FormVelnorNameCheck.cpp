@@ -4,6 +4,7 @@
 // crash on.
 
 #include <QAction>
+#include <QEvent>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,6 +13,7 @@
 
 #include "app/CodePage.h"
 #include "app/FormVelnor.h"
+#include "app/Quake3Games.h"
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourPanel.h"
 #include "app/widgets/ColourValue.h"
@@ -19,6 +21,8 @@
 #include "app/widgets/FindingList.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PickList.h"
+#include "app/widgets/ReadableColour.h"
+#include "app/widgets/StatusLine.h"
 
 #include <optional>
 #include <stdexcept>
@@ -33,54 +37,33 @@ namespace
 // The cp1252 middle dot between the meter's counts.
 constexpr std::string_view MeterSeparator = " \xB7 ";
 
-// The Quake III engine games, in the order of the table.
-std::vector<Game> Quake3Games()
+// The meter: every count of the typed name, the one over its game's limit in
+// the warning colour, and in it too what the others see when it is another text.
+QString MeterHtml(const NameReport& report, const QPalette& palette)
 {
-  std::vector<Game> games;
-  for (const GameInfo& info : AllGames())
+  const QString warning = WarningColour(palette).name();
+  QStringList pieces;
+  const auto add = [&](const std::string& text, bool signal)
   {
-    if (info.dialect == Dialect::Q3)
-    {
-      games.push_back(info.game);
-    }
+    const QString shown = BytesToQString(text).toHtmlEscaped();
+    pieces << (signal ? QString("<span style=\"color:%1\">%2</span>").arg(warning, shown) : shown);
+  };
+  for (const Measure& measure : report.meter)
+  {
+    add(MeasureText(measure), measure.limit != 0 && measure.count > measure.limit);
   }
-  return games;
+  if (report.othersSee)
+  {
+    add(OthersSeeText(*report.othersSee), true);
+  }
+  return pieces.join(BytesToQString(std::string(MeterSeparator)));
 }
 
 } // namespace
 
-Game FormVelnor::Quake3GameAt(int index)
-{
-  const std::vector<Game> games = Quake3Games();
-  return index >= 0 && static_cast<std::size_t>(index) < games.size()
-             ? games[static_cast<std::size_t>(index)]
-             : Game::Quake3Arena;
-}
-
 const ColourCodes* FormVelnor::TargetColours() const
 {
   return Q3Dialect ? InfoOf(TargetGame()).colours : nullptr;
-}
-
-const ColourCodes* FormVelnor::PanelGameCodes() const
-{
-  const ColourCodes* codes = TargetColours();
-  return codes != nullptr && codes->toolCodes.size() == Q3ColorPanels.size() ? codes : nullptr;
-}
-
-void FormVelnor::ShowPanelColours()
-{
-  const ColourCodes* codes = PanelGameCodes();
-  for (std::size_t i = 0; i < Q3ColorPanels.size(); ++i)
-  {
-    if (Q3ColorPanels[i] != nullptr) // made after the first check
-    {
-      const std::optional<TColor> colour =
-          codes != nullptr ? CodeColour(*codes, static_cast<unsigned char>(codes->toolCodes[i]))
-                           : std::nullopt;
-      Q3ColorPanels[i]->SetColour(colour.value_or(Q3Palette[i]));
-    }
-  }
 }
 
 void FormVelnor::ConnectNameCheckParts()
@@ -95,10 +78,9 @@ void FormVelnor::ConnectNameCheckParts()
   ButtonCopy->setMenu(menu);
 
   QStringList titles;
-  for (const Game game : Quake3Games())
+  for (const Game game : Quake3EngineGames())
   {
-    const std::string_view title = GameTitle(game);
-    titles << QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+    titles << GameTitleText(game);
   }
   ComboFileGame->SetItems(titles);
   ComboFileGame->SetItemIndex(0);
@@ -114,14 +96,10 @@ void FormVelnor::ConnectNameCheckParts()
 
 void FormVelnor::ShowConfigGameOf(const std::string& path)
 {
-  const Game game = GameOfConfigPath(path);
-  const std::vector<Game> games = Quake3Games();
-  for (std::size_t i = 0; i < games.size(); ++i)
+  const int index = Quake3GameIndex(GameOfConfigPath(path));
+  if (index != -1)
   {
-    if (games[i] == game)
-    {
-      ComboFileGame->SetItemIndex(static_cast<int>(i));
-    }
+    ComboFileGame->SetItemIndex(index);
   }
 }
 
@@ -164,6 +142,12 @@ void FormVelnor::UpdateNameCheck()
   m_checked = true;
   m_checkedSubject = subject;
   m_checkedText = text;
+  // The palette offers the colour codes of the game the text is for.
+  const ColourCodes* codes = InfoOf(subject.game).colours;
+  if (codes != nullptr && codes != m_paletteCodes)
+  {
+    ShowPalette(*codes);
+  }
   const NameReport report = CheckEditedText(subject, QStringToBytes(text));
 
   QVector<ColouredPiece> pieces;
@@ -172,7 +156,7 @@ void FormVelnor::UpdateNameCheck()
     pieces.push_back({widgets::QColorOf(run.colour), BytesToQString(run.text)});
   }
   PanelShown->SetPieces(pieces);
-  LabelMeter->setText(BytesToQString(MeterText(report.meter, MeterSeparator)));
+  LabelMeter->setText(MeterHtml(report, palette()));
   QVector<ShownFinding> findings;
   for (const Finding& finding : report.findings)
   {
@@ -185,8 +169,17 @@ void FormVelnor::UpdateNameCheck()
   }
   ListFindings->SetFindings(findings);
   EnableCopyForms(subject);
-  // The palette panels offer the codes of the game the text is for.
-  ShowPanelColours();
+}
+
+void FormVelnor::changeEvent(QEvent* event)
+{
+  QWidget::changeEvent(event);
+  // The meter's colours come from the palette.
+  if (event->type() == QEvent::PaletteChange && m_files)
+  {
+    m_checked = false;
+    UpdateNameCheck();
+  }
 }
 
 void FormVelnor::RefuseName(Game game, const std::string& name, const char* action) const
@@ -226,6 +219,7 @@ void FormVelnor::CopyName(CopyForm form)
     copied = "seta name \"" + text + "\"";
   }
   QGuiApplication::clipboard()->setText(BytesToQString(copied));
+  LabelStatus->SetMessage("Copied to the clipboard: " + BytesToQString(copied));
 }
 
 void FormVelnor::EnableCopyForms(const CheckSubject& subject)

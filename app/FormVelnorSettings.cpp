@@ -29,13 +29,9 @@ void FormVelnor::LoadSettings()
 {
   const Settings settings = ReadSettingsFile(ProgramDir + SettingsFileName, m_registry, m_places);
 
-  m_gamePathsRead = settings.GamePaths;
   for (const GameLookup game : AllGameLookups)
   {
-    if (QLineEdit* edit = GamePathEdit(game))
-    {
-      edit->setText(DisplayPath(GamePathOf(settings, game)));
-    }
+    GamePathEdit(game)->setText(DisplayPath(GamePathOf(settings, game)));
     ShowPathSource(game, settings.PathSources[static_cast<std::size_t>(game)]);
   }
 
@@ -59,6 +55,7 @@ void FormVelnor::LoadSettings()
   // Only a file edited by hand names no page; it shows the Info page.
   const bool pageKnown = settings.LastPage >= 0 && settings.LastPage < PageMenu->PageCount();
   PageMenu->SetActivePageIndex(pageKnown ? settings.LastPage : InfoPage);
+  PlaceWindow(settings.Window);
 
   PageMenuChange();
 }
@@ -66,13 +63,9 @@ void FormVelnor::LoadSettings()
 void FormVelnor::SaveSettings()
 {
   Settings settings;
-  settings.GamePaths = m_gamePathsRead;
   for (const GameLookup game : AllGameLookups)
   {
-    if (const QLineEdit* edit = GamePathEdit(game))
-    {
-      GamePathOf(settings, game) = NativePath(edit->text());
-    }
+    GamePathOf(settings, game) = NativePath(GamePathEdit(game)->text());
   }
   settings.LastOpenPath = NativePath(ComboDirectory->Directory());
   settings.SamGame = ComboSamGame->ItemIndex();
@@ -86,6 +79,7 @@ void FormVelnor::SaveSettings()
   settings.LastPage = PageMenu->ActivePageIndex();
   settings.ActiveDblClick = CheckConfigDblClickAdd->isChecked();
   settings.MakeBackup = CheckConfigBackup->isChecked();
+  settings.Window = Place();
   WriteSettingsFile(ProgramDir + SettingsFileName, settings);
 }
 

@@ -44,11 +44,12 @@ void FormVelnor::ShowStartFindings(const std::string& configPath)
       const std::string& text = m_laterSetting->text;
       const std::string& file = m_laterSetting->file;
       m_fileFindings.push_back(
-        {true, QString::fromUtf8(file) + BytesToQString(text.substr(file.size())), {}});
+        {true, QString::fromUtf8(file) + BytesToQString(text.substr(file.size())),
+         "The game runs " + DisplayPath(m_laterSetting->path) + " after this config at start"});
     }
     for (const std::string& finding : m_files->ConfigFindings())
     {
-      m_fileFindings.push_back({false, BytesToQString(finding), {}});
+      m_fileFindings.push_back({false, BytesToQString(finding), QString()});
     }
   }
   if (m_laterSetting)

@@ -3,6 +3,7 @@
 
 #include "app/CodePage.h"
 #include "app/FormVelnor.h"
+#include "app/Quake3Games.h"
 #include "app/NativePath.h"
 #include "settings/GamePaths.h"
 #include "app/widgets/ActiveRadioGroup.h"
@@ -11,6 +12,7 @@
 #include "app/widgets/PickList.h"
 #include "app/widgets/StatusLine.h"
 #include "namecheck/Game.h"
+#include "namecheck/NameCheck.h"
 #include "gamefiles/CopyFileBlocks.h"
 #include "gamefiles/FileLock.h"
 #include "gamefiles/IoError.h"
@@ -22,6 +24,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <array>
@@ -35,12 +38,6 @@ namespace velnor
 
 namespace
 {
-
-const std::array<QString, 3> Q3GameNames = {
-  "Quake III Arena",
-  "Quake III Team Arena",
-  "Return to Castle Wolfenstein ( Multiplayer )",
-};
 
 // The extension of the file name: from its last full stop on, or empty.
 std::string ExtensionOf(const std::string& path)
@@ -84,6 +81,27 @@ QString SavedMessage(const std::vector<std::string>& written, bool backups)
          (backups ? "." : "; no backup (\"Make backup\" is off).");
 }
 
+// What a save adds when the game will change the name it wrote: how many
+// warnings, and the first.
+QString WarningsNote(Game game, const std::string& name)
+{
+  QStringList warnings;
+  for (const Finding& finding : CheckName(game, name).findings)
+  {
+    if (finding.weight == Weight::Warn)
+    {
+      warnings << BytesToQString(finding.text);
+    }
+  }
+  if (warnings.isEmpty())
+  {
+    return {};
+  }
+  return warnings.size() == 1
+             ? " With a warning: " + warnings.front()
+             : QString(" With %1 warnings, the first: %2").arg(warnings.size()).arg(warnings.front());
+}
+
 void RequirePath(const std::string& path, const char* what)
 {
   if (path.empty())
@@ -106,9 +124,14 @@ std::string FormVelnor::ControlsPathOf(int player) const
 
 std::string FormVelnor::Q3ConfigPathOf(int game) const
 {
-  // The page lists the game paths that follow the two Encounters'.
-  const GameLookup lookup = AllGameLookups[static_cast<std::size_t>(game) + 2];
-  return GameConfigPath(NativePath(GamePathEdit(lookup)->text()), InfoOf(lookup).game);
+  const int profile = ComboQ3Profile->ItemIndex();
+  if (game == RadioQ3Engine->ItemIndex() && profile >= 0 &&
+      static_cast<std::size_t>(profile) < m_q3Profiles.size())
+  {
+    return m_q3Profiles[static_cast<std::size_t>(profile)].configPath;
+  }
+  const Game listed = Quake3GameAt(game);
+  return GameConfigPath(NativePath(GamePathEdit(GamePathOfGame(listed))->text()), listed);
 }
 
 void FormVelnor::ComboSamGameSelect()
@@ -192,21 +215,10 @@ void FormVelnor::RadioSamPlayerClick()
   {
     return;
   }
-  // A profile that cannot be read leaves nothing to save.
-  bool accepted = false;
-  try
-  {
-    accepted = m_files->ReadPlayerFile(ProfilePathOf(player), PlayerName);
-  }
-  catch (...)
-  {
-    NameModified = false;
-    throw;
-  }
-  if (!accepted)
-  {
-    NameModified = false;
-  }
+  // The player read is the one shown: an edit of the one before is dropped,
+  // and a profile that cannot be read leaves nothing to save.
+  NameModified = false;
+  m_files->ReadPlayerFile(ProfilePathOf(player), PlayerName);
   SetEditNameText(PlayerName);
 }
 
@@ -222,17 +234,17 @@ void FormVelnor::ListQ3Games()
   RadioQ3Engine->ClearItems();
   // As for the players: a config that cannot be read is reported after the list.
   std::optional<IoError> failure;
-  for (int g = 0; g < 3; ++g)
+  for (int g = 0; g < static_cast<int>(Quake3EngineGames().size()); ++g)
   {
     const std::string path = Q3ConfigPathOf(g);
-    const QString& title = Q3GameNames[static_cast<std::size_t>(g)];
+    const QString title = GameTitleText(Quake3GameAt(g));
     std::string name;
     bool read = false;
     if (RegularFileExists(path))
     {
       try
       {
-        read = m_files->ReadConfigName(path, name);
+        read = m_files->ReadConfigName(path, name, Quake3GameAt(g));
       }
       catch (const IoError& error)
       {
@@ -252,6 +264,42 @@ void FormVelnor::ListQ3Games()
 }
 
 void FormVelnor::RadioQ3EngineClick()
+{
+  ListQ3Profiles();
+  LoadQ3Config();
+}
+
+void FormVelnor::ListQ3Profiles()
+{
+  m_q3Profiles.clear();
+  const int game = RadioQ3Engine->ItemIndex();
+  const ColourCodes* codes = nullptr; // set whenever there are profiles
+  if (game != -1)
+  {
+    const Game picked = Quake3GameAt(game);
+    codes = InfoOf(picked).colours;
+    m_q3Profiles = ListProfiles(NativePath(GamePathEdit(GamePathOfGame(picked))->text()), picked);
+  }
+  QStringList names;
+  int chosen = -1;
+  for (const GameProfile& profile : m_q3Profiles)
+  {
+    // As the game's menu shows it: the name without its colour codes.
+    const std::string& name = profile.name.empty() ? profile.folder : profile.name;
+    names << BytesToQString(StripQ3Codes(name, *codes));
+    if (profile.isDefault)
+    {
+      chosen = static_cast<int>(names.size()) - 1;
+    }
+  }
+  ComboQ3Profile->SetItems(names);
+  ComboQ3Profile->SetItemIndex(chosen);
+  const bool several = m_q3Profiles.size() > 1;
+  LabelQ3Profile->setVisible(several);
+  ComboQ3Profile->setVisible(several);
+}
+
+void FormVelnor::LoadQ3Config()
 {
   ControlsLoaded = false;
   ShowStartFindings("");
@@ -355,6 +403,7 @@ void FormVelnor::ComboFilesClick()
 void FormVelnor::ButtonSaveClick()
 {
   std::vector<std::string> written;
+  QString warnings;
   // Each save checks its files, asks about a running game, then holds the
   // files' locks from a second check (the file still as it was read, so that
   // no other program's change is undone) through the backup to the write.
@@ -414,6 +463,7 @@ void FormVelnor::ButtonSaveClick()
       m_files->WritePlayerFile(profile, PlayerName);
       NameModified = false;
       written.push_back(profile);
+      warnings = WarningsNote(Game::SeriousSam, PlayerName);
     }
     if (ControlsModified)
     {
@@ -443,6 +493,7 @@ void FormVelnor::ButtonSaveClick()
       m_files->WriteConfigName(path, name);
       NameModified = false;
       written.push_back(path);
+      warnings = WarningsNote(TargetGame(), name);
       ShowStartFindings(path);
     }
     break;
@@ -470,6 +521,7 @@ void FormVelnor::ButtonSaveClick()
       profile ? m_files->WritePlayerFile(path, name) : m_files->WriteConfigName(path, name);
       NameModified = false;
       written.push_back(path);
+      warnings = WarningsNote(TargetGame(), name);
       if (!profile)
       {
         ShowStartFindings(path);
@@ -507,7 +559,7 @@ void FormVelnor::ButtonSaveClick()
     {
       message += " But " + QString::fromUtf8(m_laterSetting->file) + " overrides it at start.";
     }
-    LabelStatus->SetMessage(message);
+    LabelStatus->SetMessage(message + warnings);
   }
   else if (EditTarget == NothingLoaded)
   {

@@ -7,6 +7,7 @@
 #include "app/widgets/ColourPanel.h"
 #include "app/widgets/DigitSpin.h"
 #include "app/widgets/NameEdit.h"
+#include "app/widgets/PaletteGrid.h"
 #include "app/widgets/Prompts.h"
 #include "app/widgets/ValidatorEdit.h"
 #include "markup/ColourCodes.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
 #include <string>
 
 namespace velnor
@@ -21,16 +23,16 @@ namespace velnor
 
 void FormVelnor::InsertAtCaret(const std::string& tag)
 {
+  // With nothing loaded the box takes no edit, from a tool neither.
+  if (EditName->isReadOnly())
+  {
+    return;
+  }
   const int start = EditName->SelStart();
   const int length = EditName->SelLength();
-  const std::string text = EditNameText();
-  const auto s = static_cast<std::size_t>(start);
-  const auto l = static_cast<std::size_t>(length);
-  SetEditNameText(text.substr(0, s) + tag + (s + l < text.size() ? text.substr(s + l) : ""));
   EditName->setFocus();
-  EditName->SetCaret(start + static_cast<int>(tag.size()));
-  EditName->SetModified(true);
-  EditNameChange();
+  // An edit like typing: Undo takes it back, and EditNameChange runs for it.
+  EditName->ReplaceAsEdit(start, length, BytesToQString(tag));
 }
 
 void FormVelnor::ButtonAddFunctionClick()
@@ -88,11 +90,40 @@ void FormVelnor::GroupFunctionDblClick(int)
 
 void FormVelnor::Q3ColorPanelClick(int tag)
 {
-  // The game's own codes where it offers one for every panel, else ^0 to ^9.
-  const ColourCodes* codes = PanelGameCodes();
-  const auto panel = static_cast<std::size_t>(tag);
-  InsertAtCaret(codes != nullptr ? "^" + std::string(1, codes->toolCodes[panel])
-                                 : "^" + std::to_string(tag));
+  InsertAtCaret(std::string("^") + m_paletteCodes->toolCodes[static_cast<std::size_t>(tag)]);
+}
+
+void FormVelnor::ShowPalette(const ColourCodes& codes)
+{
+  m_paletteCodes = &codes;
+  std::vector<TColor> colours;
+  QStringList tips;
+  const std::string_view tools = codes.toolCodes;
+  for (std::size_t i = 0; i < tools.size(); ++i)
+  {
+    const auto byte = static_cast<unsigned char>(tools[i]);
+    const NamedColour& colour = codes.palette[static_cast<std::size_t>(codes.colourNumber(byte))];
+    colours.push_back(colour.colour);
+    QString tip = QString("^%1: %2").arg(QChar(byte)).arg(QString::fromLatin1(
+                                                             colour.name.data(),
+                                                             static_cast<qsizetype>(colour.name.size())));
+    // Codes past the palette's own colours repeat earlier ones.
+    for (std::size_t earlier = 0; earlier < i; ++earlier)
+    {
+      if (codes.colourNumber(static_cast<unsigned char>(tools[earlier])) == codes.colourNumber(byte))
+      {
+        tip += QString(", the same as ^%1").arg(QChar(tools[earlier]));
+        break;
+      }
+    }
+    tips << tip;
+  }
+  GridQ3Color->SetColours(colours, tips);
+  Q3ColorPanels.clear();
+  for (int i = 0; i < GridQ3Color->Count(); ++i)
+  {
+    Q3ColorPanels.push_back(GridQ3Color->Panel(i));
+  }
 }
 
 void FormVelnor::ButtonColorClick()
@@ -114,9 +145,17 @@ void FormVelnor::ButtonKillTagsClick()
   // visible letters with them.
   const std::string text = EditNameText();
   const ColourCodes* codes = TargetColours();
-  SetEditNameText(codes != nullptr ? StripQ3Codes(text, *codes) : StripTags(text));
-  EditName->SetModified(true);
-  EditNameChange();
+  const std::string stripped = codes != nullptr ? StripQ3Codes(text, *codes) : StripTags(text);
+  if (stripped == text)
+  {
+    // No edit to undo; the text counts as changed all the same.
+    EditName->SetModified(true);
+    EditNameChange();
+    return;
+  }
+  // Back to the box, for what comes next: typing, or Ctrl+Z.
+  EditName->setFocus();
+  EditName->ReplaceAsEdit(0, static_cast<int>(EditName->text().size()), BytesToQString(stripped));
 }
 
 void FormVelnor::ChooseColour(ColourPanel& panel)

@@ -1,7 +1,36 @@
 #include "app/InfoText.h"
 
+#include "app/Quake3Games.h"
+
+#include <QStringList>
+
 namespace velnor
 {
+
+namespace
+{
+
+// The Q3 Engine page's games, as the page lists them, and those of them that
+// keep their config in a profile.
+QString Quake3GamesText()
+{
+  QStringList games;
+  QStringList withProfiles;
+  for (const Game game : Quake3EngineGames())
+  {
+    games << GameTitleText(game);
+    if (InfoOf(game).usesProfiles)
+    {
+      withProfiles << GameTitleText(game);
+    }
+  }
+  return "Q3 Engine: select one of " + games.join(", ") + " and edit the player name. " +
+         withProfiles.join(" and ") +
+         " keep the config in a profile: when there are several, choose the profile below "
+         "the games; the one the game starts with is chosen first.\n";
+}
+
+} // namespace
 
 QString InfoTitleLine(const QString& title)
 {
@@ -20,29 +49,51 @@ QString InfoHelpText()
     "Talk Action chooses the action whose text the editing box shows. "
     "Talk Key binds the action to a key. "
     "You can only select keys not used by other Serious Sam functions!\n"
-    "Q3 Engine: select Quake III Arena, Team Arena or Return to Castle Wolfenstein and edit "
-    "the player name.\n"
+    ) + Quake3GamesText() + QStringLiteral(
     "Files: open any supported file directly: player profiles (.plr), controls files (.ctl) "
     "and Quake III engine configs (.cfg).\n"
     "Config: the paths of all supported games. "
     "When program starts, all empty paths were searched in registry. "
-    "If a game has moved, clear its path and start the program again. "
+    "If a game has moved, clear its path and start the program again, or choose its folder "
+    "with Browse. Beside each path stands where it came from. "
     "Here you also choose the two colours and, below the preview, the speed of the flashing "
     "background, whether a double-click on a function adds it, and whether a backup copy "
     "(the file name followed by _Backup) is made before a file is saved.\n"
     "\n"
     "The editor:\n"
-    "Editing box: the name or talk text with its tags.\n"
+    "Editing box: the name or talk text with its tags. The title shows the file it edits, "
+    "with a * while a change waits to be saved; with nothing loaded, the box takes no "
+    "typing.\n"
     "Preview box: shows the text as the game shows it, with colours, bold, italic, "
     "transparency and flashing.\n"
+    "What the others see: the strip below the preview shows the name as the other players "
+    "will see it. A Quake III engine server cleans every name: it drops leading spaces, "
+    "black colour codes and what goes past 35 bytes, and a name it never receives, or one "
+    "with nothing visible left, shows as UnnamedPlayer. Serious Sam's menus and server list "
+    "show the name by their own reading of the tags. A talk text shows as it arrives.\n"
+    "The meter: how many characters of the typed name show and how many bytes it takes, "
+    "against the game's limits; a count over its limit is coloured. When the others see "
+    "another text, \"others see\" counts what they see.\n"
+    "Findings: one sentence for each thing the game will do with the text. A red one means "
+    "the game would drop the name or crash on it: Velnor will neither save nor copy it. The "
+    "others are warnings: the name is saved, but the game changes it. Rest the mouse on a "
+    "finding for its details.\n"
     "Function selector (Serious Sam only): choose a function, then click "
     "\"Add function at Cursor\" or double-click it.\n"
-    "Colour selector (Quake III engine games only): click a colour to add it.\n"
+    "Colour selector (Quake III engine games only): click a colour to add it, or reach the "
+    "colours with Tab, choose one with the arrow keys and press Space. Each colour's tooltip "
+    "gives its code and name.\n"
     "Flashing background: the background fades between two colours, which helps to read "
     "text of many colours.\n"
     "Kill all tags: removes every tag from the text.\n"
+    "Copy: puts the name on the clipboard as it stands, as a console command "
+    "(/name \"...\") or as a config line (seta name \"...\").\n"
     "Save: Writes all changes to the loaded file. Save your changes before you choose "
     "another player, game or page, or they are lost.\n"
+    "Keys: Ctrl+S saves. Ctrl+Z and Ctrl+Y undo and redo every change of the text, the "
+    "tools' too. Ctrl+Tab or Ctrl+PgDown goes to the next page, Ctrl+Shift+Tab or "
+    "Ctrl+PgUp to the one before. Alt and an underlined letter presses that button or opens "
+    "that page.\n"
     "\n"
     "The talk-actions are added to your controls in this style:\n"
     "Button\n"

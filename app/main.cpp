@@ -13,7 +13,6 @@
 #include "running/ProcessList.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include <string>
 #include <utility>
@@ -38,7 +37,6 @@ int main(int argc, char* argv[])
   velnor::MakeSettingsDirectory(settingsDirectory);
   velnor::FormVelnor window(prompts, clock, *registry, std::move(places),
                             [] { return velnor::ListRunningProcesses(); }, settingsDirectory);
-  window.move(window.screen()->availableGeometry().center() - window.rect().center());
   window.show();
   return QApplication::exec();
 }

@@ -68,7 +68,7 @@ void PrintReport(const NameReport& report, TextForm form)
   // The first line is what others see, the second the meter; a finding's
   // detail follows it, indented.
   PrintLine(TerminalText(report.shown, form));
-  PrintLine(MeterText(report.meter, ", "));
+  PrintLine(MeterText(report, ", "));
   for (const Finding& finding : report.findings)
   {
     PrintLine(QuotingText(FindingLine(finding), form));

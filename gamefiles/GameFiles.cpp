@@ -110,6 +110,27 @@ void GameFiles::KeepStamp(Source& source, const std::string& path)
   source.stamp = platform::StampAt(path).value_or(platform::FileStamp{});
 }
 
+bool GameFiles::Holds(const Source& source, Kind kind, const std::string& path)
+{
+  return !path.empty() && source.complete && source.kind == kind &&
+         source.path == Normalized(path);
+}
+
+bool GameFiles::HoldsProfile(const std::string& path) const
+{
+  return Holds(m_profileSource, Kind::Profile, path);
+}
+
+bool GameFiles::HoldsConfig(const std::string& path) const
+{
+  return Holds(m_linesSource, Kind::Config, path);
+}
+
+bool GameFiles::HoldsControls(const std::string& path) const
+{
+  return Holds(m_linesSource, Kind::Controls, path);
+}
+
 bool GameFiles::ReadPlayerFile(const std::string& path, std::string& name)
 {
   name.clear();

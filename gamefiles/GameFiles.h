@@ -133,6 +133,12 @@ public:
   /// character); then CheckWriteTarget's errors.
   void CheckControlsWritable(const std::string& path) const;
 
+  /// Whether the kept state is that of this profile, config or controls file,
+  /// read in full: what the writer's NotLoaded check asks, as a question.
+  bool HoldsProfile(const std::string& path) const;
+  bool HoldsConfig(const std::string& path) const;
+  bool HoldsControls(const std::string& path) const;
+
   TalkList& Talks() { return m_talks; }
   const TalkList& Talks() const { return m_talks; }
   const std::vector<std::string>& FreeKeys() const { return m_freeKeys; }
@@ -165,6 +171,7 @@ private:
 
   void CheckSource(const Source& source, Kind kind, const std::string& path) const;
   static void KeepStamp(Source& source, const std::string& path);
+  static bool Holds(const Source& source, Kind kind, const std::string& path);
 
   // Profile group.
   std::array<unsigned char, 8> m_playerHeader = {};

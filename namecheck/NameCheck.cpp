@@ -61,6 +61,12 @@ std::vector<Finding> FindingsOf(const NameFacts& facts, TextKind kind)
   return findings;
 }
 
+// What the others see, counted, when it differs from what the typed name shows.
+std::optional<std::size_t> OthersSee(const std::string& typed, const std::string& seen)
+{
+  return seen == typed ? std::nullopt : std::optional<std::size_t>(seen.size());
+}
+
 // A name holding one of these bytes never reaches the server.
 bool NeverSent(std::string_view name)
 {
@@ -114,16 +120,18 @@ NameReport CheckName(Game game, std::string_view name)
     FollowToTheServer(facts);
     report.shown = facts.dropped ? std::string() : facts.cleaned.text;
     report.runs = ColouredRuns(report.shown, *facts.game.colours);
-    const std::size_t visible = facts.dropped ? 0 : facts.cleaned.visible;
-    report.meter = {{name.size(), facts.game.server.limit, "bytes"}, {visible, 0, "visible"}};
+    const std::string typed = StripQ3Codes(name, *facts.game.colours);
+    report.meter = {{typed.size(), 0, "visible"}, {name.size(), facts.game.server.limit, "bytes"}};
+    report.othersSee = OthersSee(typed, StripQ3Codes(report.shown, *facts.game.colours));
   }
   else
   {
     facts.undecorated = SamUndecorated(name);
     report.shown = facts.undecorated;
     report.runs = PlainRuns(report.shown);
-    report.meter = {{facts.undecorated.size(), facts.game.nameField, "visible"},
-                    {name.size(), 0, "bytes"}};
+    const std::string typed = StripTags(name);
+    report.meter = {{typed.size(), facts.game.nameField, "visible"}, {name.size(), 0, "bytes"}};
+    report.othersSee = OthersSee(typed, facts.undecorated);
   }
   report.findings = FindingsOf(facts, TextKind::Name);
   return report;
@@ -144,22 +152,33 @@ NameReport CheckTalkText(std::string_view text)
   return report;
 }
 
-std::string MeterText(const std::vector<Measure>& meter, std::string_view separator)
+std::string MeasureText(const Measure& measure)
+{
+  std::string text = std::to_string(measure.count);
+  if (measure.limit != 0)
+  {
+    text += " / " + std::to_string(measure.limit);
+  }
+  return text + ' ' + std::string(measure.unit);
+}
+
+std::string OthersSeeText(std::size_t visible)
+{
+  return "others see " + std::to_string(visible);
+}
+
+std::string MeterText(const NameReport& report, std::string_view separator)
 {
   std::string line;
-  for (const Measure& measure : meter)
+  const auto add = [&line, separator](const std::string& piece)
+  { line += (line.empty() ? "" : std::string(separator)) + piece; };
+  for (const Measure& measure : report.meter)
   {
-    if (!line.empty())
-    {
-      line += separator;
-    }
-    line += std::to_string(measure.count);
-    if (measure.limit != 0)
-    {
-      line += " / " + std::to_string(measure.limit);
-    }
-    line += ' ';
-    line += measure.unit;
+    add(MeasureText(measure));
+  }
+  if (report.othersSee)
+  {
+    add(OthersSeeText(*report.othersSee));
   }
   return line;
 }

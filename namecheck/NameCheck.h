@@ -73,8 +73,13 @@ struct NameReport
   /// codes; the start colour until the first code), control bytes written as
   /// \xNN; a Serious Sam text is one white run.
   std::vector<ShownRun> runs;
-  /// The counts that have a limit come first.
+  /// The counts of the text as typed: for a name its visible characters, as
+  /// the preview shows them, then its bytes.
   std::vector<Measure> meter;
+  /// The visible characters of what the other players see, when that is
+  /// another text than the typed name shows (a server's cleaning,
+  /// UnnamedPlayer, Serious Sam's menus); nothing when it is the same.
+  std::optional<std::size_t> othersSee;
   /// In the order of the rule table: refusals first.
   std::vector<Finding> findings;
 
@@ -87,9 +92,15 @@ NameReport CheckName(Game game, std::string_view name);
 /// What Serious Sam makes of the text of a talk action.
 NameReport CheckTalkText(std::string_view text);
 
-/// The meter as one line, e.g. "23 / 35 bytes" and "12 visible" joined by the
-/// separator.
-std::string MeterText(const std::vector<Measure>& meter, std::string_view separator);
+/// One count: "23 / 35 bytes", "12 visible".
+std::string MeasureText(const Measure& measure);
+
+/// "others see 13".
+std::string OthersSeeText(std::size_t visible);
+
+/// The meter as one line: the counts joined by the separator, e.g. "12 visible"
+/// and "23 / 35 bytes", then, when the others see another text, what they see.
+std::string MeterText(const NameReport& report, std::string_view separator);
 
 /// "refused: " or "warning: " and the finding's text.
 std::string FindingLine(const Finding& finding);

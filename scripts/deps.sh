@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velnor needs when they are missing.
-# usage: scripts/deps.sh build|bench|run|measure|fuzz|windows|windows-window|icons|game
+# usage: scripts/deps.sh build|bench|run|animation|measure|fuzz|windows|windows-window|icons|game
 set -euo pipefail
 
 build=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
@@ -17,6 +17,7 @@ case "${1:-build}" in
   build) wanted=("${build[@]}") ;;
   bench) wanted=("${build[@]}" jq) ;;
   run) wanted=("${build[@]}" "${run[@]}") ;;
+  animation) wanted=("${build[@]}" "${run[@]}" xdotool) ;;
   measure) wanted=("${build[@]}" "${run[@]}" x11-utils xdotool time procps) ;;
   fuzz) wanted=("${build[@]}" clang libclang-rt-14-dev) ;;
   windows) wanted=("${windows[@]}") ;;
@@ -25,7 +26,7 @@ case "${1:-build}" in
     ;;
   icons) wanted=(librsvg2-bin imagemagick) ;;
   game) wanted=("${game[@]}") ;;
-  *) echo "usage: $0 build|bench|run|measure|fuzz|windows|windows-window|icons|game" >&2; exit 2 ;;
+  *) echo "usage: $0 build|bench|run|animation|measure|fuzz|windows|windows-window|icons|game" >&2; exit 2 ;;
 esac
 
 missing=()

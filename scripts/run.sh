@@ -19,16 +19,8 @@ fi
 
 # Our own folder for what lives only while this runs: the virtual display's
 # number and log, and the runtime folder Qt wants when the session has none.
-work=$(mktemp -d)
-xvfb=
-velnor=
-cleanup() {
-  [ -n "$velnor" ] && kill "$velnor" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. scripts/virtual-display.sh
+start_work_folder
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   mkdir -m 0700 "$work/runtime"
   export XDG_RUNTIME_DIR=$work/runtime
@@ -39,7 +31,6 @@ if [ -n "${DISPLAY:-}" ]; then
   exit
 fi
 
-. scripts/virtual-display.sh
 start_virtual_display "$work"
 
 DISPLAY=$display "$program" &

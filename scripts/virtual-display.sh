@@ -24,3 +24,19 @@ start_virtual_display() {
   fi
   display=:$(cat "$folder/display")
 }
+
+# start_work_folder: a folder of the caller's own in work, removed when the
+# script ends, after the program it started (its process id in velnor) and the
+# virtual display (xvfb) are stopped.
+start_work_folder() {
+  work=$(mktemp -d)
+  xvfb=
+  velnor=
+  trap stop_work_folder EXIT
+}
+stop_work_folder() {
+  [ -n "$velnor" ] && kill "$velnor" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}

@@ -49,16 +49,17 @@ wine "$velnor" &
 window=$(xdotool search --sync --onlyvisible --classname velnor.exe | head -n 1)
 sleep "${VELNOR_START_DELAY:-5}"
 
-# The first player, a new name in the editing box, Save: positions in the window.
-click() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
+# The first player by a click on its row, then the keyboard: Tab through the
+# talk group to the editing box, a new name, Ctrl+S.
+keys() {
+  xdotool key --delay 200 "$@"
   sleep 1
 }
-click 24 67
-click 340 335
-xdotool key ctrl+a
+xdotool mousemove --window "$window" 24 67 click 1
+sleep 1
+keys Tab Tab Tab Tab Tab ctrl+a
 xdotool type --delay 100 "Wine Sam"
-click 617 597
+keys ctrl+s
 profile=$(winepath -w "$build/demo/SeriousSam/Players/Player0.plr")
 saved=$(wine "$cli" name get "$profile")
 if [ "$saved" != "Wine Sam" ]; then
@@ -70,8 +71,8 @@ echo "== velnor.exe saved the name \"$saved\" into the demo tree"
 screenshot=${VELNOR_SCREENSHOT:-$build/screenshot.png}
 import -window root -trim +repage "$screenshot"
 echo "== screenshot: $screenshot"
-# Exit, and Yes to the question whether to quit.
-click 617 627
+# Exit by its accelerator, and Yes to the question whether to quit.
+keys alt+x
 xdotool key Return
 sleep 2
 

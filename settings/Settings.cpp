@@ -133,6 +133,16 @@ Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& regi
   settings.ActiveDblClick = ini.ReadBool(section, "ActiveDblClick", defaults.ActiveDblClick);
   settings.MakeBackup = ini.ReadBool(section, "MakeBackup", defaults.MakeBackup);
   settings.LastPage = ini.ReadInteger(section, "LastPage", defaults.LastPage);
+  WindowPlace window;
+  window.left = ini.ReadInteger(section, "WindowLeft", 0);
+  window.top = ini.ReadInteger(section, "WindowTop", 0);
+  window.width = ini.ReadInteger(section, "WindowWidth", 0);
+  window.height = ini.ReadInteger(section, "WindowHeight", 0);
+  window.maximized = ini.ReadBool(section, "WindowMaximized", false);
+  if (window.width > 0 && window.height > 0)
+  {
+    settings.Window = window;
+  }
   return settings;
 }
 
@@ -180,6 +190,14 @@ void WriteSettingsFile(const std::string& iniPath, const Settings& settings)
   ini.WriteInteger(section, "LastPage", settings.LastPage);
   ini.WriteBool(section, "ActiveDblClick", settings.ActiveDblClick);
   ini.WriteBool(section, "MakeBackup", settings.MakeBackup);
+  if (settings.Window)
+  {
+    ini.WriteInteger(section, "WindowLeft", settings.Window->left);
+    ini.WriteInteger(section, "WindowTop", settings.Window->top);
+    ini.WriteInteger(section, "WindowWidth", settings.Window->width);
+    ini.WriteInteger(section, "WindowHeight", settings.Window->height);
+    ini.WriteBool(section, "WindowMaximized", settings.Window->maximized);
+  }
   try
   {
     ReplaceFileAtomically(iniPath, ini.Bytes());

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -32,7 +33,22 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-/// The values, each with its default. Texts are byte strings (paths native).
+/// Where the window was when it closed: its place on the desktop without the
+/// frame, in logical pixels, as it is when not maximised, and whether it was
+/// maximised.
+struct WindowPlace
+{
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  bool maximized = false;
+
+  bool operator==(const WindowPlace&) const = default;
+};
+
+/// The values, each with its default, and the window's place. Texts are byte
+/// strings (paths native).
 struct Settings
 {
   /// The game paths in GameLookup order, each under the settings key the table
@@ -52,6 +68,10 @@ struct Settings
   bool ActiveDblClick = true;
   bool MakeBackup = true;
   std::int32_t LastPage = 4;       // 0 Serious Sam, 1 Q3 Engine, 2 Files, 3 Config, 4 Info
+  /// Keys WindowLeft, WindowTop, WindowWidth, WindowHeight and WindowMaximized;
+  /// none until a window has closed (a file without them, or with a width or
+  /// height that is not above 0).
+  std::optional<WindowPlace> Window;
 
   /// Where each game path came from at start, in GameLookup order; never
   /// written to the file.
@@ -87,7 +107,9 @@ Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& regi
 /// Writes every value in the order SamTSEPath, SamTFEPath, Q3APath, Q3TAPath,
 /// RtCWPath, OAPath, ETPath, ETLPath, UrTPath, WoPPath, LastOpenPath, SamGame,
 /// FlashBack, ColorBack, AddColor, AddFlash, AddTrans, Fade1, Fade2, LastPage,
-/// ActiveDblClick, MakeBackup. Keys already in the file are replaced where they
+/// ActiveDblClick, MakeBackup, then, when the window's place is known,
+/// WindowLeft, WindowTop, WindowWidth, WindowHeight, WindowMaximized (else their
+/// lines stay as they are). Keys already in the file are replaced where they
 /// stand and every other line is kept; a new file lists the keys in this order.
 /// Empty texts are written as empty values.
 /// The file is replaced at once, never left half written, by the writer of every

@@ -79,7 +79,9 @@ ActiveRadioGroup::ActiveRadioGroup(const QString& caption, QWidget* parent)
   // Only user clicks arrive here: checking a button from code emits no click.
   connect(m_buttons, &QButtonGroup::idClicked, this, [this](int index) { UserPick(index); });
   m_focusKeeper->setFixedSize(0, 0);
-  m_focusKeeper->setFocusPolicy(Qt::NoFocus);
+  // Never a Tab stop, and too small to click; but not NoFocus, which the
+  // focus chain's ordering refuses: the items are put after it (AddItem).
+  m_focusKeeper->setFocusPolicy(Qt::ClickFocus);
   m_focusKeeper->installEventFilter(this);
 }
 
@@ -124,6 +126,9 @@ void ActiveRadioGroup::ClearItems()
 void ActiveRadioGroup::AddItem(const QString& text, bool active)
 {
   QRadioButton* item = new RowRadioButton(text, this);
+  // In the focus chain where the group stands, in item order, not at the end
+  // of the window's chain where a widget made later goes.
+  QWidget::setTabOrder(m_items.empty() ? m_focusKeeper : m_items.back(), item);
   item->setEnabled(active);
   item->installEventFilter(this);
   m_buttons->addButton(item, static_cast<int>(m_items.size()));

@@ -1,7 +1,10 @@
 #include "app/widgets/ColourPanel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "app/widgets/ColourValue.h"
 
@@ -28,6 +31,26 @@ void ColourPanel::paintEvent(QPaintEvent* event)
     painter.fillRect(contentsRect(), widgets::QColorOf(m_colour));
   }
   QFrame::paintEvent(event);
+  if (hasFocus())
+  {
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect().adjusted(2, 2, -2, -2);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
+}
+
+void ColourPanel::keyPressEvent(QKeyEvent* event)
+{
+  const int key = event->key();
+  if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && OnClick)
+  {
+    event->accept();
+    OnClick();
+    return;
+  }
+  QFrame::keyPressEvent(event);
 }
 
 void ColourPanel::mousePressEvent(QMouseEvent* event)

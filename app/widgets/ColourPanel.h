@@ -1,6 +1,7 @@
 #pragma once
 
-// A small lowered panel painted in a colour value; clicking it runs OnClick.
+// A small lowered panel painted in a colour value; clicking it runs OnClick,
+// and so do Space and Return when the owner lets it take the focus by Tab.
 // The whole 32-bit value is kept, so settings round-trip any top byte; the
 // panel shows the low 24 bits.
 
@@ -18,7 +19,7 @@ class ColourPanel : public QFrame
   Q_OBJECT
 
 public:
-  /// Takes no keyboard focus.
+  /// Takes no keyboard focus unless given a focus policy.
   explicit ColourPanel(QWidget* parent = nullptr);
 
   TColor Colour() const { return m_colour; }
@@ -31,6 +32,7 @@ protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   TColor m_colour = 0;

@@ -1,25 +1,29 @@
 #include "app/widgets/FindingList.h"
 
+#include "app/widgets/ReadableColour.h"
+
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace velnor
 {
 
-FindingList::FindingList(QWidget* parent) : QScrollArea(parent), m_lines(new QWidget)
+FindingList::FindingList(QWidget* parent) : QScrollArea(parent)
 {
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWidgetResizable(true);
-  m_lines->setObjectName("FindingLines");
-  auto* layout = new QVBoxLayout(m_lines);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addStretch(); // the lines stand at the top
-  setWidget(m_lines);
+  auto* lines = new QWidget;
+  lines->setObjectName("FindingLines");
+  auto* column = new QVBoxLayout(lines);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addStretch();
+  setWidget(lines);
   viewport()->setAutoFillBackground(false);
-  m_lines->setAutoFillBackground(false);
+  lines->setAutoFillBackground(false);
 }
 
 void FindingList::SetFindings(const QVector<ShownFinding>& findings)
@@ -29,24 +33,49 @@ void FindingList::SetFindings(const QVector<ShownFinding>& findings)
     return;
   }
   m_findings = findings;
-  qDeleteAll(m_labels);
-  m_labels.clear();
-  auto* layout = static_cast<QVBoxLayout*>(m_lines->layout());
+  for (QLabel* line : m_lines)
+  {
+    delete line;
+  }
+  m_lines.clear();
+  auto* column = static_cast<QVBoxLayout*>(widget()->layout());
   for (const ShownFinding& finding : findings)
   {
-    // Plain text: runs of blanks in a quoted name stay as they are.
-    auto* line = new QLabel(finding.text, m_lines);
+    auto* line = new QLabel(finding.text, widget());
+    // A quoted name keeps its blanks and its tags as typed.
     line->setTextFormat(Qt::PlainText);
     line->setWordWrap(true);
-    line->setToolTip(finding.detail);
-    if (finding.refused)
+    line->setToolTip(finding.detail.isEmpty() ? finding.text : finding.detail);
+    column->insertWidget(static_cast<int>(m_lines.size()), line);
+    m_lines.push_back(line);
+  }
+  Colour();
+}
+
+QLabel* FindingList::Line(int index) const
+{
+  return index >= 0 && index < m_lines.size() ? m_lines[index] : nullptr;
+}
+
+void FindingList::changeEvent(QEvent* event)
+{
+  QScrollArea::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange)
+  {
+    Colour();
+  }
+}
+
+void FindingList::Colour()
+{
+  for (qsizetype i = 0; i < m_lines.size(); ++i)
+  {
+    QPalette lines = palette();
+    if (m_findings[i].refused)
     {
-      QPalette palette = line->palette();
-      palette.setColor(QPalette::WindowText, RefusalColour());
-      line->setPalette(palette);
+      lines.setColor(QPalette::WindowText, RefusalColour(palette()));
     }
-    layout->insertWidget(layout->count() - 1, line);
-    m_labels.push_back(line);
+    m_lines[i]->setPalette(lines);
   }
 }
 

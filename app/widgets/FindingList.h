@@ -1,9 +1,9 @@
 #pragma once
 
 // The findings about the edited text, one short sentence a line: a refusal in
-// red, a warning in the text colour, the finding's detail as the line's
-// tooltip. Texts are shown as they stand, never read as markup. When there are
-// more lines than room, the list scrolls.
+// a red the palette keeps readable, a warning in the text colour; each line's
+// tooltip gives the finding's detail. Texts are shown as they stand, never read
+// as markup. When there are more lines than room, the list scrolls.
 
 #include <QScrollArea>
 #include <QString>
@@ -18,6 +18,7 @@ struct ShownFinding
 {
   bool refused;
   QString text;
+  /// What the tooltip says; the text itself when empty.
   QString detail;
 
   bool operator==(const ShownFinding&) const = default;
@@ -30,20 +31,21 @@ class FindingList : public QScrollArea
 public:
   explicit FindingList(QWidget* parent = nullptr);
 
-  /// The colour of a refusal's line.
-  static QColor RefusalColour() { return QColor(192, 0, 0); }
-
   /// Shows the findings, in order.
   void SetFindings(const QVector<ShownFinding>& findings);
   const QVector<ShownFinding>& Findings() const { return m_findings; }
 
-  /// The line of the finding at the index.
-  QLabel* Line(int index) const { return m_labels.at(index); }
+  /// The line of a finding.
+  QLabel* Line(int index) const;
+
+protected:
+  void changeEvent(QEvent* event) override;
 
 private:
+  void Colour();
+
   QVector<ShownFinding> m_findings;
-  QWidget* m_lines;
-  QVector<QLabel*> m_labels;
+  QVector<QLabel*> m_lines;
 };
 
 } // namespace velnor

@@ -89,6 +89,18 @@ void NameEdit::SetCaret(int position)
   setCursorPosition(position);
 }
 
+void NameEdit::ReplaceAsEdit(int start, int length, const QString& text)
+{
+  // QLineEdit begins a new undo step when the caret moves: over the whole
+  // text and back, before and after, makes this edit a step of its own.
+  selectAll();
+  setSelection(start, length);
+  insert(text);
+  const int end = cursorPosition();
+  selectAll();
+  setCursorPosition(end);
+}
+
 QString NameEdit::AsSaved(const QString& input)
 {
   const QString outside = OutsideCodePage(input);
@@ -105,6 +117,12 @@ QString NameEdit::AsSaved(const QString& input)
 
 void NameEdit::keyPressEvent(QKeyEvent* event)
 {
+  if (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier && !isReadOnly())
+  {
+    event->accept();
+    redo();
+    return;
+  }
   const QString kept = AsSaved(event->text());
   if (kept == event->text())
   {

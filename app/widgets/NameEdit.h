@@ -1,8 +1,9 @@
 #pragma once
 
 // The editing box. It keeps its own modified flag: every edit by the user sets
-// it (typing, paste, cut, delete, drop, undo, redo), text assigned from code
-// clears it. QLineEdit::isModified is not used because an undo back to the
+// it (typing, paste, cut, delete, drop, undo, redo, a tool's edit), text
+// assigned from code clears it. Ctrl+Y redoes on every desktop, beside the
+// desktop's own Redo key. QLineEdit::isModified is not used because an undo back to the
 // loaded text would clear it, and that undo is an edit that must be saved.
 //
 // Names are saved in the games' single-byte code page (Windows-1252). What the
@@ -39,6 +40,12 @@ public:
 
   /// Puts the caret at the position with nothing selected.
   void SetCaret(int position);
+
+  /// Replaces length characters from start on by the text as an edit of the
+  /// user's (a tool's): a step of its own on the undo stack, so that Undo
+  /// takes back this edit alone; it sets the modified flag and runs OnChange.
+  /// The caret ends after the text, nothing selected.
+  void ReplaceAsEdit(int start, int length, const QString& text);
 
   /// Runs on every change of the text, by the user or from code, after the
   /// modified flag has been updated.

@@ -2,19 +2,79 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace velnor
 {
 
-PageControl::PageControl(bool showTabs, QWidget* parent)
+namespace
+{
+
+// A page in a scroll area that asks for the room its page needs, at most the
+// cap; when the cap bites, the page scrolls.
+class PageScrollArea final : public QScrollArea
+{
+public:
+  explicit PageScrollArea(QWidget* page, QWidget* parent) : QScrollArea(parent)
+  {
+    setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own: the focus on a control of the page scrolls it.
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidget(page);
+    // The page shows on the window's background, as it would without scrolling.
+    viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
+    // Who works by the keyboard sees where the focus went.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      if (now != nullptr && widget()->isAncestorOf(now))
+      {
+        ensureWidgetVisible(now);
+      }
+    });
+  }
+
+  void SetCap(int cap)
+  {
+    m_cap = cap;
+    updateGeometry();
+  }
+
+  int WholeHeight() const { return widget()->minimumSizeHint().height(); }
+
+  QSize minimumSizeHint() const override
+  {
+    QSize whole = widget()->minimumSizeHint();
+    if (whole.height() > m_cap)
+    {
+      whole.setHeight(m_cap);
+      // The scroll bar then takes its width beside the page.
+      whole.rwidth() += verticalScrollBar()->sizeHint().width();
+    }
+    return whole;
+  }
+
+  QSize sizeHint() const override { return widget()->sizeHint().expandedTo(minimumSizeHint()); }
+
+private:
+  int m_cap = std::numeric_limits<int>::max();
+};
+
+} // namespace
+
+PageControl::PageControl(bool showTabs, QWidget* parent, Pages pages)
   : QWidget(parent), m_tabRow(new QWidget(this)), m_tabs(new QButtonGroup(this)),
-    m_pages(new QStackedWidget(this))
+    m_pages(new QStackedWidget(this)), m_pagesKind(pages)
 {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -33,9 +93,17 @@ PageControl::PageControl(bool showTabs, QWidget* parent)
 
 QWidget* PageControl::AddPage(const QString& objectName, const QString& caption)
 {
-  auto* page = new QWidget(m_pages);
+  auto* page = new QWidget;
   page->setObjectName(objectName);
-  m_pages->addWidget(page);
+  if (m_pagesKind == Pages::Scrolling)
+  {
+    m_pages->addWidget(new PageScrollArea(page, m_pages));
+  }
+  else
+  {
+    page->setParent(m_pages);
+    m_pages->addWidget(page);
+  }
 
   auto* tab = new QToolButton(m_tabRow);
   tab->setObjectName(objectName + QStringLiteral("Tab"));
@@ -66,9 +134,68 @@ void PageControl::SetActivePageIndex(int index)
   }
 }
 
+void PageControl::StepPage(int step)
+{
+  const int count = PageCount();
+  const int index = ((ActivePageIndex() + step) % count + count) % count;
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus != nullptr && m_pages->currentWidget()->isAncestorOf(focus))
+  {
+    // Before the page hides, or Qt would pass the focus on by itself.
+    TabButton(index)->setFocus(Qt::TabFocusReason);
+  }
+  UserPick(index);
+}
+
+void PageControl::SetPageHeightCap(int height)
+{
+  for (int i = 0; i < PageCount(); ++i)
+  {
+    if (auto* scroll = dynamic_cast<PageScrollArea*>(m_pages->widget(i)))
+    {
+      scroll->SetCap(height);
+    }
+  }
+  updateGeometry();
+}
+
+int PageControl::WholePageHeight() const
+{
+  int height = 0;
+  for (int i = 0; i < PageCount(); ++i)
+  {
+    if (const auto* scroll = dynamic_cast<const PageScrollArea*>(m_pages->widget(i)))
+    {
+      height = std::max(height, scroll->WholeHeight());
+    }
+  }
+  return height;
+}
+
+QSize PageControl::minimumSizeHint() const
+{
+  if (m_pagesKind != Pages::Scrolling)
+  {
+    return QWidget::minimumSizeHint();
+  }
+  QSize pages;
+  for (int i = 0; i < PageCount(); ++i)
+  {
+    pages = pages.expandedTo(m_pages->widget(i)->minimumSizeHint());
+  }
+  const QSize tabs = m_tabRow->isVisibleTo(this) ? m_tabRow->minimumSizeHint() : QSize();
+  const int spacing = tabs.isEmpty() ? 0 : layout()->spacing();
+  return {std::max(tabs.width(), pages.width()), tabs.height() + spacing + pages.height()};
+}
+
 QWidget* PageControl::Page(int index) const
 {
-  return m_pages->widget(index);
+  QWidget* page = m_pages->widget(index);
+  if (auto* scroll = dynamic_cast<QScrollArea*>(page))
+  {
+    return scroll->widget();
+  }
+  return page;
 }
 
 int PageControl::PageCount() const

@@ -1,6 +1,7 @@
 #include "app/widgets/Prompts.h"
 
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include "app/widgets/ColourValue.h"
@@ -48,6 +49,17 @@ std::optional<TColor> QtPrompts::ChooseColour(QWidget* parent, TColor initial)
     return std::nullopt;
   }
   return widgets::TColorOf(dialog.selectedColor());
+}
+
+std::optional<QString> QtPrompts::ChooseFolder(QWidget* parent, const QString& caption,
+                                               const QString& start)
+{
+  const QString chosen = QFileDialog::getExistingDirectory(parent, caption, start);
+  if (chosen.isEmpty())
+  {
+    return std::nullopt;
+  }
+  return chosen;
 }
 
 void QtPrompts::ShowError(QWidget* parent, const QString& caption, const QString& message)

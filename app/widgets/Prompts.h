@@ -39,6 +39,12 @@ public:
   /// nothing when the user cancels.
   virtual std::optional<TColor> ChooseColour(QWidget* parent, TColor initial) = 0;
 
+  /// A folder dialog with the caption, opened in the folder given (or where it
+  /// likes when that is empty or not there); the folder chosen, or nothing when
+  /// the user cancels.
+  virtual std::optional<QString> ChooseFolder(QWidget* parent, const QString& caption,
+                                              const QString& start) = 0;
+
   /// The error box.
   virtual void ShowError(QWidget* parent, const QString& caption, const QString& message) = 0;
 };
@@ -61,6 +67,10 @@ public:
   /// Qt's own colour dialog with its custom colours, opened on the low 24 bits of
   /// the initial colour, or on black for the error value -1.
   std::optional<TColor> ChooseColour(QWidget* parent, TColor initial) override;
+
+  /// The platform's own folder dialog, showing folders only.
+  std::optional<QString> ChooseFolder(QWidget* parent, const QString& caption,
+                                      const QString& start) override;
 
   void ShowError(QWidget* parent, const QString& caption, const QString& message) override;
 };

@@ -5,6 +5,14 @@
 namespace velnor
 {
 
+namespace
+{
+
+// Between the message and the file.
+constexpr int Gap = 16;
+
+} // namespace
+
 StatusLine::StatusLine(QWidget* parent) : QFrame(parent)
 {
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -14,13 +22,44 @@ StatusLine::StatusLine(QWidget* parent) : QFrame(parent)
 void StatusLine::SetMessage(const QString& message)
 {
   m_message = message;
-  setToolTip(message);
+  ShowWholeInTooltip();
+}
+
+void StatusLine::SetTarget(const QString& target)
+{
+  m_target = target;
+  ShowWholeInTooltip();
+}
+
+void StatusLine::ShowWholeInTooltip()
+{
+  QStringList whole;
+  for (const QString& text : {m_message, m_target})
+  {
+    if (!text.isEmpty())
+    {
+      whole << text;
+    }
+  }
+  setToolTip(whole.join('\n'));
   update();
+}
+
+QRect StatusLine::TextRoom() const
+{
+  return contentsRect().adjusted(4, 0, -4, 0);
+}
+
+QString StatusLine::ShownTarget() const
+{
+  return fontMetrics().elidedText(m_target, Qt::ElideMiddle, TextRoom().width() / 2);
 }
 
 QString StatusLine::ShownText() const
 {
-  return fontMetrics().elidedText(m_message, Qt::ElideMiddle, contentsRect().width() - 8);
+  const QString target = ShownTarget();
+  const int taken = target.isEmpty() ? 0 : fontMetrics().horizontalAdvance(target) + Gap;
+  return fontMetrics().elidedText(m_message, Qt::ElideMiddle, TextRoom().width() - taken);
 }
 
 QSize StatusLine::sizeHint() const
@@ -39,8 +78,8 @@ void StatusLine::paintEvent(QPaintEvent* event)
   QFrame::paintEvent(event);
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(contentsRect().adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                   ShownText());
+  painter.drawText(TextRoom(), Qt::AlignVCenter | Qt::AlignLeft, ShownText());
+  painter.drawText(TextRoom(), Qt::AlignVCenter | Qt::AlignRight, ShownTarget());
 }
 
 } // namespace velnor

@@ -1,5 +1,6 @@
 // A writer rebuilds its file from what the last read of its kind kept, so it
-// must refuse to write anything but that file, read in full.
+// must refuse to write anything but that file, read in full; the Holds
+// questions answer as the writers would.
 
 #include "gamefiles/GameFiles.h"
 #include "gamefiles/IoError.h"
@@ -93,16 +94,19 @@ protected:
   }
   void ExpectPlrRefused(const std::string& target)
   {
+    EXPECT_FALSE(files.HoldsProfile(target));
     ExpectRefused([&] { files.CheckPlayerWritable(target, "new"); },
                   [&] { files.WritePlayerFile(target, "new"); }, target);
   }
   void ExpectCfgRefused(const std::string& target)
   {
+    EXPECT_FALSE(files.HoldsConfig(target));
     ExpectRefused([&] { files.CheckConfigWritable(target, "new"); },
                   [&] { files.WriteConfigName(target, "new"); }, target);
   }
   void ExpectCtlRefused(const std::string& target)
   {
+    EXPECT_FALSE(files.HoldsControls(target));
     ExpectRefused([&] { files.CheckControlsWritable(target); },
                   [&] { files.WriteControlsFile(target); }, target);
   }
@@ -136,6 +140,7 @@ TEST_F(GuardTest, ProfileWritesFollowOnlyACompleteReadOfTheSameFile)
   files.WritePlayerFile(plrA, "second");
   // Two spellings of one path count as one.
   const std::string spelled = (dir.path() / "." / "folder" / ".." / "a.plr").string();
+  EXPECT_TRUE(files.HoldsProfile(spelled));
   files.WritePlayerFile(spelled, "third");
   EXPECT_EQ(dir.Read("a.plr"), "PLC4" + Le32(5) + "third" + "tail");
 }
@@ -169,10 +174,14 @@ TEST_F(GuardTest, LineWritesFollowOnlyACompleteReadOfTheSameFileAndKind)
   }
 
   ReadCfg(cfgA);
+  EXPECT_TRUE(files.HoldsConfig(cfgA));
+  EXPECT_FALSE(files.HoldsControls(cfgA));
   files.WriteConfigName(cfgA, "one");
   files.WriteConfigName(cfgA, "two");
   EXPECT_EQ(dir.Read("a.cfg"), "seta name \"two\"\r\n");
   ReadCtl(ctlA);
+  EXPECT_TRUE(files.HoldsControls(ctlA));
+  EXPECT_FALSE(files.HoldsConfig(ctlA));
   files.WriteControlsFile(ctlA);
   files.Talks().AddTalk("ZARQ Talk New", "None", "New");
   files.WriteControlsFile(ctlA);

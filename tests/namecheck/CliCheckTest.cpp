@@ -47,44 +47,44 @@ TEST(VelnorCliCheck, PrintsWhatOthersSeeTheCountsAndTheFindings)
     int status;
     std::string out;
   } const cases[] = {
-      {{"check", "^1Sarge"}, 0, "^1Sarge\n7 / 35 bytes, 5 visible\n"},
+      {{"check", "^1Sarge"}, 0, "^1Sarge\n5 visible, 7 / 35 bytes\n"},
       {{"check", "semi;colon"},
        3,
-       "UnnamedPlayer\n10 / 35 bytes, 13 visible\n"
+       "UnnamedPlayer\n10 visible, 10 / 35 bytes, others see 13\n"
        "refused: Others will see UnnamedPlayer: the game never sends a name with a ; in it\n"
        "  The engine leaves a userinfo value holding \\, ; or \" (0x3B) out of what it sends. "
        "The server calls a player without a name UnnamedPlayer.\n"},
       {{"check", "--game", "rtcw", "J\xF6rg"},
        0,
-       "Jrg\n4 / 35 bytes, 3 visible\n"
+       "Jrg\n4 visible, 4 / 35 bytes, others see 3\n"
        "warning: The game takes \xF6 out of the name before sending it\n"
        "  id's Return to Castle Wolfenstein 1.41 engine removes every byte of 0x80 and above "
        "from the settings it sends (0xF6).\n"},
       {{"check", "--game", "q3a", "100%"},
        0,
-       "100.\n4 / 35 bytes, 4 visible\n"
+       "100.\n4 visible, 4 / 35 bytes, others see 4\n"
        "warning: Others will see a dot for each %\n"
        "  id's Quake III Arena 1.32 engine's network code turns % and every byte of 0x80 and "
        "above into a dot (0x25).\n"},
       {{"check", "--game", "q3ta", "^0"},
        0,
-       "UnnamedPlayer\n2 / 35 bytes, 13 visible\n"
+       "UnnamedPlayer\n0 visible, 2 / 35 bytes, others see 13\n"
        "warning: The server removes the black colours ^0\n"
        "  A code's colour number is (byte - '0') & 7; the server drops a code of number 0, "
        "black, with its caret.\n"
        "warning: Others will see UnnamedPlayer: nothing visible is left\n"
        "  After the server's cleaning only colour codes, or nothing, were left. The server "
        "calls a player without a name UnnamedPlayer.\n"},
-      {{"check", "--game", "oa", "^0Dark^8Side"}, 0, "^0Dark^8Side\n12 / 35 bytes, 8 visible\n"},
+      {{"check", "--game", "oa", "^0Dark^8Side"}, 0, "^0Dark^8Side\n8 visible, 12 / 35 bytes\n"},
       {{"check", "--game", "etl", std::string(36, 'x')},
        3,
-       "\n36 / 35 bytes, 0 visible\n"
+       "\n36 visible, 36 / 35 bytes, others see 0\n"
        "refused: ET: Legacy servers drop a player whose name has 36 bytes or more (this one "
        "has 36)\n"
        "  The server's game code drops the player with \"Name too long\".\n"},
       {{"check", "--game", "wop", "a\tb\r"},
        3,
-       "a\\tb\\r\n4 / 35 bytes, 4 visible\n"
+       "a\\tb\\r\n4 visible, 4 / 35 bytes\n"
        "refused: A config line cannot hold a line break or a zero byte: the game would read "
        "the rest as another command\n"
        "  The engine ends a command at 0x0D and 0x0A and the file at 0x00 (here 0x0D).\n"
@@ -94,11 +94,21 @@ TEST(VelnorCliCheck, PrintsWhatOthersSeeTheCountsAndTheFindings)
        "player.\n"},
       {{"check", "--game", "sam", "^^b;"},
        0,
-       "^b;\n3 / 26 visible, 4 bytes\nwarning: Menus and the server list show it as ^b;\n"
+       "^b;\n2 / 26 visible, 4 bytes, others see 3\nwarning: Menus and the server list show it as ^b;\n"
        "  The menus take tags out by rules of their own: ^^ shows one caret, and a caret before "
        "a letter that is no tag stays, as does a caret at the end.\n"},
-      {{"check", "--", "--game"}, 0, "--game\n6 / 35 bytes, 6 visible\n"},
-      {{"check", "--game", "urt", "--", "-^8x"}, 0, "-^8x\n4 / 35 bytes, 2 visible\n"},
+      {{"check", "--game", "sam", std::string(256, 'x')},
+       3,
+       std::string(256, 'x') +
+           "\n256 / 26 visible, 256 bytes\n"
+           "refused: A profile holds a name of at most 255 bytes; this one has 256\n"
+           "  A profile keeps the name's length in front of it; one of 256 bytes or more is "
+           "not read back.\n"
+           "warning: The game's own name field takes 26 visible characters; this name shows 256\n"
+           "  The field refuses a key once the name shows more than 25 characters, markup not "
+           "counted.\n"},
+      {{"check", "--", "--game"}, 0, "--game\n6 visible, 6 / 35 bytes\n"},
+      {{"check", "--game", "urt", "--", "-^8x"}, 0, "-^8x\n2 visible, 4 / 35 bytes\n"},
   };
   for (const Case& c : cases)
   {

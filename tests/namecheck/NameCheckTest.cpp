@@ -308,16 +308,35 @@ TEST(CheckName, RunsAreTheShownTextInTheClientsColours)
   EXPECT_EQ(runs(Sam, ""), Pieces{});
 }
 
-TEST(CheckName, TheMeterCountsAgainstTheGamesLimits)
+// The meter counts the name as typed, visible characters first; what the
+// others see is counted apart, only when it is another text.
+TEST(CheckName, TheMeterCountsTheTypedNameAndApartWhatTheOthersSee)
 {
-  EXPECT_EQ(MeterText(CheckName(Q3A, "^1Sarge").meter, ", "), "7 / 35 bytes, 5 visible");
-  EXPECT_EQ(MeterText(CheckName(Q3A, std::string(40, 'x')).meter, " | "),
-            "40 / 35 bytes | 35 visible");
-  EXPECT_EQ(MeterText(CheckName(Q3A, "a;b").meter, ", "), "3 / 35 bytes, 13 visible");
-  EXPECT_EQ(MeterText(CheckName(RtCW, "J\xF6rg").meter, ", "), "4 / 35 bytes, 3 visible");
-  EXPECT_EQ(MeterText(CheckName(ETL, std::string(36, 'x')).meter, ", "),
-            "36 / 35 bytes, 0 visible");
-  EXPECT_EQ(MeterText(CheckName(Sam, "^cff0000Red^r").meter, ", "), "3 / 26 visible, 13 bytes");
+  struct Case
+  {
+    Game game;
+    std::string name;
+    const char* meter;
+  } const cases[] = {
+    {Q3A, "^1Sarge", "5 visible, 7 / 35 bytes"},
+    {Q3A, "^1Sarge^0", "5 visible, 9 / 35 bytes"}, // the black code goes, the letters stay
+    {Q3A, std::string(40, 'x'), "40 visible, 40 / 35 bytes, others see 35"},
+    {Q3A, "^1Red;Name", "8 visible, 10 / 35 bytes, others see 13"},
+    {Q3A, "^1^2^3^4", "0 visible, 8 / 35 bytes, others see 13"},
+    {Q3A, "  Me", "4 visible, 4 / 35 bytes, others see 2"},
+    {RtCW, "J\xF6rg", "4 visible, 4 / 35 bytes, others see 3"},
+    {Q3A, "J\xF6rg", "4 visible, 4 / 35 bytes, others see 4"}, // J.rg
+    {ETL, std::string(36, 'x'), "36 visible, 36 / 35 bytes, others see 0"}, // dropped
+    {Sam, "^cff0000Red^r", "3 / 26 visible, 13 bytes"},
+    {Sam, "^^b", "1 / 26 visible, 3 bytes, others see 2"},
+  };
+  for (const Case& c : cases)
+  {
+    EXPECT_EQ(MeterText(CheckName(c.game, c.name), ", "), c.meter) << c.name;
+  }
+  EXPECT_EQ(MeterText(CheckName(Q3A, "^1Sarge"), " | "), "5 visible | 7 / 35 bytes");
+  EXPECT_EQ(MeasureText({23, 35, "bytes"}), "23 / 35 bytes");
+  EXPECT_EQ(OthersSeeText(13), "others see 13");
 }
 
 TEST(CheckTalkText, WarnsOfAChatTextTooLongToBeSent)
@@ -325,7 +344,7 @@ TEST(CheckTalkText, WarnsOfAChatTextTooLongToBeSent)
   const NameReport fits = CheckTalkText("^b" + std::string(254, 't'));
   EXPECT_TRUE(fits.findings.empty());
   EXPECT_EQ(fits.shown, std::string(254, 't'));
-  EXPECT_EQ(MeterText(fits.meter, ", "), "256 / 256 bytes");
+  EXPECT_EQ(MeterText(fits, ", "), "256 / 256 bytes");
 
   const NameReport tooLong = CheckTalkText(std::string(257, 't'));
   ASSERT_EQ(tooLong.findings.size(), 1u);
@@ -334,7 +353,7 @@ TEST(CheckTalkText, WarnsOfAChatTextTooLongToBeSent)
   EXPECT_FALSE(tooLong.Refused());
   EXPECT_EQ(tooLong.shown, "") << "nobody sees it";
   EXPECT_TRUE(tooLong.runs.empty());
-  EXPECT_EQ(MeterText(tooLong.meter, ", "), "257 / 256 bytes");
+  EXPECT_EQ(MeterText(tooLong, ", "), "257 / 256 bytes");
 }
 
 } // namespace

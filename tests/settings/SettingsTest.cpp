@@ -226,6 +226,44 @@ TEST(WriteSettingsFile, ReplacesKeysWhereTheyStandAndKeepsEveryOtherLine)
   EXPECT_EQ(ReadBytes(ini), ReadBytes(Data / "kept-lines" / "expected.ini"));
 }
 
+// The window's place: kept where the keys stand, read back as written; a file of
+// an older version, without the keys, reads as no place, and so does a size
+// that is not above 0.
+TEST(WriteSettingsFile, TheWindowsPlaceIsKeptInKeysOfItsOwn)
+{
+  const TempDir dir;
+  const std::string old = "[Editor]\r\nLastPage=1\r\nWindowTop=5\r\nUnknown=kept\r\n";
+  const std::string ini = dir.Write("Velnor.ini", old);
+  const FakeRegistry registry;
+  Settings settings = ReadSettingsFile(ini, registry, NoPlaces);
+  EXPECT_EQ(settings.Window, std::nullopt) << "no width or height";
+
+  WriteSettingsFile(ini, settings);
+  EXPECT_NE(ReadBytes(ini).find("WindowTop=5\r\nUnknown=kept\r\n"), std::string::npos)
+      << "no place known: the lines stay";
+
+  settings.Window = WindowPlace{-20, 40, 900, 612, true};
+  WriteSettingsFile(ini, settings);
+  const std::string written = ReadBytes(ini);
+  EXPECT_NE(written.find("LastPage=1\r\nWindowTop=40\r\nUnknown=kept\r\n"), std::string::npos)
+      << written;
+  EXPECT_NE(written.find("MakeBackup=1\r\nWindowLeft=-20\r\nWindowWidth=900\r\n"
+                         "WindowHeight=612\r\nWindowMaximized=1\r\n"),
+            std::string::npos)
+      << written;
+  EXPECT_EQ(ReadSettingsFile(ini, registry, NoPlaces), settings);
+
+  for (const char* size : {"WindowWidth=0", "WindowHeight=-5", "WindowWidth=wide"})
+  {
+    std::string changed = written;
+    const std::string key = std::string(size).substr(0, std::string(size).find('='));
+    const std::size_t line = changed.find(key + "=");
+    changed.replace(line, changed.find('\r', line) - line, size);
+    test::WriteBytes(ini, changed);
+    EXPECT_EQ(ReadSettingsFile(ini, registry, NoPlaces).Window, std::nullopt) << size;
+  }
+}
+
 // A value read from the registry may hold a line break; written as it stood it
 // would add lines of its own (MakeBackup=1, LastPage=4) to the file.
 TEST(WriteSettingsFile, AValueHoldingALineBreakOrZeroKeepsItsOldLine)

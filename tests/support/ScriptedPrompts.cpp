@@ -19,6 +19,10 @@ ScriptedPrompts::~ScriptedPrompts()
   {
     ADD_FAILURE() << m_picks.size() << " expected candidate list(s) never shown";
   }
+  if (!m_folders.empty())
+  {
+    ADD_FAILURE() << m_folders.size() << " expected folder dialog(s) never shown";
+  }
 }
 
 void ScriptedPrompts::ExpectQuestion(QString question, bool answer)
@@ -34,6 +38,11 @@ void ScriptedPrompts::ExpectColour(std::optional<TColor> answer)
 void ScriptedPrompts::ExpectPick(std::optional<std::size_t> answer)
 {
   m_picks.push_back(answer);
+}
+
+void ScriptedPrompts::ExpectFolder(std::optional<QString> answer)
+{
+  m_folders.push_back(std::move(answer));
 }
 
 bool ScriptedPrompts::AskYesNo(QWidget*, const QString& caption, const QString& question)
@@ -88,6 +97,21 @@ std::optional<TColor> ScriptedPrompts::ChooseColour(QWidget*, TColor initial)
   const std::optional<TColor> answer = m_colours.front();
   m_colours.pop_front();
   return answer;
+}
+
+std::optional<QString> ScriptedPrompts::ChooseFolder(QWidget*, const QString& caption,
+                                                     const QString& start)
+{
+  folderDialogs.emplace_back(caption, start);
+  if (m_folders.empty())
+  {
+    ADD_FAILURE() << "unexpected folder dialog: " << caption.toStdString();
+    return std::nullopt;
+  }
+  const bool cancelled = !m_folders.front().has_value();
+  const QString folder = m_folders.front().value_or(QString());
+  m_folders.pop_front();
+  return cancelled ? std::nullopt : std::optional<QString>(folder);
 }
 
 void ScriptedPrompts::ShowError(QWidget*, const QString& caption, const QString& message)

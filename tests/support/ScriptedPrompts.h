@@ -1,7 +1,7 @@
 #pragma once
 
-// The window's dialogs answered by the test: questions and colour choices come
-// from queues filled beforehand, and whatever was shown is recorded. A question,
+// The window's dialogs answered by the test: questions, colour and folder
+// choices come from queues filled beforehand, and whatever was shown is recorded. A question,
 // colour request or candidate list the test did not expect, or a different
 // question, fails the test; so does an expectation left unused when the object
 // goes.
@@ -11,6 +11,7 @@
 #include <deque>
 #include <optional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace velnor
@@ -42,12 +43,17 @@ public:
   /// The next candidate list is answered with the position picked (nothing: cancelled).
   void ExpectPick(std::optional<std::size_t> answer);
 
+  /// The next folder dialog is answered with the folder (nothing: cancelled).
+  void ExpectFolder(std::optional<QString> answer);
+
   bool AskYesNo(QWidget* parent, const QString& caption, const QString& question) override;
   bool AskYesNoDefaultNo(QWidget* parent, const QString& caption,
                          const QString& question) override;
   std::optional<std::size_t> PickGameCandidate(
     QWidget* parent, const std::vector<GameCandidate>& candidates) override;
   std::optional<TColor> ChooseColour(QWidget* parent, TColor initial) override;
+  std::optional<QString> ChooseFolder(QWidget* parent, const QString& caption,
+                                      const QString& start) override;
   void ShowError(QWidget* parent, const QString& caption, const QString& message) override;
 
   /// Every question asked, with its caption, in order.
@@ -59,6 +65,8 @@ public:
   std::vector<std::vector<GameCandidate>> candidateLists;
   /// The colour each colour request opened on.
   std::vector<TColor> colourPresets;
+  /// Each folder dialog shown: its caption and the folder it opened in.
+  std::vector<std::pair<QString, QString>> folderDialogs;
   /// Every error shown, with its caption.
   std::vector<QString> errors;
   std::vector<QString> errorCaptions;
@@ -74,6 +82,7 @@ private:
   std::deque<Question> m_questions;
   std::deque<std::optional<TColor>> m_colours;
   std::deque<std::optional<std::size_t>> m_picks;
+  std::deque<std::optional<QString>> m_folders;
 };
 
 } // namespace velnor::test

@@ -1,10 +1,11 @@
-// The strip that shows a name in its game's colours, and the list of findings.
+// The strip that shows a name in its game's colours, the list of findings, and
+// the colours that stay readable in any palette.
 
 #include <QLabel>
-#include <QLayout>
 
 #include "app/widgets/ColouredTextStrip.h"
 #include "app/widgets/FindingList.h"
+#include "app/widgets/ReadableColour.h"
 
 #include <gtest/gtest.h>
 
@@ -55,25 +56,65 @@ TEST(ColouredTextStrip, PaintsEachPieceInItsColourLeftToRight)
   EXPECT_EQ(strip.Text(), "");
 }
 
-TEST(FindingList, ShowsOneLineAFindingWithRefusalsInRedAndTheDetailAsTooltip)
+TEST(FindingList, ShowsOneLineAFindingWithRefusalsInAReadableRedAndTheDetailAsTooltip)
 {
   FindingList list;
   list.resize(300, 60);
-  list.SetFindings({{true, "A ; in the name", "0x3B"}, {false, "Shown as <b>x</b>  &  y", ""}});
+  list.SetFindings({{true, "A ; in the name", "byte 0x3B"}, {false, "Shown as <b>x</b>  &  y", ""}});
   ASSERT_EQ(list.Findings().size(), 2);
-  const QLabel* refusal = list.Line(0);
-  const QLabel* warning = list.Line(1);
-  EXPECT_EQ(refusal->text(), "A ; in the name");
-  EXPECT_EQ(refusal->toolTip(), "0x3B");
-  EXPECT_EQ(refusal->palette().color(QPalette::WindowText), FindingList::RefusalColour());
-  EXPECT_EQ(warning->text(), "Shown as <b>x</b>  &  y") << "blanks and markup stay as typed";
-  EXPECT_EQ(warning->textFormat(), Qt::PlainText);
-  EXPECT_NE(warning->palette().color(QPalette::WindowText), FindingList::RefusalColour());
-  list.widget()->layout()->activate();
-  EXPECT_LT(refusal->y(), warning->y()) << "in order, top down";
+  ASSERT_NE(list.Line(1), nullptr);
+  EXPECT_EQ(list.Line(2), nullptr);
+  EXPECT_EQ(list.Line(0)->text(), "A ; in the name");
+  EXPECT_EQ(list.Line(1)->text(), "Shown as <b>x</b>  &  y");
+  EXPECT_EQ(list.Line(1)->textFormat(), Qt::PlainText) << "never read as markup";
+  EXPECT_EQ(list.Line(0)->toolTip(), "byte 0x3B");
+  EXPECT_EQ(list.Line(1)->toolTip(), "Shown as <b>x</b>  &  y") << "no detail: the text";
+  EXPECT_EQ(list.Line(0)->palette().color(QPalette::WindowText), RefusalColour(list.palette()));
+  EXPECT_EQ(list.Line(1)->palette().color(QPalette::WindowText),
+            list.palette().color(QPalette::WindowText));
+
+  // Another palette: the red follows it.
+  QPalette dark = list.palette();
+  dark.setColor(QPalette::Window, QColor(40, 40, 40));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  list.setPalette(dark);
+  EXPECT_EQ(list.Line(0)->palette().color(QPalette::WindowText), RefusalColour(dark));
 
   list.SetFindings({});
-  EXPECT_TRUE(list.findChildren<QLabel*>().isEmpty());
+  EXPECT_EQ(list.Line(0), nullptr);
+}
+
+TEST(ReadableColour, ContrastIsMeasuredByLuminance)
+{
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(QColor(90, 90, 90), QColor(90, 90, 90)), 1.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(QColor(118, 118, 118), Qt::white), 4.54, 0.01);
+}
+
+TEST(ReadableColour, ASignalColourIsMixedTowardsTheTextUntilItReads)
+{
+  const QColor red(210, 0, 0);
+  struct Case
+  {
+    const char* name;
+    QColor text;
+    QColor background;
+    bool kept;
+  } const cases[] = {
+    {"light", Qt::black, QColor(239, 239, 239), true},
+    {"white", Qt::black, Qt::white, true},
+    {"dark", Qt::white, QColor(53, 53, 53), false},
+    {"black", QColor(220, 220, 220), Qt::black, false},
+    {"red background", Qt::white, QColor(200, 0, 0), false},
+  };
+  for (const Case& c : cases)
+  {
+    const QColor readable = Readable(red, c.text, c.background);
+    EXPECT_GE(ContrastRatio(readable, c.background), ReadableContrast) << c.name;
+    EXPECT_EQ(readable == red, c.kept) << c.name;
+  }
+  EXPECT_LT(ContrastRatio(red, QColor(53, 53, 53)), ReadableContrast) << "why it matters";
 }
 
 } // namespace

@@ -66,5 +66,29 @@ TEST(StatusLine, ShortensALongMessageInTheMiddleAndShowsItWholeInTheTooltip)
   EXPECT_EQ(line.ShownText(), "");
 }
 
+TEST(StatusLine, TheFileBeingEditedTakesAtMostHalfTheLine)
+{
+  StatusLine line;
+  const QString message = "Saved " + QString(60, 'm') + " in the folder";
+  const QString target = "Editing /games/" + QString(60, 't') + "/Player0.plr";
+  line.SetMessage(message);
+  line.SetTarget(target);
+  EXPECT_EQ(line.toolTip(), message + "\n" + target);
+  line.resize(2000, line.sizeHint().height());
+  EXPECT_EQ(line.ShownText(), message);
+  EXPECT_EQ(line.ShownTarget(), target);
+
+  line.resize(300, line.height());
+  const QFontMetrics metrics = line.fontMetrics();
+  EXPECT_TRUE(line.ShownTarget().endsWith("Player0.plr")) << line.ShownTarget().toStdString();
+  EXPECT_LE(metrics.horizontalAdvance(line.ShownTarget()), 150);
+  EXPECT_LE(metrics.horizontalAdvance(line.ShownText()) + metrics.horizontalAdvance(line.ShownTarget()),
+            line.contentsRect().width()) << "the two never run into each other";
+  EXPECT_TRUE(line.ShownText().startsWith("Saved")) << line.ShownText().toStdString();
+
+  line.SetMessage("");
+  EXPECT_EQ(line.toolTip(), target);
+}
+
 } // namespace
 } // namespace velnor

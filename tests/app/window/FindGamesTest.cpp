@@ -65,7 +65,7 @@ protected:
   FakeHome fake;
 };
 
-TEST_F(FindGamesTest, EachPathSaysWhereItCameFromAndAPathTypedByHandIsTheSettings)
+TEST_F(FindGamesTest, EachPathSaysWhereItCameFromAndAPathTypedByHandSaysTyped)
 {
   // The First Encounter in the Proton prefix of its Steam app.
   const std::string prefix = Steam + "steamapps/compatdata/41050/pfx/";
@@ -109,7 +109,7 @@ TEST_F(FindGamesTest, EachPathSaysWhereItCameFromAndAPathTypedByHandIsTheSetting
 
   // Typed by hand, a path is the user's own; emptied, it comes from nowhere.
   QTest::keyClicks(form.EditConfigQ3TAPath, "x");
-  EXPECT_EQ(Source("LabelConfigSourceQ3TA"), "settings");
+  EXPECT_EQ(Source("LabelConfigSourceQ3TA"), "typed");
   form.EditConfigPathSSTSE->setFocus();
   QTest::keyClick(form.EditConfigPathSSTSE, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(form.EditConfigPathSSTSE, Qt::Key_Delete);
@@ -117,6 +117,31 @@ TEST_F(FindGamesTest, EachPathSaysWhereItCameFromAndAPathTypedByHandIsTheSetting
   EXPECT_EQ(Source("LabelConfigSourceSSTSE"), "");
   EXPECT_EQ(Source("LabelConfigSourceSSTFE"), "found: Proton") << "the others keep theirs";
   EXPECT_TRUE(prompts.errors.empty());
+}
+
+// Beside each path a folder dialog, opened where the path points; the folder
+// chosen becomes the path, ending with the separator as game paths do.
+TEST_F(FindGamesTest, BrowseChoosesAGamesFolderInADialog)
+{
+  FormVelnor& form = StartOnConfig("Q3APath=/games/q3/\r\n");
+  ASSERT_EQ(form.ButtonConfigBrowse.size(), form.EditConfigPaths.size());
+  QPushButton* browse = Control<QPushButton>("ButtonBrowseQ3A");
+  prompts.ExpectFolder(std::nullopt);
+  QTest::mouseClick(browse, Qt::LeftButton);
+  ASSERT_EQ(prompts.folderDialogs.size(), 1u);
+  EXPECT_EQ(prompts.folderDialogs[0].first, "Folder of Quake III Arena");
+  EXPECT_EQ(prompts.folderDialogs[0].second, "/games/q3/");
+  EXPECT_EQ(form.EditConfigQ3APath->text(), "/games/q3/") << "cancelled";
+  EXPECT_EQ(Source("LabelConfigSourceQ3A"), "settings");
+
+  const QString chosen = QString::fromStdString((dir.path() / "Quake 3").string());
+  prompts.ExpectFolder(chosen);
+  QTest::mouseClick(browse, Qt::LeftButton);
+  EXPECT_EQ(form.EditConfigQ3APath->text(), chosen + "/");
+  EXPECT_EQ(Source("LabelConfigSourceQ3A"), "chosen");
+  Close();
+  EXPECT_NE(SettingsFile().find("\r\nQ3APath=" + chosen.toStdString() + "/\r\n"),
+            std::string::npos);
 }
 
 TEST_F(FindGamesTest, FindGamesListsEveryCandidateAndPutsThePickedOneIntoItsGamesPath)

@@ -1,10 +1,15 @@
 // The window from the keyboard: a typed character the names cannot hold, the
-// focus after adding a talk action, the arrow keys in the player list and the
-// height of the Talk Key list.
+// focus after adding a talk action, the arrow keys in the player list, the
+// height of the Talk Key list, the keys of Save and the pages, the
+// accelerators, the Tab order and the palette; the keys go to the real window.
 
 #include "app/CodePage.h"
 #include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/ColourPanel.h"
+#include "app/widgets/FileList.h"
 #include "app/widgets/NameEdit.h"
+#include "app/widgets/PageControl.h"
+#include "app/widgets/PaletteGrid.h"
 #include "app/widgets/PickList.h"
 #include "app/widgets/StatusLine.h"
 #include "gamefiles/TalkList.h"
@@ -12,9 +17,21 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace velnor::test
 {
@@ -68,7 +85,8 @@ TEST_F(KeyboardTest, AfterAddingATalkActionTypingGoesIntoIt)
   QTest::keyClicks(QApplication::focusWidget(), "Hello");
   const int added = form.ComboTalkAction->ItemIndex();
   EXPECT_EQ(form.Files().Talks().At(added).talk.Text, "Hello");
-  EXPECT_EQ(form.ComboTalkAction->Text(), "ZARQ Talk Hello");
+  EXPECT_EQ(form.ComboTalkAction->Text(), "Hello");
+  EXPECT_EQ(form.Files().Talks().At(added).name, "ZARQ Talk Hello") << "the file keeps the prefix";
   EXPECT_FALSE(form.ComboTalkAction->view()->isVisible());
 }
 
@@ -109,6 +127,243 @@ TEST_F(KeyboardTest, TheTalkKeyListOpensTwentyRowsHigh)
   EXPECT_GE(rows, 19);
   EXPECT_LE(rows, 20);
   QTest::keyClick(view, Qt::Key_Escape);
+}
+
+// What the focus is on, for the Tab walks: a control by its name, an item of
+// a radio group by its group's.
+std::string FocusName(const QWidget* widget)
+{
+  if (widget->objectName().isEmpty() && widget->parentWidget() != nullptr &&
+      qobject_cast<const QRadioButton*>(widget) != nullptr)
+  {
+    return widget->parentWidget()->objectName().toStdString() + " item";
+  }
+  return widget->objectName().toStdString();
+}
+
+// The accelerator letters of the visible controls: buttons, labels of a
+// control, group captions.
+std::map<QChar, std::vector<std::string>> Accelerators(const QWidget& window)
+{
+  std::map<QChar, std::vector<std::string>> found;
+  for (const QWidget* widget : window.findChildren<QWidget*>())
+  {
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+    {
+      text = button->text();
+    }
+    else if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
+    {
+      text = label->text();
+    }
+    else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+    {
+      text = group->title();
+    }
+    const qsizetype at = text.indexOf(QRegularExpression("&[^&]"));
+    if (widget->isVisible() && at != -1)
+    {
+      found[text.at(at + 1).toLower()].push_back(FocusName(widget) + " \"" +
+                                                 text.toStdString() + "\"");
+    }
+  }
+  return found;
+}
+
+TEST_F(KeyboardTest, CtrlSSavesAndCtrlTabAndCtrlPageDownChangePagesWhereverTheFocusIs)
+{
+  FormVelnor& form = StartWithPlayer();
+  form.EditName->setFocus();
+  Press(Qt::Key_End);
+  Type("!");
+  Press(Qt::CTRL | Qt::Key_S);
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_TRUE(form.LabelStatus->Message().startsWith("Saved Player0.plr")) << form.LabelStatus->Message().toStdString();
+  EXPECT_FALSE(form.NameModified);
+
+  struct Step
+  {
+    QKeyCombination keys;
+    int page;
+  } const steps[] = {
+    {Qt::CTRL | Qt::Key_Tab, 1},         {Qt::CTRL | Qt::Key_PageDown, 2},
+    {Qt::CTRL | Qt::Key_Tab, 3},         {Qt::CTRL | Qt::Key_Tab, 4},
+    {Qt::CTRL | Qt::Key_PageDown, 0},    {Qt::CTRL | Qt::Key_PageUp, 4},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 3},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, 2}, {Qt::CTRL | Qt::Key_PageUp, 1},
+  };
+  for (const Step& step : steps)
+  {
+    Press(step.keys);
+    EXPECT_EQ(form.PageMenu->ActivePageIndex(), step.page) << step.keys.toCombined();
+    // The page's own controls take the focus on some pages: the keys work there too.
+    if (step.page == 4)
+    {
+      form.MemoInfo->setFocus();
+    }
+    else if (step.page == 2)
+    {
+      form.ComboFiles->setFocus();
+    }
+  }
+  EXPECT_EQ(form.EditTarget, Q3Game) << "the page change ran as a click on its tab does";
+}
+
+TEST_F(KeyboardTest, TheAcceleratorsNeverClashAndReachTheirControls)
+{
+  FormVelnor& form = StartWithPlayer();
+  for (int menu = 0; menu < form.PageMenu->PageCount(); ++menu)
+  {
+    for (int tools = 0; tools < form.PageEdit->PageCount(); ++tools)
+    {
+      form.PageMenu->SetActivePageIndex(menu);
+      form.PageEdit->SetActivePageIndex(tools);
+      for (const auto& [letter, holders] : Accelerators(form))
+      {
+        EXPECT_EQ(holders.size(), 1u) << "page " << menu << "/" << tools << ": " << holders[0]
+                                      << " and " << holders.back();
+      }
+    }
+  }
+  form.PageMenu->SetActivePageIndex(0);
+  form.PageEdit->SetActivePageIndex(0);
+  for (const char* control : {"ButtonSave", "ButtonExit", "ButtonKillTags", "ButtonCopy",
+                              "PageMenuSamTab", "PageMenuQ3Tab", "PageMenuFilesTab",
+                              "PageMenuConfigTab", "PageMenuInfoTab"})
+  {
+    EXPECT_TRUE(Control<QAbstractButton>(control)->text().contains('&')) << control;
+  }
+
+  // A button clicks a moment after its accelerator, as it shows itself pressed.
+  const auto press = [this](QKeyCombination keys, const std::function<bool()>& done)
+  {
+    Press(keys);
+    EXPECT_TRUE(QTest::qWaitFor(done)) << keys.toCombined();
+  };
+  form.EditName->setFocus();
+  press(Qt::ALT | Qt::Key_O, [&] { return form.PageMenu->ActivePageIndex() == 3; });
+  press(Qt::ALT | Qt::Key_M, [&] { return form.PageMenu->ActivePageIndex() == 0; });
+  EXPECT_EQ(form.EditTarget, SamPlayer);
+  press(Qt::ALT | Qt::Key_1, [&] { return form.RadioSamPlayer->ItemIndex() == 0; });
+  form.EditName->setFocus();
+  Type("x");
+  ASSERT_TRUE(form.NameModified);
+  press(Qt::ALT | Qt::Key_S, [&] { return !form.NameModified; });
+  prompts.ExpectQuestion("Do you really want to delete all tags?", false);
+  press(Qt::ALT | Qt::Key_K, [&] { return prompts.questions.size() == 1; });
+  prompts.ExpectQuestion("Do you really want to quit?", false);
+  press(Qt::ALT | Qt::Key_X, [&] { return prompts.questions.size() == 2; });
+  // The copy-out's menu opens on its accelerator; Escape closes it.
+  bool opened = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* menu = QApplication::activePopupWidget())
+    {
+      opened = true;
+      QTest::keyClick(menu, Qt::Key_Escape);
+    }
+  });
+  closer.start(10);
+  press(Qt::ALT | Qt::Key_C, [&] { return opened && !QApplication::activePopupWidget(); });
+  EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(KeyboardTest, TabFollowsTheReadingOrderOnEveryPage)
+{
+  WriteDemoSettings(0, "LastOpenPath=" + (dir.path() / "demo/q3a/baseq3").string() + "\r\n");
+  FormVelnor& form = Start();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  const std::vector<std::string> samTools = {"GroupFunction item", "EditAddColor", "ButtonColor",
+                                             "EditAddFlash", "EditAddTrans", "ButtonAddFunction"};
+  const std::vector<std::string> q3Tools = {"GridQ3Color"};
+  const std::vector<std::string> buttons = {"ComboBackFlash", "ButtonKillTags", "ButtonCopy",
+                                            "ButtonSave", "ButtonExit"};
+  const std::vector<std::string> configPage = {"PageMenuConfigTab", "EditConfigPathSSTFE", "ButtonBrowseSSTFE",
+                "EditConfigPathSSTSE", "ButtonBrowseSSTSE", "EditConfigQ3APath", "ButtonBrowseQ3A",
+                "EditConfigQ3TAPath", "ButtonBrowseQ3TA", "EditConfigRtCWPath", "ButtonBrowseRtCW",
+                "EditConfigOAPath", "ButtonBrowseOAPath", "EditConfigETPath", "ButtonBrowseETPath",
+                "EditConfigETLPath", "ButtonBrowseETLPath", "EditConfigUrTPath", "ButtonBrowseUrTPath",
+                "EditConfigWoPPath", "ButtonBrowseWoPPath", "ButtonFindGames", "PanelConfigFade1", "PanelConfigFade2",
+                "CheckConfigDblClickAdd", "CheckConfigBackup"};
+  struct Page
+  {
+    int index;
+    std::function<void()> load;
+    std::vector<std::string> page;
+    bool talk;
+    const std::vector<std::string>* tools;
+  } const pages[] = {
+    {0, [&] { QTest::mouseClick(form.RadioSamPlayer->ItemButton(0), Qt::LeftButton); },
+     {"PageMenuSamTab", "ComboSamGame", "RadioSamPlayer item"}, true, &samTools},
+    {1, [&] { QTest::mouseClick(form.RadioQ3Engine->ItemButton(0), Qt::LeftButton); },
+     {"PageMenuQ3Tab", "RadioQ3Engine item"}, false, &q3Tools},
+    {2,
+     [&]
+     {
+       const QListWidgetItem* file = form.ComboFiles->findItems("q3config.cfg", Qt::MatchExactly)[0];
+       QTest::mouseClick(form.ComboFiles->viewport(), Qt::LeftButton, {},
+                         form.ComboFiles->visualItemRect(file).center());
+     },
+     {"PageMenuFilesTab", "ComboDrive", "ComboFilter", "ComboDirectory", "ComboFiles",
+      "ComboFileGame"},
+     false, &q3Tools},
+    {3, [] {}, configPage, false, &q3Tools},
+    {4, [] {}, {"PageMenuInfoTab", "MemoInfo"}, false, &q3Tools},
+  };
+  for (const Page& page : pages)
+  {
+    SCOPED_TRACE(page.index);
+    ChooseMenuPage(page.index);
+    page.load();
+    std::vector<std::string> expected = page.page;
+    if (page.talk)
+    {
+      expected.insert(expected.end(),
+                      {"ButtonTalkAdd", "ButtonTalkDelete", "ComboTalkAction", "ComboTalkKeys"});
+    }
+    expected.push_back("EditName");
+    expected.insert(expected.end(), page.tools->begin(), page.tools->end());
+    expected.insert(expected.end(), buttons.begin(), buttons.end());
+
+    QWidget* first = form.PageMenu->TabButton(page.index);
+    first->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> walked;
+    do
+    {
+      walked.push_back(FocusName(QApplication::focusWidget()));
+      Press(Qt::Key_Tab);
+    } while (QApplication::focusWidget() != first && walked.size() < 60);
+    EXPECT_EQ(walked, expected);
+  }
+}
+
+// The palette from the keyboard: Tab reaches it, the arrows choose a colour,
+// Space puts its code in, and the focus goes back to the box.
+TEST_F(KeyboardTest, ThePaletteIsOneTabStopWhoseArrowsChooseAndSpaceInserts)
+{
+  WriteDemoSettings(1);
+  FormVelnor& form = Start();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QTest::mouseClick(form.RadioQ3Engine->ItemButton(0), Qt::LeftButton);
+  ASSERT_EQ(form.EditName->text(), "^1Sarge^7Demo");
+  form.EditName->setFocus();
+  Press(Qt::Key_End);
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form.GridQ3Color);
+  for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left})
+  {
+    Press(key);
+  }
+  EXPECT_EQ(form.GridQ3Color->Current(), 2);
+  Press(Qt::Key_Space);
+  EXPECT_EQ(form.EditName->text(), "^1Sarge^7Demo^2");
+  EXPECT_EQ(QApplication::focusWidget(), form.EditName);
+  EXPECT_TRUE(form.NameModified);
+  EXPECT_EQ(form.Q3ColorPanels[9]->toolTip(), "^9: red, the same as ^1");
+  EXPECT_EQ(form.Q3ColorPanels[4]->toolTip(), "^4: blue");
 }
 
 } // namespace

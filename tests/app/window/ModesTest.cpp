@@ -134,10 +134,12 @@ TEST_F(ModesTest, TheParkedEncounterIsUsedOnceAndOnlyWhenInRange)
 
 TEST_F(ModesTest, ATypedNameIsDrawnOnTheNextTick)
 {
-  StartOnDemoTree(4);
+  StartOnDemoTree(0);
   FormVelnor& form = *window;
+  QTest::mouseClick(form.RadioSamPlayer->ItemButton(0), Qt::LeftButton);
   RecordingSurface surface;
   form.SetPreviewCanvas(&surface);
+  form.EditName->selectAll();
   Type("^cff0000Hi");
   EXPECT_TRUE(surface.characters.empty()) << "nothing draws between ticks";
   clock.Step();

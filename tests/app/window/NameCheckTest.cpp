@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include "app/CodePage.h"
 #include "app/widgets/ActiveRadioGroup.h"
@@ -15,6 +16,7 @@
 #include "app/widgets/FindingList.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PickList.h"
+#include "app/widgets/StatusLine.h"
 #include "gamefiles/DemoTree.h"
 
 #include <string>
@@ -76,7 +78,11 @@ protected:
   }
 
   QString Shown() const { return window->PanelShown->Text(); }
-  QString Meter() const { return window->LabelMeter->text(); }
+  /// The meter as it reads, without its colours.
+  QString Meter() const
+  {
+    return QTextDocumentFragment::fromHtml(window->LabelMeter->text()).toPlainText();
+  }
   QStringList Findings() const { return FindingLines(*window->ListFindings); }
 };
 
@@ -89,7 +95,7 @@ TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
   ClickGame(0);
   const QColor red(255, 0, 0), white(255, 255, 255);
   EXPECT_EQ(form.PanelShown->Pieces(), (QVector<ColouredPiece>{{red, "Me"}}));
-  EXPECT_EQ(Meter(), "4 / 35 bytes" + Dot + "2 visible");
+  EXPECT_EQ(Meter(), "2 visible" + Dot + "4 / 35 bytes");
   EXPECT_EQ(Findings(), QStringList());
 
   // The clock never ticks here: every keystroke updates all three at once.
@@ -102,20 +108,20 @@ TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
   } const steps[] = {
       {";",
        "UnnamedPlayer",
-       "5 / 35 bytes" + Dot + "13 visible",
+       "3 visible" + Dot + "5 / 35 bytes" + Dot + "others see 13",
        {"! Others will see UnnamedPlayer: the game never sends a name with a ; in it"}},
-      {"\b", "Me", "4 / 35 bytes" + Dot + "2 visible", {}},
+      {"\b", "Me", "2 visible" + Dot + "4 / 35 bytes", {}},
       {"^0",
        "Me",
-       "6 / 35 bytes" + Dot + "2 visible",
+       "2 visible" + Dot + "6 / 35 bytes",
        {"The server removes the black colours ^0"}},
       {"^",
        "Me",
-       "7 / 35 bytes" + Dot + "2 visible",
+       "3 visible" + Dot + "7 / 35 bytes" + Dot + "others see 2", // the caret is drawn
        {"The server removes the black colours ^0", "The server drops the caret at the end"}},
       {"7    You",
        "Me   You",
-       "15 / 35 bytes" + Dot + "8 visible",
+       "9 visible" + Dot + "15 / 35 bytes" + Dot + "others see 8",
        {"The server keeps at most 3 spaces in a row", "The server removes the black colours ^0"}},
   };
   for (const Step& step : steps)
@@ -131,6 +137,12 @@ TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
     EXPECT_EQ(Shown(), step.shown) << step.keys;
     EXPECT_EQ(Meter(), step.meter) << step.keys;
     EXPECT_EQ(Findings(), step.findings) << step.keys;
+    for (int i = 0; i < step.findings.size(); ++i)
+    {
+      const ShownFinding& finding = form.ListFindings->Findings()[i];
+      EXPECT_FALSE(finding.detail.isEmpty()) << step.keys;
+      EXPECT_EQ(form.ListFindings->Line(i)->toolTip(), finding.detail) << step.keys;
+    }
   }
   EXPECT_EQ(form.PanelShown->Pieces(), (QVector<ColouredPiece>{{red, "Me"}, {white, "   You"}}));
   EXPECT_TRUE(prompts.errors.empty());
@@ -157,7 +169,7 @@ TEST_F(NameCheckTest, TheGameFollowsThePageAndThePickedGame)
   ChooseMenuPage(0);
   ClickPlayer(0);
   EXPECT_EQ(Shown(), "^bSam") << "the menus' undecorated name";
-  EXPECT_EQ(Meter(), "5 / 26 visible" + Dot + "14 bytes");
+  EXPECT_EQ(Meter(), "4 / 26 visible" + Dot + "14 bytes" + Dot + "others see 5");
   EXPECT_EQ(Findings(), QStringList{"Menus and the server list show it as ^bSam"});
 
   form.ComboTalkAction->setFocus();
@@ -206,6 +218,7 @@ TEST_F(NameCheckTest, CopyOutPutsTheNameOnTheClipboardInTheGamesForms)
     ASSERT_TRUE(action->isEnabled());
     action->trigger();
     EXPECT_EQ(clipboard->text(), text);
+    EXPECT_EQ(form.LabelStatus->Message(), "Copied to the clipboard: " + text);
   }
 
   Type("\\");

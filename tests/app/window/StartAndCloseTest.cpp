@@ -1,6 +1,7 @@
 // Start-up from a settings file, closing with and without the question, and
 // the file written at close.
 
+#include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourPanel.h"
 #include "app/widgets/DigitSpin.h"
 #include "app/widgets/PageControl.h"
@@ -49,11 +50,20 @@ TEST_F(WindowTest, FirstStartWithoutSettingsOrGamesShowsTheDefaults)
   EXPECT_EQ(form.EditTarget, NothingLoaded);
   EXPECT_TRUE(form.MemoInfo->toPlainText().startsWith("Velnor v1.4"));
   EXPECT_TRUE(form.MemoInfo->toPlainText().contains(" Name: ZARQ Talk TextYouTipped"));
+  // The help explains what is under the preview.
+  for (const char* part : {"\nWhat the others see: ", "\nThe meter: ", "\nFindings: ", "\nKeys: ",
+                           "\nQ3 Engine: select one of Quake III Arena, Quake III Team Arena, ",
+                           " World of Padman and edit the player name. Wolfenstein: Enemy "
+                           "Territory and ET: Legacy keep the config in a profile: "})
+  {
+    EXPECT_TRUE(form.MemoInfo->toPlainText().contains(part)) << part;
+  }
   // The help is in Comic Sans where the system has it, else in the window's face.
   EXPECT_EQ(form.MemoInfo->font().family(), QFontDatabase::hasFamily("Comic Sans MS")
                                                 ? QString("Comic Sans MS")
                                                 : form.font().family());
   EXPECT_EQ(form.MemoInfo->font().pixelSize(), 11);
+  ASSERT_EQ(form.Q3ColorPanels.size(), 10u);
   for (int i = 0; i < 10; ++i)
   {
     ASSERT_NE(form.Q3ColorPanels[static_cast<std::size_t>(i)], nullptr);
@@ -106,44 +116,59 @@ TEST_F(WindowTest, CloseWritesEveryValueInWriteOrder)
   form.CheckConfigBackup->setChecked(false);
   form.PanelConfigFade2->SetColour(-1);
   ChooseMenuPage(3);
+  const QRect place = form.geometry();
   Close();
   const std::string written = SettingsFile();
   const std::string expectedStart = "[Editor]\r\nSamTSEPath=/first/\r\nSamTFEPath=/second/\r\n"
                                     "Q3APath=\r\nQ3TAPath=\r\nRtCWPath=\r\nOAPath=\r\nETPath=\r\n"
                                     "ETLPath=\r\nUrTPath=\r\nWoPPath=\r\nLastOpenPath=";
   EXPECT_EQ(written.substr(0, expectedStart.size()), expectedStart);
-  const std::string expectedEnd = "\r\nSamGame=-1\r\nFlashBack=2\r\nColorBack=20480\r\n"
-                                  "AddColor=000000\r\nAddFlash=0\r\nAddTrans=ff\r\nFade1=20480\r\n"
-                                  "Fade2=-1\r\nLastPage=3\r\nActiveDblClick=1\r\nMakeBackup=0\r\n";
+  const std::string expectedEnd =
+    "\r\nSamGame=-1\r\nFlashBack=2\r\nColorBack=20480\r\nAddColor=000000\r\nAddFlash=0\r\n"
+    "AddTrans=ff\r\nFade1=20480\r\nFade2=-1\r\nLastPage=3\r\nActiveDblClick=1\r\nMakeBackup=0\r\n"
+    "WindowLeft=" + std::to_string(place.left()) + "\r\nWindowTop=" + std::to_string(place.top()) +
+    "\r\nWindowWidth=" + std::to_string(place.width()) + "\r\nWindowHeight=" +
+    std::to_string(place.height()) + "\r\nWindowMaximized=0\r\n";
   ASSERT_GE(written.size(), expectedEnd.size());
   EXPECT_EQ(written.substr(written.size() - expectedEnd.size()), expectedEnd);
 }
 
-// The Config page has rows for the first five game paths only; the others
-// go back into the settings file as they came.
-TEST_F(WindowTest, AGamePathWithoutARowIsWrittenBackAsItWasRead)
+// Every game path of the table has its row on the Config page, read from and
+// written back under its own key, where that key stood.
+TEST_F(WindowTest, EveryGamePathHasARowStoredUnderItsKey)
 {
   WriteSettings("ETPath=/games/et/\r\nQ3APath=/games/q3/\r\n");
   FormVelnor& form = Start();
+  ASSERT_EQ(form.EditConfigPaths.size(), std::size(AllGameLookups));
+  QLineEdit* et = form.GamePathEdit(GameLookup::EnemyTerritory);
+  EXPECT_EQ(et->objectName(), "EditConfigETPath");
+  EXPECT_EQ(et->text(), "/games/et/");
+  EXPECT_TRUE(form.GroupConfig->isAncestorOf(et) && !et->isHidden());
+  form.GamePathEdit(GameLookup::WorldOfPadman)->setText("/games/wop/");
   form.EditConfigQ3APath->setText("/other/q3/");
   Close();
   const std::string written = SettingsFile();
   EXPECT_EQ(written.substr(0, written.find("SamTSEPath")),
             "[Editor]\r\nETPath=/games/et/\r\nQ3APath=/other/q3/\r\n");
+  EXPECT_NE(written.find("\r\nWoPPath=/games/wop/\r\n"), std::string::npos) << written;
 }
 
 TEST_F(WindowTest, ExitAsksFirstAndOnlyYesCloses)
 {
+  WriteDemoSettings(0);
+  const std::string before = SettingsFile();
   FormVelnor& form = Start();
+  // With a player loaded, whose state goes with the window.
+  QTest::mouseClick(form.RadioSamPlayer->ItemButton(0), Qt::LeftButton);
   prompts.ExpectQuestion("Do you really want to quit?", false);
   QTest::mouseClick(form.ButtonExit, Qt::LeftButton);
   EXPECT_TRUE(form.isVisible());
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Velnor.ini"));
+  EXPECT_EQ(SettingsFile(), before) << "nothing saved yet";
 
   prompts.ExpectQuestion("Do you really want to quit?", true);
   QTest::mouseClick(form.ButtonExit, Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "Velnor.ini"));
+  EXPECT_NE(SettingsFile(), before) << "the settings were saved";
   window.reset();
 }
 
@@ -159,7 +184,7 @@ TEST_F(WindowTest, AReadErrorAtStartIsReportedAndStartUpCompletes)
   ASSERT_EQ(prompts.errors.size(), 1u);
   EXPECT_TRUE(prompts.errors[0].contains("Player0.plr")) << prompts.errors[0].toStdString();
   EXPECT_EQ(form.windowTitle(), "Velnor v1.4");
-  EXPECT_NE(form.Q3ColorPanels[9], nullptr);
+  EXPECT_EQ(form.Q3ColorPanels.size(), 10u);
 }
 
 TEST_F(WindowTest, AnUnwritableSettingsFileIsReportedAndTheWindowStillCloses)

@@ -6,6 +6,7 @@
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/MailLabel.h"
+#include "app/widgets/NameEdit.h"
 #include "app/widgets/StatusLine.h"
 #include "gamefiles/DemoTree.h"
 #include "tests/app/window/WindowFixture.h"
@@ -90,11 +91,40 @@ TEST_F(StatusLineTest, ASaveOfNameAndTalkNamesBothFiles)
                         "Controls (backup: controls0.ctl_Backup).");
 }
 
+// The game will still change a name with warnings: the save says so.
+TEST_F(StatusLineTest, ASaveOfANameWithWarningsSaysSo)
+{
+  const DemoGamePaths games = WriteDemoSettings(1);
+  Start();
+  QTest::mouseClick(window->RadioQ3Engine->ItemButton(0), Qt::LeftButton);
+  const QString folder = QString::fromStdString(games[GameLookup::Quake3Arena]) + "baseq3";
+  struct Case
+  {
+    QString typed;
+    QString said;
+  } const cases[] = {
+    {"^0", " With a warning: The server removes the black colours ^0"},
+    {"^0    x", " With 2 warnings, the first: The server keeps at most 3 spaces in a row"},
+    {"", ""},
+  };
+  for (const Case& c : cases)
+  {
+    window->EditName->setFocus();
+    window->EditName->selectAll();
+    Type("Me" + c.typed);
+    Save();
+    EXPECT_TRUE(prompts.errors.empty());
+    EXPECT_EQ(Status(),
+              "Saved q3config.cfg in " + folder + " (backup: q3config.cfg_Backup)." + c.said);
+  }
+}
+
 TEST_F(StatusLineTest, ASaveWithNothingToWriteSaysWhy)
 {
   WriteDemoSettings(4);
   Start();
-  Save();
+  // Save is off while nothing is loaded; its key says why.
+  Press(Qt::CTRL | Qt::Key_S);
   EXPECT_EQ(Status(), "Nothing to save: pick a player, a game or a file first.");
   ChooseMenuPage(0);
   ClickPlayer(1);

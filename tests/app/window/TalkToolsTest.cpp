@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -86,6 +87,16 @@ protected:
     return form;
   }
 
+  /// Starts on the Serious Sam page with the first player loaded: the box
+  /// takes typing, and the Serious Sam tools are shown.
+  FormVelnor& StartWithPlayer()
+  {
+    FormVelnor& form = StartOnDemoTree(PageSam);
+    ClickItem(form.RadioSamPlayer, 0);
+    EXPECT_FALSE(form.EditName->isReadOnly());
+    return form;
+  }
+
   std::string ControlsDir() const { return games[GameLookup::FirstEncounter] + "Controls/"; }
 
   /// Clicks the file on the Files page.
@@ -144,16 +155,6 @@ protected:
     Pick(list, row);
   }
 
-  static QStringList Items(const QComboBox* list)
-  {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-    {
-      items << list->itemText(i);
-    }
-    return items;
-  }
-
   /// Replaces the text of an edit by typing: select all, then type.
   static void Retype(QWidget* edit, const QString& text)
   {
@@ -196,9 +197,7 @@ protected:
 
 TEST_F(TalkToolsTest, AnInsertionReplacesTheSelectionAndPutsTheCaretAfterTheTag)
 {
-  FormVelnor& form = Start();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  FormVelnor& form = StartWithPlayer();
   struct Case
   {
     const char* box;
@@ -235,8 +234,7 @@ TEST_F(TalkToolsTest, AnInsertionReplacesTheSelectionAndPutsTheCaretAfterTheTag)
                                          std::string(c.box).size()) + c.length);
     EXPECT_TRUE(form.EditName->Modified());
   }
-  EXPECT_EQ(form.EditTarget, NothingLoaded);
-  EXPECT_FALSE(form.NameModified) << "with nothing loaded the tools mark nothing";
+  EXPECT_TRUE(form.NameModified);
 }
 
 TEST_F(TalkToolsTest, APalettePanelInsertsItsCodeIntoTheLoadedGameName)
@@ -270,14 +268,14 @@ TEST_F(TalkToolsTest, AnInsertionEditsThePlayerNameOrTheTalkActionBeingEdited)
   AddFunction(ResetAll);
   EXPECT_EQ(Talks().At(0).talk.Text, "^cff0000^r ^c00ff00all");
   EXPECT_EQ(Talks().At(0).name, "ZARQ Talk  all");
-  EXPECT_EQ(form.ComboTalkAction->Text(), "ZARQ Talk  all");
+  EXPECT_EQ(form.ComboTalkAction->Text(), " all") << "the list shows the name without its prefix";
   EXPECT_TRUE(form.ControlsModified);
   EXPECT_EQ(form.PlayerName, "^cff0000Red^r^b Sam") << "the player name is not touched";
 }
 
 TEST_F(TalkToolsTest, ADoubleClickSelectsTheFunctionAndInsertsItOnlyWithTheOption)
 {
-  FormVelnor& form = Start();
+  FormVelnor& form = StartWithPlayer();
   for (const bool option : {false, true})
   {
     SCOPED_TRACE(option);
@@ -297,7 +295,7 @@ TEST_F(TalkToolsTest, ADoubleClickSelectsTheFunctionAndInsertsItOnlyWithTheOptio
 
 TEST_F(TalkToolsTest, TheColourButtonOpensOnTheFieldsColourAndTakesTheChosenOne)
 {
-  FormVelnor& form = Start();
+  FormVelnor& form = StartWithPlayer();
   struct Case
   {
     const char* field;
@@ -366,6 +364,84 @@ TEST_F(TalkToolsTest, KillAllTagsStripsAfterAYesInTheDialectOfTheTarget)
   EXPECT_TRUE(prompts.errors.empty());
 }
 
+// Each tool edits the box as typing does: Ctrl+Z takes back the tool's edit
+// alone, giving back the text it replaced, selected, and Ctrl+Y does it
+// again; each step is an edit of the target.
+TEST_F(TalkToolsTest, EveryToolEditIsUndoneAndRedoneLikeTyping)
+{
+  struct Case
+  {
+    const char* name;
+    int page;
+    int start; // -1: where the typing left the caret
+    int length;
+    std::function<void(FormVelnor&)> tool;
+    const char* done;
+    int replaced; // -1: the whole text
+  };
+  const auto addFunction = [this](int function)
+  { return [this, function](FormVelnor&) { AddFunction(function); }; };
+  const Case cases[] = {
+    {"function right after typing", PageSam, -1, 0, addFunction(Bold), "^cff0000Red^r SamAb^b", 0},
+    {"function at the caret", PageSam, 3, 0, addFunction(Bold), "^cf^bf0000Red^r SamAb", 0},
+    {"function over the selection", PageSam, 2, 4, addFunction(ResetAll),
+     "^c^r00Red^r SamAb", 4},
+    {"double-clicked function", PageSam, 0, 0,
+     [](FormVelnor& form)
+     {
+       form.CheckConfigDblClickAdd->setChecked(true);
+       QTest::mouseDClick(form.GroupFunction->ItemButton(Italic), Qt::LeftButton);
+     },
+     "^i^cff0000Red^r SamAb", 0},
+    {"palette panel", PageQ3, 7, 0,
+     [](FormVelnor& form) { QTest::mouseClick(form.Q3ColorPanels[4], Qt::LeftButton); },
+     "^1Sarge^4^7DemoAb", 0},
+    {"Kill all tags", PageSam, 1, 3,
+     [this](FormVelnor& form)
+     {
+       prompts.ExpectQuestion("Do you really want to delete all tags?", true);
+       QTest::mouseClick(form.ButtonKillTags, Qt::LeftButton);
+     },
+     "Red SamAb", -1},
+  };
+  FormVelnor& form = StartOnDemoTree(PageSam);
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    LoadFromPage(c.page, 0);
+    // Typing first, whose undo step the tool's must not join.
+    form.EditName->setFocus();
+    QTest::keyClick(form.EditName, Qt::Key_End);
+    QTest::keyClicks(form.EditName, "Ab");
+    const QString typed = form.EditName->text();
+    if (c.start != -1)
+    {
+      SelectInBox(c.start, c.length);
+    }
+    c.tool(form);
+    EXPECT_EQ(BoxText(), c.done);
+    // And typing after it, at the caret the tool left.
+    QTest::keyClicks(form.EditName, "Cd");
+
+    Press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(BoxText(), c.done) << "first the typing after the tool";
+    Press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(form.EditName->text(), typed);
+    EXPECT_EQ(form.EditName->SelLength(), c.replaced == -1 ? typed.size() : c.replaced);
+    EXPECT_TRUE(form.NameModified);
+    if (c.page == PageSam)
+    {
+      EXPECT_EQ(form.PlayerName, typed.toStdString()) << "the undo is an edit of the name";
+    }
+    Press(Qt::CTRL | Qt::Key_Y);
+    EXPECT_EQ(BoxText(), c.done);
+    Press(Qt::CTRL | Qt::Key_Z);
+    Press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(form.EditName->text(), typed.chopped(2)) << "then the typing";
+  }
+  EXPECT_TRUE(prompts.errors.empty());
+}
+
 TEST_F(TalkToolsTest, TheFadePanelsTakeTheChosenColour)
 {
   FormVelnor& form = Start();
@@ -420,9 +496,7 @@ TEST_F(TalkToolsTest, AnActionAddedToAFileWithoutActionsIsNamedByEachKeystroke)
 
   // The name shown follows every keystroke; the tag's characters show nothing.
   const std::string typed = "^cff0000Hi";
-  const char* const names[] = {"ZARQ Talk ", "ZARQ Talk ", "ZARQ Talk ",  "ZARQ Talk ",
-                               "ZARQ Talk ", "ZARQ Talk ", "ZARQ Talk ",  "ZARQ Talk ",
-                               "ZARQ Talk H", "ZARQ Talk Hi"};
+  const char* const names[] = {"", "", "", "", "", "", "", "", "H", "Hi"};
   form.EditName->setFocus();
   for (std::size_t i = 0; i < typed.size(); ++i)
   {
@@ -448,9 +522,9 @@ TEST_F(TalkToolsTest, RemovingAnActionSelectsTheOneBeforeOrElseTheFirst)
     int selected;
     const char* shown;
   } const cases[] = {
-    {0, {"ZARQ Talk Two", "ZARQ Talk Three"}, 0, "Two"},
-    {1, {"ZARQ Talk One", "ZARQ Talk Three"}, 0, "^bOne"},
-    {2, {"ZARQ Talk One", "ZARQ Talk Two"}, 1, "Two"},
+    {0, {"Two", "Three"}, 0, "Two"},
+    {1, {"One", "Three"}, 0, "^bOne"},
+    {2, {"One", "Two"}, 1, "Two"},
   };
   for (const Case& c : cases)
   {
@@ -473,7 +547,7 @@ TEST_F(TalkToolsTest, AfterTheOnlyActionIsRemovedTypingChangesNothing)
   ClickItem(form.RadioSamPlayer, 0);
   Pick(form.ComboTalkAction, 0);
   QTest::mouseClick(form.ButtonTalkDelete, Qt::LeftButton);
-  ASSERT_EQ(Items(form.ComboTalkAction), QStringList{"ZARQ Talk Good game!"});
+  ASSERT_EQ(Items(form.ComboTalkAction), QStringList{"Good game!"});
   ASSERT_EQ(form.ComboTalkAction->ItemIndex(), 0);
   QTest::mouseClick(form.ButtonTalkDelete, Qt::LeftButton);
   EXPECT_EQ(form.ComboTalkAction->count(), 0);
@@ -525,8 +599,7 @@ TEST_F(TalkToolsTest, AControlsFileShowsItsFirstActionOnTheSamToolsAndTypingEdit
   EXPECT_FALSE(form.Q3Dialect);
   EXPECT_EQ(form.PageEdit->ActivePageIndex(), 0);
   EXPECT_TRUE(form.GroupTalk->isEnabled());
-  EXPECT_EQ(Items(form.ComboTalkAction),
-            (QStringList{"ZARQ Talk Hello all", "ZARQ Talk Good game!"}));
+  EXPECT_EQ(Items(form.ComboTalkAction), (QStringList{"Hello all", "Good game!"}));
   EXPECT_EQ(form.ComboTalkAction->ItemIndex(), 0);
   EXPECT_EQ(form.ComboTalkKeys->Text(), "H");
   EXPECT_EQ(BoxText(), "^cff0000Hello ^c00ff00all");
@@ -658,8 +731,7 @@ TEST_F(TalkToolsTest, SavingOnTheSamPageReloadsWhatTheFileNowHolds)
 
   QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
   EXPECT_TRUE(prompts.errors.empty());
-  EXPECT_EQ(Items(form.ComboTalkAction),
-            (QStringList{"ZARQ Talk Hello all", "ZARQ Talk Good game!!"}));
+  EXPECT_EQ(Items(form.ComboTalkAction), (QStringList{"Hello all", "Good game!!"}));
   EXPECT_EQ(Talks().At(1).talk.Text, "^b^cffcc00Good game!!");
   EXPECT_EQ(form.RadioSamPlayer->ItemIndex(), 0);
   EXPECT_EQ(BoxText(), "^cff0000Red^r Sam");

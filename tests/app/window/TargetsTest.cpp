@@ -10,10 +10,11 @@
 #include "app/widgets/FileList.h"
 #include "app/widgets/FilterList.h"
 #include "app/widgets/FindingList.h"
-#include "app/widgets/StatusLine.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PageControl.h"
+#include "app/widgets/PaletteGrid.h"
 #include "app/widgets/PickList.h"
+#include "app/widgets/StatusLine.h"
 #include "gamefiles/DemoTree.h"
 #include "markup/RecordingSurface.h"
 #include "tests/app/window/WindowFixture.h"
@@ -105,7 +106,10 @@ protected:
     fs::create_directories(dir.path() / "games" / "files");
     WriteSettings("SamTSEPath=" + Games("first/") + "\r\nSamTFEPath=" + Games("second/") +
                   "\r\nQ3APath=" + Games("q3/") + "\r\nQ3TAPath=" + Games("ta/") +
-                  "\r\nRtCWPath=" + Games("rtcw/") + "\r\nLastOpenPath=" + Games("files") +
+                  "\r\nRtCWPath=" + Games("rtcw/") + "\r\nOAPath=" + Games("oa/") +
+                  "\r\nETPath=" + Games("et/") + "\r\nETLPath=" + Games("etl/") +
+                  "\r\nUrTPath=" + Games("urt/") + "\r\nWoPPath=" + Games("wop/") +
+                  "\r\nLastOpenPath=" + Games("files") +
                   "\r\nLastPage=" + std::to_string(page) + "\r\n");
     return Start();
   }
@@ -200,10 +204,17 @@ TEST_F(TargetsTest, ThePlayerListShowsEachPositionByWhatItsProfileHolds)
   EXPECT_EQ(form.EditName->text(), "^cff0000Red^r");
 }
 
+// Every Quake III engine game of the table has its entry, by the table's title,
+// with the name its config holds; a game whose config is not there cannot be
+// picked. Enemy Territory's config lies in the profile the game starts with.
 TEST_F(TargetsTest, TheGameListShowsEachGameByItsConfigStrippedAsQ3Codes)
 {
   Put("q3/baseq3/q3config.cfg", ConfigBytes("seta name \"^cool^7Guy\"\r\n"));
   Put("rtcw/main/wolfconfig_mp.cfg", ConfigBytes("")); // no name line
+  Put("oa/baseoa/q3config.cfg", ConfigBytes("seta name \"^1Open\"\r\n"));
+  Put("et/etmain/profiles/defaultprofile.dat", "\"Me\"");
+  Put("et/etmain/profiles/Me/etconfig.cfg", ConfigBytes("seta name \"^3Axis\"\r\n"));
+  Put("wop/wop/wopconfig.cfg", ConfigBytes("seta name \"Padman\"\r\n"));
   FormVelnor& form = StartOn(1);
   struct Item
   {
@@ -212,17 +223,96 @@ TEST_F(TargetsTest, TheGameListShowsEachGameByItsConfigStrippedAsQ3Codes)
   } const expected[] = {
     {"Quake III Arena - oolGuy", true},
     {"Quake III Team Arena", false},
-    {"Return to Castle Wolfenstein ( Multiplayer ) - ", true},
+    {"Return to Castle Wolfenstein - ", true},
+    {"OpenArena - Open", true},
+    {"Wolfenstein: Enemy Territory - Axis", true},
+    {"ET: Legacy", false},
+    {"Urban Terror", false},
+    {"World of Padman - Padman", true},
   };
-  ASSERT_EQ(form.RadioQ3Engine->ItemCount(), 3);
-  for (int g = 0; g < 3; ++g)
+  ASSERT_EQ(form.RadioQ3Engine->ItemCount(), static_cast<int>(std::size(expected)));
+  for (int g = 0; g < form.RadioQ3Engine->ItemCount(); ++g)
   {
     EXPECT_EQ(form.RadioQ3Engine->ItemText(g), expected[g].text) << g;
     EXPECT_EQ(form.RadioQ3Engine->ItemButton(g)->isEnabled(), expected[g].active) << g;
   }
   ClickGame(0);
   EXPECT_EQ(form.EditName->text(), "^cool^7Guy");
+  ClickGame(4);
+  EXPECT_EQ(form.EditName->text(), "^3Axis");
+  EXPECT_EQ(form.TargetGame(), Game::EnemyTerritory);
   EXPECT_TRUE(prompts.errors.empty());
+}
+
+// A game with several profiles offers them, the one it starts with chosen;
+// another profile loads its config, and Save writes there. A game with one
+// profile shows no choice.
+TEST_F(TargetsTest, SeveralProfilesAreOfferedAndTheChosenOneIsEdited)
+{
+  Put("et/etmain/profiles/defaultprofile.dat", "\"Second\"");
+  const std::string first = Put("et/etmain/profiles/First/etconfig.cfg",
+                                ConfigBytes("seta name \"^1One\"\r\n"));
+  Put("et/etmain/profiles/First/profile.dat", "\"^1Fir^7st\"");
+  Put("et/etmain/profiles/Second/etconfig.cfg", ConfigBytes("seta name \"^2Two\"\r\n"));
+  Put("etl/legacy/profiles/defaultprofile.dat", "\"Only\"");
+  Put("etl/legacy/profiles/Only/etconfig.cfg", ConfigBytes("seta name \"Alone\"\r\n"));
+  FormVelnor& form = StartOn(1);
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+  ClickGame(4);
+  ASSERT_TRUE(form.ComboQ3Profile->isVisible());
+  EXPECT_EQ(Items(form.ComboQ3Profile), (QStringList{"First", "Second"}));
+  EXPECT_EQ(form.ComboQ3Profile->Text(), "Second");
+  EXPECT_EQ(form.EditName->text(), "^2Two");
+  // Tab goes from the games to the profiles.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.ComboQ3Profile);
+
+  QTest::keyClick(form.ComboQ3Profile, Qt::Key_Up);
+  EXPECT_EQ(form.EditName->text(), "^1One");
+  form.EditName->setFocus();
+  form.EditName->selectAll();
+  Type("^3Three");
+  QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_EQ(Bytes(first), ConfigBytes("seta name \"^3Three\"\r\n"));
+
+  ClickGame(5);
+  EXPECT_FALSE(form.ComboQ3Profile->isVisible());
+  EXPECT_EQ(form.EditName->text(), "Alone");
+}
+
+// The palette offers as many colours as the chosen game has, each panel whole
+// inside the grid.
+TEST_F(TargetsTest, ThePaletteHasTheColoursOfTheChosenGame)
+{
+  Put("q3/baseq3/q3config.cfg", ConfigBytes("seta name \"Q\"\r\n"));
+  Put("oa/baseoa/q3config.cfg", ConfigBytes("seta name \"O\"\r\n"));
+  Put("et/etmain/etconfig.cfg", ConfigBytes("seta name \"E\"\r\n"));
+  FormVelnor& form = StartOn(1);
+  struct Case
+  {
+    int game;
+    int colours;
+    QString lastTip;
+  } const cases[] = {
+    {4, 32, "^O: "},
+    {3, 9, "^8: "},
+    {0, 10, "^9: "},
+  };
+  for (const Case& c : cases)
+  {
+    ClickGame(c.game);
+    QApplication::processEvents();
+    ASSERT_EQ(form.GridQ3Color->Count(), c.colours) << c.game;
+    EXPECT_TRUE(form.GridQ3Color->Panel(c.colours - 1)->toolTip().startsWith(c.lastTip)) << c.game;
+    for (int i = 0; i < c.colours; ++i)
+    {
+      EXPECT_TRUE(form.GridQ3Color->rect().contains(form.GridQ3Color->Panel(i)->geometry()))
+        << c.game << " " << i;
+    }
+  }
 }
 
 TEST_F(TargetsTest, TheTypicalEditBacksUpWritesAndListsTheNewName)
@@ -369,14 +459,16 @@ TEST_F(TargetsTest, SaveWithNothingChangedWritesNothingYetClearsTheBoxFlagAndRel
   Put("first/Players/Player0.plr", Profile("Sam"));
   Put("first/Controls/controls0.ctl", ControlsBytes);
   FormVelnor& form = StartOn(0);
-  Type("typed"); // no player selected: nothing to save
-  ASSERT_TRUE(form.EditName->Modified());
+  // No player selected: nothing to save, so the box takes no typing and Save
+  // is off; its key still runs it, to say so.
+  EXPECT_TRUE(form.EditName->isReadOnly());
+  EXPECT_FALSE(form.ButtonSave->isEnabled());
+  Type("typed");
   ASSERT_FALSE(form.NameModified);
   Put("first/Players/Player0.plr", Profile("Changed")); // behind the window's back
   const Files before = Tree();
-  Save();
+  Press(Qt::CTRL | Qt::Key_S);
   EXPECT_EQ(Tree(), before);
-  EXPECT_FALSE(form.EditName->Modified());
   EXPECT_EQ(form.RadioSamPlayer->ItemText(0), "&1 : Changed") << "the page was reloaded";
 
   ClickPlayer(0);
@@ -402,8 +494,9 @@ TEST_F(TargetsTest, TheOtherEncounterWithoutTheSelectedProfileReportsItAndLeaves
   EXPECT_FALSE(form.RadioSamPlayer->ItemActive(2));
   EXPECT_FALSE(form.NameModified) << "a failed load leaves nothing to save";
 
+  EXPECT_FALSE(form.ButtonSave->isEnabled());
   const Files before = Tree();
-  Save();
+  Press(Qt::CTRL | Qt::Key_S);
   EXPECT_EQ(Tree(), before);
   EXPECT_FALSE(fs::exists(Games("second/Players/Player2.plr")));
   // The reload after Save restores the selection and reports the same file.
@@ -480,21 +573,36 @@ TEST_F(TargetsTest, ALoadOnTheFilesPageLeavesNothingToSave)
   EXPECT_TRUE(prompts.errors.empty());
 }
 
-TEST_F(TargetsTest, SaveWithNoFileSelectedReportsItAndWritesNothing)
+// Another folder opened on the Files page leaves the file picked before
+// unpicked: it is no longer the target, and its changes are dropped, as when
+// another page or player is chosen; the status line says so.
+TEST_F(TargetsTest, AnotherFolderLeavesNoTargetAndSaysTheChangesWereDropped)
 {
   Put("files/a.cfg", ConfigBytes("seta name \"Me\"\r\n"));
   fs::create_directories(Games("files/sub"));
   FormVelnor& form = StartOn(2);
   ClickFile("a.cfg");
   Type("X");
+  ASSERT_TRUE(form.NameModified);
   OpenDirectory(Games("files/sub"));
   ASSERT_EQ(form.ComboFiles->FileName(), "");
+  EXPECT_EQ(form.EditTarget, NothingLoaded);
+  EXPECT_FALSE(form.NameModified);
+  EXPECT_EQ(form.EditName->text(), "");
+  EXPECT_FALSE(form.ButtonSave->isEnabled());
+  EXPECT_EQ(form.LabelStatus->Message(), "The changes to the file picked before were not saved: "
+                                         "it is no longer picked on the Files page.");
   const Files before = Tree();
-  Save();
-  ASSERT_EQ(prompts.errors.size(), 1u);
-  EXPECT_TRUE(prompts.errors[0].contains("no file is selected")) << prompts.errors[0].toStdString();
+  Press(Qt::CTRL | Qt::Key_S);
   EXPECT_EQ(Tree(), before);
-  EXPECT_TRUE(form.NameModified);
+  EXPECT_TRUE(prompts.errors.empty());
+
+  // Without changes, another folder says nothing.
+  OpenDirectory(Games("files"));
+  ClickFile("a.cfg");
+  OpenDirectory(Games("files/sub"));
+  EXPECT_EQ(form.EditTarget, NothingLoaded);
+  EXPECT_EQ(form.LabelStatus->Message(), "");
 }
 
 TEST_F(TargetsTest, ANameTooLongIsRefusedBeforeTheBackupAndCanBeShortenedAndSaved)
@@ -851,7 +959,8 @@ TEST_F(TargetsTest, PreviewStripPalettesAndKillAllTagsFollowTheGameOfTheTarget)
   EXPECT_EQ(form.ComboFileGame->Text(), "Wolfenstein: Enemy Territory");
   EXPECT_EQ(PreviewColours(form), (std::vector<TColor>{orange, orange, orange, azure, azure, azure}));
   EXPECT_EQ(StripColours(form), PreviewColours(form));
-  EXPECT_EQ(form.Q3ColorPanels[8]->Colour(), Q3Palette[8]) << "32 codes: the panels stay";
+  EXPECT_EQ(form.Q3ColorPanels.size(), 32u) << "a panel for each of its codes";
+  EXPECT_EQ(form.Q3ColorPanels[8]->Colour(), orange);
 
   // Urban Terror: ^8 and ^9 are its own colours, on the panels too.
   OpenDirectory(Games("files"));
@@ -876,9 +985,9 @@ TEST_F(TargetsTest, ALaterStartFileThatSetsTheNameIsAFindingWhoseButtonOpensIt)
   const std::string autoexec = Put("q3/baseq3/autoexec.cfg", "bind x y\r\nseta name \"^1Other\"\r\n");
   Put("ta/missionpack/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
   FormVelnor& form = StartOn(1);
-  const ShownFinding later{true, "autoexec.cfg (line 2) sets the name again at start: the game "
-                                 "will start as \"^1Other\"",
-                           {}};
+  const ShownFinding later{
+    true, "autoexec.cfg (line 2) sets the name again at start: the game will start as \"^1Other\"",
+    QString::fromStdString("The game runs " + autoexec + " after this config at start")};
   const auto shown = [&] { return form.ListFindings->Findings().contains(later); };
 
   ClickGame(1);

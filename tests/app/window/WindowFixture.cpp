@@ -5,6 +5,8 @@
 #include "running/ProcessList.h"
 #include "settings/Settings.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 #include <algorithm>
@@ -75,10 +77,31 @@ void WindowTest::ChooseMenuPage(int index)
   QTest::mouseClick(window->PageMenu->TabButton(index), Qt::LeftButton);
 }
 
+void WindowTest::Press(QKeyCombination keys)
+{
+  if (QApplication::activeWindow() != window.get())
+  {
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus != nullptr ? focus : window.get(), keys.key(), keys.keyboardModifiers());
+}
+
 void WindowTest::Type(const QString& text)
 {
   window->EditName->setFocus();
   QTest::keyClicks(window->EditName, text);
+}
+
+QStringList WindowTest::Items(const QComboBox* list)
+{
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i)
+  {
+    items << list->itemText(i);
+  }
+  return items;
 }
 
 } // namespace velnor::test

@@ -15,12 +15,15 @@
 
 #include <QAbstractButton>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+class QComboBox;
 
 namespace velnor::test
 {
@@ -65,6 +68,13 @@ protected:
 
   /// Types text at the editing box's caret as the user does.
   void Type(const QString& text);
+
+  /// The entries of a drop-down, in order.
+  static QStringList Items(const QComboBox* list);
+
+  /// Presses the keys as the user does, in the window made active, on the
+  /// widget that has the focus.
+  void Press(QKeyCombination keys);
 
   TempDir dir;
   ScriptedPrompts prompts;

@@ -1,7 +1,7 @@
 // The window at its minimum size and at two larger ones, on every page of both
 // page controls: no two visible controls overlap, each lies inside its parent
-// (and so inside the window), and no caption is cut. Every visible widget is
-// walked, so a control added later is checked without a change here.
+// (and so inside the window), and no caption is cut; the place it is given at
+// start, and the place kept in the settings.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,105 +15,18 @@
 #include "app/widgets/PageControl.h"
 #include "gamefiles/DemoTree.h"
 
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "tests/app/window/LayoutFaults.h"
 #include "tests/app/window/WindowFixture.h"
 
 namespace velnor::test
 {
 namespace
 {
-
-std::string Describe(const QWidget* widget)
-{
-  if (!widget->objectName().isEmpty())
-  {
-    return widget->objectName().toStdString();
-  }
-  std::string name = widget->metaObject()->className();
-  return widget->parentWidget() ? name + " in " + Describe(widget->parentWidget()) : name;
-}
-
-QRect InWindow(const QWidget* widget, const QWidget* window)
-{
-  return {widget->mapTo(window, QPoint(0, 0)), widget->size()};
-}
-
-// Pairs that lie on each other by design: the Encounter list lies on the top
-// edge of the player group (its items are still checked against it).
-bool LiesOnByDesign(const QWidget* a, const QWidget* b)
-{
-  const auto is = [](const QWidget* widget, const char* name)
-  { return widget->objectName() == QLatin1String(name); };
-  return (is(a, "ComboSamGame") && is(b, "RadioSamPlayer")) ||
-         (is(b, "ComboSamGame") && is(a, "RadioSamPlayer"));
-}
-
-// A caption shown in a box smaller than the caption needs is cut.
-bool CaptionCut(const QWidget* widget)
-{
-  if (qobject_cast<const QLabel*>(widget) == nullptr &&
-      qobject_cast<const QAbstractButton*>(widget) == nullptr)
-  {
-    return false;
-  }
-  const QSize needed = widget->minimumSizeHint();
-  return widget->width() < needed.width() || widget->height() < needed.height();
-}
-
-std::vector<std::string> LayoutFaults(const QWidget& window)
-{
-  std::vector<const QWidget*> shown;
-  for (const QWidget* widget : window.findChildren<QWidget*>())
-  {
-    // A widget made to have no size (a focus holder) shows nothing.
-    if (widget->isVisible() && !widget->isWindow() && !widget->maximumSize().isEmpty())
-    {
-      shown.push_back(widget);
-    }
-  }
-  std::vector<std::string> faults;
-  for (const QWidget* widget : shown)
-  {
-    if (!widget->parentWidget()->rect().contains(widget->geometry()))
-    {
-      faults.push_back(Describe(widget) + " sticks out of " + Describe(widget->parentWidget()));
-    }
-    if (CaptionCut(widget))
-    {
-      faults.push_back(Describe(widget) + " is too small for its caption");
-    }
-  }
-  for (std::size_t i = 0; i < shown.size(); ++i)
-  {
-    for (std::size_t j = i + 1; j < shown.size(); ++j)
-    {
-      const QWidget* a = shown[i];
-      const QWidget* b = shown[j];
-      if (a->isAncestorOf(b) || b->isAncestorOf(a) || LiesOnByDesign(a, b))
-      {
-        continue;
-      }
-      if (InWindow(a, &window).intersects(InWindow(b, &window)))
-      {
-        faults.push_back(Describe(a) + " overlaps " + Describe(b));
-      }
-    }
-  }
-  return faults;
-}
-
-std::string Joined(const std::vector<std::string>& faults)
-{
-  std::string text;
-  for (const std::string& fault : faults)
-  {
-    text += fault + "\n";
-  }
-  return text;
-}
 
 class WindowSizeTest : public WindowTest
 {
@@ -134,24 +47,7 @@ protected:
   std::vector<std::string> FaultsOnEveryPage(QSize size)
   {
     window->resize(size);
-    std::vector<std::string> faults;
-    for (int menu = 0; menu < window->PageMenu->PageCount(); ++menu)
-    {
-      for (int tools = 0; tools < window->PageEdit->PageCount(); ++tools)
-      {
-        window->PageMenu->SetActivePageIndex(menu);
-        window->PageEdit->SetActivePageIndex(tools);
-        // Layouts of pages just shown settle through posted events.
-        QApplication::sendPostedEvents();
-        QApplication::processEvents();
-        for (const std::string& fault : LayoutFaults(*window))
-        {
-          faults.push_back("page " + std::to_string(menu) + "/" + std::to_string(tools) + ": " +
-                           fault);
-        }
-      }
-    }
-    return faults;
+    return test::FaultsOnEveryPage(*window);
   }
 };
 
@@ -160,9 +56,10 @@ TEST_F(WindowSizeTest, EveryControlFitsWholeAtTheMinimumAndLargerSizes)
   FormVelnor& form = StartWithDemoTree();
   ASSERT_TRUE(form.GroupTalk->isEnabled()) << "a player with a controls file is loaded";
   const QSize minimum = form.minimumSize();
-  // The window fits a 1024 x 768 screen with its frame and a desktop panel.
+  // The window fits a 1024 x 768 screen, and a 1280 x 720 one (1920 x 1080 at
+  // 150 %) with a title bar and a desktop panel.
   EXPECT_LE(minimum.width(), 1024);
-  EXPECT_LE(minimum.height(), 700);
+  EXPECT_LE(minimum.height(), 640);
   for (const QSize size : {minimum, QSize(800, 760), QSize(1920, 1080)})
   {
     const std::vector<std::string> faults = FaultsOnEveryPage(size);
@@ -228,6 +125,79 @@ TEST_F(WindowSizeTest, ExtraRoomGoesToTheListsAndThePreview)
   }
   EXPECT_EQ(gapBelowTalk(), gap) << "no gap opens under the talk group";
   EXPECT_EQ(form.height() - form.ButtonExit->geometry().bottom(), exitToBottom);
+}
+
+// The place of the last run comes back when it lies on a screen that is there
+// (the offscreen platform's one, 800 x 800); otherwise the window opens at the
+// size it asks for, in the middle of the screen.
+TEST_F(WindowSizeTest, TheLastPlaceComesBackOnlyWhenItFitsAScreen)
+{
+  struct Case
+  {
+    const char* name;
+    std::string keys;
+    bool restored;
+    bool maximized;
+  } const cases[] = {
+    {"fits", "WindowLeft=30\r\nWindowTop=40\r\nWindowWidth=730\r\nWindowHeight=660\r\n", true,
+     false},
+    {"maximised",
+     "WindowLeft=30\r\nWindowTop=40\r\nWindowWidth=730\r\nWindowHeight=660\r\n"
+     "WindowMaximized=1\r\n",
+     true, true},
+    {"screen gone", "WindowLeft=5000\r\nWindowTop=40\r\nWindowWidth=730\r\nWindowHeight=660\r\n",
+     false, false},
+    {"larger than the screen",
+     "WindowLeft=0\r\nWindowTop=0\r\nWindowWidth=2000\r\nWindowHeight=660\r\nWindowMaximized=1\r\n",
+     false, false},
+    {"older file", "", false, false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    WriteSettings("LastPage=4\r\n" + c.keys);
+    FormVelnor& form = Start();
+    const QRect available = form.screen()->availableGeometry();
+    EXPECT_EQ(form.isMaximized(), c.maximized);
+    EXPECT_TRUE(available.contains(form.frameGeometry()));
+    if (c.restored)
+    {
+      EXPECT_EQ(form.normalGeometry(), QRect(30, 40, 730, 660));
+    }
+    else
+    {
+      // Placed before its frame was known, with room kept for a title bar.
+      const QSize room = available.size() - QSize(0, FormVelnor::TitleBarAllowance);
+      EXPECT_EQ(form.size(), form.sizeHint().boundedTo(room).expandedTo(form.minimumSize()));
+      EXPECT_LE(std::abs(form.frameGeometry().center().x() - available.center().x()), 1);
+    }
+    Close();
+  }
+}
+
+TEST_F(WindowSizeTest, CloseKeepsThePlaceAndTheMaximisedState)
+{
+  WriteSettings("LastPage=4\r\n");
+  FormVelnor& form = Start();
+  const QRect place(20, 30, 740, 650);
+  form.setGeometry(place);
+  // A shown window moves when the platform says it has.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.geometry() == place; }));
+  Close();
+  EXPECT_NE(SettingsFile().find("WindowLeft=20\r\nWindowTop=30\r\nWindowWidth=740\r\n"
+                                "WindowHeight=650\r\nWindowMaximized=0\r\n"),
+            std::string::npos)
+    << SettingsFile();
+
+  FormVelnor& again = Start();
+  EXPECT_EQ(again.geometry(), place);
+  again.showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return again.isMaximized(); }));
+  Close();
+  EXPECT_NE(SettingsFile().find("WindowLeft=20\r\nWindowTop=30\r\nWindowWidth=740\r\n"
+                                "WindowHeight=650\r\nWindowMaximized=1\r\n"),
+            std::string::npos)
+    << SettingsFile();
 }
 
 } // namespace
