@@ -28,6 +28,15 @@ long long ParseInteger(const std::string& text, const std::string& what)
   return value;
 }
 
+const std::string& OptionValue(const Arguments& args, std::size_t& i)
+{
+  if (i + 1 >= args.size())
+  {
+    throw UsageError(args[i] + " needs a value");
+  }
+  return args[++i];
+}
+
 void TakeOperand(const Arguments& args, std::size_t& i, std::optional<std::string>& operand,
                  const std::string& command, const std::string& what)
 {

@@ -28,6 +28,10 @@ std::string TextArgument(const std::string& argument);
 /// The argument as a whole decimal number (an optional minus sign, then digits).
 long long ParseInteger(const std::string& text, const std::string& what);
 
+/// The value of the option args[i], the argument after it; i moves onto it.
+/// A wrong command line when there is none.
+const std::string& OptionValue(const Arguments& args, std::size_t& i);
+
 /// Takes args[i], which is no option the command knows, as the command's one
 /// operand (named what in messages): "--" takes the argument after it as it
 /// stands, when that is the last one; any other argument that begins with "--"

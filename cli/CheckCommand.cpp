@@ -61,16 +61,21 @@ void PrintLine(std::string_view text)
 
 } // namespace
 
-int RunCheck(const Arguments& args)
+void PrintReport(const NameReport& report)
 {
-  const CheckOptions options = ParseCheck(args);
-  const NameReport report = CheckName(options.game, options.name);
   PrintLine(report.shown);
   PrintLine(MeterText(report, ", "));
   for (const Finding& finding : report.findings)
   {
     PrintLine(FindingLine(finding));
   }
+}
+
+int RunCheck(const Arguments& args)
+{
+  const CheckOptions options = ParseCheck(args);
+  const NameReport report = CheckName(options.game, options.name);
+  PrintReport(report);
   return report.Refused() ? RefusedStatus : 0;
 }
 

@@ -4,6 +4,7 @@
 // writes its output to standard output and returns the exit status.
 
 #include "cli/Arguments.h"
+#include "namecheck/NameCheck.h"
 
 namespace velnor::cli
 {
@@ -19,5 +20,10 @@ int RunName(const Arguments& args);
 int RunTalk(const Arguments& args);
 int RunKeys(const Arguments& args);
 int RunCheck(const Arguments& args);
+int RunGradient(const Arguments& args);
+int RunFavourites(const Arguments& args);
+
+/// What check prints of a name: what others see, the counts, one finding a line.
+void PrintReport(const NameReport& report);
 
 } // namespace velnor::cli

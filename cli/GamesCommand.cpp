@@ -6,52 +6,18 @@
 #include "settings/HomePlaces.h"
 #include "settings/Registry.h"
 #include "settings/Settings.h"
-#include "settings/SettingsLocation.h"
 #include "cli/Commands.h"
-#include "platform/Paths.h"
-#include "platform/Program.h"
+#include "cli/SettingsFile.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace velnor::cli
 {
 
 namespace
 {
-
-namespace fs = std::filesystem;
-
-#ifdef _WIN32
-constexpr const char* WindowProgram = "velnor.exe";
-#else
-constexpr const char* WindowProgram = "velnor";
-#endif
-
-// The settings file the velnor program reads: in the build tree velnor-cli
-// lives in cli/ and velnor in app/ beside it; installed, the two share a
-// directory, whose settings may live in the user's settings folder instead.
-std::string DefaultSettingsFile(const HomePlaces& places)
-{
-  const std::string own = ProgramDirectory();
-  if (own.empty())
-  {
-    return SettingsFileName;
-  }
-  const fs::path directory = PathFromUtf8(own).parent_path();
-  const fs::path app = directory.parent_path() / "app";
-  std::error_code error;
-  std::string windowDirectory = own;
-  if (!fs::exists(directory / WindowProgram, error) && directory.filename() == "cli" &&
-      fs::is_directory(app, error))
-  {
-    windowDirectory = Utf8FromPath(app) + PathSeparator;
-  }
-  return SettingsDirectory(windowDirectory, places) + SettingsFileName;
-}
 
 void Print(std::string_view text)
 {

@@ -53,7 +53,28 @@ const char* const Usage =
   "  name set and talk add, remove and set refuse while the game that rewrites the\n"
   "  file when it exits is running (Serious Sam, Quake III, Team Arena, RtCW);\n"
   "  --force writes it anyway\n"
-  "  keys free FILE                  the keys no other button of the .ctl file binds\n";
+  "  keys free FILE                  the keys no other button of the .ctl file binds\n"
+  "  gradient [--game G] (--colours C1,C2[,C3] | --preset P) [--budget B] [--black]\n"
+  "           [--check] TEXT\n"
+  "                                  TEXT in a colour gradient, as the game's markup,\n"
+  "                                  on one line; G a game's key as check takes it\n"
+  "                                  (q3a unless told); a colour is rrggbb or the name\n"
+  "                                  of a colour of the game's palette; P rainbow,\n"
+  "                                  fire, ice or palette;\n"
+  "                                  B bytes at most: a number, server (the default:\n"
+  "                                  35 for the Quake III engine games, 255 for sam) or\n"
+  "                                  field (the game's name field, 20 in q3a, q3ta,\n"
+  "                                  rtcw); --black lets black codes be chosen; --check\n"
+  "                                  adds the lines of check; status 1 when not even\n"
+  "                                  one colour fits, 3 when Velnor refuses the result\n"
+  "  favourites list [--ini FILE]    the favourite names, one a line: N, game, name\n"
+  "                                  (tab-separated, escaped as in the file)\n"
+  "  favourites add [--ini FILE] [--game G] NAME\n"
+  "                                  adds a favourite (q3a unless told); prints its N\n"
+  "  favourites remove [--ini FILE] N\n"
+  "                                  removes favourite N (0-based, as list counts)\n"
+  "  favourites keeps Favourites.txt beside the settings file FILE, by default\n"
+  "  beside the Velnor.ini the velnor program reads\n";
 
 using Command = std::function<int(const velnor::cli::Arguments&)>;
 
@@ -68,6 +89,8 @@ const std::map<std::string, Command>& Commands()
     {"talk", velnor::cli::RunTalk},
     {"keys", velnor::cli::RunKeys},
     {"check", velnor::cli::RunCheck},
+    {"gradient", velnor::cli::RunGradient},
+    {"favourites", velnor::cli::RunFavourites},
   };
   return commands;
 }

@@ -18,7 +18,7 @@ namespace velnor
 namespace
 {
 
-constexpr int MaxNameLength = 255;
+constexpr int MaxNameLength = static_cast<int>(ProfileNameLimit);
 
 // Paths are compared absolute and lexically normal; links are not resolved,
 // so two spellings of one file count as one only when they say the same.

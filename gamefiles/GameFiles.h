@@ -32,6 +32,9 @@
 namespace velnor
 {
 
+/// The most bytes of a name that a profile takes: the writer refuses more.
+inline constexpr std::size_t ProfileNameLimit = 255;
+
 /// One button block of a controls file that is not a talk action: the
 /// values of its five lines, key word removed and blanks trimmed.
 struct TControl

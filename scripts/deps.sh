@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velnor needs when they are missing.
-# usage: scripts/deps.sh build|bench|run|measure|fuzz|windows|windows-window|icons
+# usage: scripts/deps.sh build|bench|run|measure|fuzz|windows|windows-window|icons|game
 set -euo pipefail
 
 build=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
@@ -10,6 +10,9 @@ build+=(desktop-file-utils appstream dpkg-dev file)
 run=(xvfb xauth imagemagick fonts-dejavu-core)
 # The Windows build: MinGW-w64, GoogleTest's sources and wine to run the tests.
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64)
+# The real game: OpenArena's client and dedicated server, and Mesa's software
+# GL (llvmpipe) for the client on the virtual display.
+game=(openarena openarena-server xvfb libgl1-mesa-dri)
 case "${1:-build}" in
   build) wanted=("${build[@]}") ;;
   bench) wanted=("${build[@]}" jq) ;;
@@ -21,7 +24,8 @@ case "${1:-build}" in
     wanted=("${windows[@]}" "${run[@]}" qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils perl xdotool zip)
     ;;
   icons) wanted=(librsvg2-bin imagemagick) ;;
-  *) echo "usage: $0 build|bench|run|measure|fuzz|windows|windows-window|icons" >&2; exit 2 ;;
+  game) wanted=("${game[@]}") ;;
+  *) echo "usage: $0 build|bench|run|measure|fuzz|windows|windows-window|icons|game" >&2; exit 2 ;;
 esac
 
 missing=()

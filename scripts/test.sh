@@ -2,7 +2,8 @@
 # Builds Velnor and runs every test: once in an optimised build with warnings as
 # errors, whose install and Debian package are then checked, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the Qt-free part once
-# more built for Windows and run under wine.
+# more built for Windows and run under wine. Last, the names the real OpenArena
+# server announces are compared with what the optimised velnor-cli predicts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh build
@@ -28,3 +29,5 @@ echo "== sanitizer build"
 run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DVELNOR_SANITIZE=ON -DVELNOR_BENCH=OFF
 echo "== Windows build, run under wine"
 scripts/windows-tests.sh
+echo "== the real game: OpenArena's server and client"
+scripts/game-test.sh --cli build/release/cli/velnor-cli
