@@ -277,8 +277,8 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrderOnEveryPage)
   const std::vector<std::string> samTools = {"GroupFunction item", "EditAddColor", "ButtonColor",
                                              "EditAddFlash", "EditAddTrans", "ButtonAddFunction"};
   const std::vector<std::string> q3Tools = {"GridQ3Color"};
-  const std::vector<std::string> buttons = {"ComboBackFlash", "ButtonKillTags", "ButtonCopy",
-                                            "ButtonSave", "ButtonExit"};
+  const std::vector<std::string> buttons = {"ComboBackFlash", "ButtonKillTags", "ButtonGradient",
+                                            "ButtonCopy", "ButtonSave", "ButtonExit"};
   const std::vector<std::string> configPage = {"PageMenuConfigTab", "EditConfigPathSSTFE", "ButtonBrowseSSTFE",
                 "EditConfigPathSSTSE", "ButtonBrowseSSTSE", "EditConfigQ3APath", "ButtonBrowseQ3A",
                 "EditConfigQ3TAPath", "ButtonBrowseQ3TA", "EditConfigRtCWPath", "ButtonBrowseRtCW",
@@ -320,7 +320,8 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrderOnEveryPage)
       expected.insert(expected.end(),
                       {"ButtonTalkAdd", "ButtonTalkDelete", "ComboTalkAction", "ComboTalkKeys"});
     }
-    expected.push_back("EditName");
+    // The favourites stand beside the editing box.
+    expected.insert(expected.end(), {"EditName", "ComboFavourites", "ButtonFavourites"});
     expected.insert(expected.end(), page.tools->begin(), page.tools->end());
     expected.insert(expected.end(), buttons.begin(), buttons.end());
 
@@ -348,7 +349,11 @@ TEST_F(KeyboardTest, ThePaletteIsOneTabStopWhoseArrowsChooseAndSpaceInserts)
   ASSERT_EQ(form.EditName->text(), "^1Sarge^7Demo");
   form.EditName->setFocus();
   Press(Qt::Key_End);
-  Press(Qt::Key_Tab);
+  // Past the favourites beside the box.
+  for (int stop = 0; stop < 3; ++stop)
+  {
+    Press(Qt::Key_Tab);
+  }
   ASSERT_EQ(QApplication::focusWidget(), form.GridQ3Color);
   for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left})
   {
