@@ -94,6 +94,8 @@ void FormVelnor::ButtonGradientClick()
     [game, name, start, length](const GradientChoice& choice, QSize size)
     { return ShownGradient(RequestOf(choice, game, start, length), name, size); }};
   const std::optional<GradientChoice> choice = m_prompts.ChooseGradient(this, offer);
+  // Back to the box, for what comes next: typing, another tool, or Ctrl+Z.
+  EditName->setFocus();
   if (!choice)
   {
     return;
@@ -105,7 +107,6 @@ void FormVelnor::ButtonGradientClick()
   {
     return;
   }
-  EditName->setFocus();
   EditName->ReplaceAsEdit(0, static_cast<int>(EditName->text().size()),
                           BytesToQString(result.text));
   // The part coloured stays selected, for another gradient over it.
