@@ -241,7 +241,7 @@ GradientChoice GradientDialog::Choice() const
 void GradientDialog::ShowResult()
 {
   QWidget* third = m_palette ? static_cast<QWidget*>(ComboStops[2]) : PanelStops[2];
-  third->setEnabled(CheckThird->isChecked());
+  third->setVisible(CheckThird->isChecked());
   if (!m_offer.show)
   {
     return;

@@ -67,7 +67,7 @@ TEST(GradientDialog, SeriousSamTakesAnyColourFromTheColourDialog)
   EXPECT_FALSE(dialog.CheckBlack->isVisible());
   EXPECT_EQ(dialog.ComboPreset->count(), 3) << "no palette preset without a palette";
   EXPECT_EQ(dialog.Choice(), GradientChoice{});
-  EXPECT_FALSE(dialog.PanelStops[2]->isEnabled()) << "two colours at first";
+  EXPECT_FALSE(dialog.PanelStops[2]->isVisible()) << "two colours at first";
   EXPECT_EQ(dialog.LabelResult->text(), "result 1");
 
   prompts.ExpectColour(Green);
@@ -75,7 +75,7 @@ TEST(GradientDialog, SeriousSamTakesAnyColourFromTheColourDialog)
   EXPECT_EQ(prompts.colourPresets, std::vector<TColor>{Blue});
   EXPECT_EQ(dialog.Choice().colours, (std::vector<TColor>{Red, Green}));
   Tick(dialog.CheckThird);
-  EXPECT_TRUE(dialog.PanelStops[2]->isEnabled());
+  EXPECT_TRUE(dialog.PanelStops[2]->isVisible());
   EXPECT_EQ(dialog.Choice().colours, (std::vector<TColor>{Red, Green, Blue}));
   EXPECT_EQ(shown.asked.back(), dialog.Choice()) << "the result shown is the choice's";
   EXPECT_TRUE(dialog.ButtonOk->isEnabled());
