@@ -20,6 +20,7 @@
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PickList.h"
 #include "app/widgets/ReadableColour.h"
+#include "app/widgets/StatusLine.h"
 
 #include <stdexcept>
 
@@ -211,6 +212,7 @@ void FormVelnor::CopyName(CopyForm form)
     copied = "seta name \"" + text + "\"";
   }
   QGuiApplication::clipboard()->setText(BytesToQString(copied));
+  LabelStatus->SetMessage("Copied to the clipboard: " + BytesToQString(copied));
 }
 
 void FormVelnor::EnableCopyForms(const CheckSubject& subject)

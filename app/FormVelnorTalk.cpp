@@ -10,7 +10,6 @@
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PickList.h"
 #include "gamefiles/TalkList.h"
-#include "markup/Markup.h"
 #include "markup/Text.h"
 
 #include <algorithm>
@@ -56,10 +55,11 @@ void FormVelnor::LoadSamControls()
 
 void FormVelnor::RefillTalkActions()
 {
+  // The list shows what the player reads; the file keeps the whole name.
   QStringList names;
   for (const TalkList::Entry& entry : m_files->Talks().Entries())
   {
-    names << BytesToQString(entry.name);
+    names << BytesToQString(std::string(ShownTalkName(entry.name)));
   }
   ComboTalkAction->SetItems(names);
 }
@@ -146,7 +146,7 @@ void FormVelnor::TalkEditNameChange()
   }
   ControlsModified = true;
   const std::string text = EditNameText();
-  m_files->Talks().ChangeTalk(position, "ZARQ Talk " + StripTags(text), NotChange, text);
+  m_files->Talks().ChangeTalk(position, TalkNameOf(text), NotChange, text);
   RefillTalkActions();
   ComboTalkAction->SetItemIndex(position);
 }

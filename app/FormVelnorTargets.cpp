@@ -11,6 +11,7 @@
 #include "app/widgets/PickList.h"
 #include "app/widgets/StatusLine.h"
 #include "namecheck/Game.h"
+#include "namecheck/NameCheck.h"
 #include "gamefiles/CopyFileBlocks.h"
 #include "gamefiles/IoError.h"
 #include "gamefiles/SafeFile.h"
@@ -36,7 +37,7 @@ namespace
 const std::array<QString, 3> Q3GameNames = {
   "Quake III Arena",
   "Quake III Team Arena",
-  "Return to Castle Wolfenstein ( Multiplayer )",
+  "Return to Castle Wolfenstein (Multiplayer)",
 };
 
 // The extension of the file name: from its last full stop on, or empty.
@@ -79,6 +80,27 @@ QString SavedMessage(const std::vector<std::string>& written, bool backups)
   }
   return "Saved " + files.join(" and ") +
          (backups ? "." : "; no backup (\"Make backup\" is off).");
+}
+
+// What a save adds when the game will change the name it wrote: how many
+// warnings, and the first.
+QString WarningsNote(Game game, const std::string& name)
+{
+  QStringList warnings;
+  for (const Finding& finding : CheckName(game, name).findings)
+  {
+    if (finding.weight == Weight::Warn)
+    {
+      warnings << BytesToQString(finding.text);
+    }
+  }
+  if (warnings.isEmpty())
+  {
+    return {};
+  }
+  return warnings.size() == 1
+             ? " With a warning: " + warnings.front()
+             : QString(" With %1 warnings, the first: %2").arg(warnings.size()).arg(warnings.front());
 }
 
 void RequirePath(const std::string& path, const char* what)
@@ -333,6 +355,7 @@ void FormVelnor::ComboFilesClick()
 void FormVelnor::ButtonSaveClick()
 {
   std::vector<std::string> written;
+  QString warnings;
   switch (EditTarget)
   {
   case SamPlayer:
@@ -378,6 +401,7 @@ void FormVelnor::ButtonSaveClick()
       m_files->WritePlayerFile(profile, PlayerName);
       NameModified = false;
       written.push_back(profile);
+      warnings = WarningsNote(Game::SeriousSam, PlayerName);
     }
     if (ControlsModified)
     {
@@ -405,6 +429,7 @@ void FormVelnor::ButtonSaveClick()
       m_files->WriteConfigName(path, name);
       NameModified = false;
       written.push_back(path);
+      warnings = WarningsNote(TargetGame(), name);
     }
     break;
   case ProfileFile:
@@ -425,6 +450,7 @@ void FormVelnor::ButtonSaveClick()
       profile ? m_files->WritePlayerFile(path, name) : m_files->WriteConfigName(path, name);
       NameModified = false;
       written.push_back(path);
+      warnings = WarningsNote(TargetGame(), name);
     }
     break;
   case ControlsFile:
@@ -451,7 +477,7 @@ void FormVelnor::ButtonSaveClick()
   // what was written.
   if (!written.empty())
   {
-    LabelStatus->SetMessage(SavedMessage(written, CheckConfigBackup->isChecked()));
+    LabelStatus->SetMessage(SavedMessage(written, CheckConfigBackup->isChecked()) + warnings);
   }
   else if (EditTarget == NothingLoaded)
   {

@@ -211,12 +211,6 @@ void ReadControls(GameFiles& files, const std::string& file)
   }
 }
 
-// The name the window gives an edited action.
-std::string TalkName(const std::string& text)
-{
-  return "ZARQ Talk " + StripTags(text);
-}
-
 // The key as the table spells it; a key that is none of the 96 names is refused.
 std::string KeyName(const std::string& key)
 {
@@ -322,7 +316,7 @@ int RunTalk(const Arguments& all)
   if (action == "add")
   {
     const std::string text = VisibleText(TextArgument(args[3]));
-    const int position = talks.AddTalk(TalkName(text), KeyName(args[2]), text);
+    const int position = talks.AddTalk(TalkNameOf(text), KeyName(args[2]), text);
     files.WriteControlsFile(file);
     PrintLine(std::to_string(position));
   }
@@ -335,7 +329,7 @@ int RunTalk(const Arguments& all)
   {
     const int position = TalkPosition(files, args[2], file);
     const std::string text = VisibleText(TextArgument(args[4]));
-    talks.ChangeTalk(position, TalkName(text), KeyName(args[3]), text);
+    talks.ChangeTalk(position, TalkNameOf(text), KeyName(args[3]), text);
     files.WriteControlsFile(file);
   }
   return 0;

@@ -1,10 +1,23 @@
 #include "gamefiles/TalkList.h"
 
+#include "markup/Markup.h"
+
 #include <stdexcept>
 #include <utility>
 
 namespace velnor
 {
+
+std::string TalkNameOf(std::string_view text)
+{
+  return std::string(TalkNamePrefix) + StripTags(text);
+}
+
+std::string_view ShownTalkName(std::string_view name)
+{
+  return name.substr(0, TalkNamePrefix.size()) == TalkNamePrefix ? name.substr(TalkNamePrefix.size())
+                                                                  : name;
+}
 
 int TalkList::AddTalk(std::string name, std::string key, std::string text)
 {

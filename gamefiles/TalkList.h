@@ -26,6 +26,17 @@ struct ZARQTalk
 /// byte for byte, so this exact text can never be stored through ChangeTalk.
 inline constexpr std::string_view NotChange = "@@NotChange@@";
 
+/// What the name of every action Velnor names begins with.
+inline constexpr std::string_view TalkNamePrefix = "ZARQ Talk ";
+
+/// The name an action gets from its text: the prefix and the text without its
+/// Sam tags. The name line of the controls file holds it; a game file marks a
+/// talk action only by " talk " in that name.
+std::string TalkNameOf(std::string_view text);
+
+/// The name as a player reads it in a list: without the prefix, when it has it.
+std::string_view ShownTalkName(std::string_view name);
+
 /// Talk actions in the order they were added, each under its name (the name
 /// line of the controls file). Not sorted; equal names are allowed. Positions
 /// count from 0. An out-of-range position raises std::out_of_range before

@@ -97,5 +97,28 @@ TEST(TalkList, ClearTalksEmptiesTheListAndDoesNothingOnAnEmptyOne)
   EXPECT_EQ(list.AddTalk("New", "None", ""), 0);
 }
 
+// An action is named by its text without tags behind the prefix; a list the
+// player reads shows the name without the prefix, and any other name whole.
+TEST(TalkList, TheNameOfAnActionComesFromItsTextAndShowsWithoutThePrefix)
+{
+  struct Case
+  {
+    std::string_view text;
+    std::string name;
+  } const cases[] = {
+    {"^cff0000Hello ^bthere", "ZARQ Talk Hello there"},
+    {"", "ZARQ Talk "},
+    {"^^b", "ZARQ Talk b"},
+  };
+  for (const Case& c : cases)
+  {
+    EXPECT_EQ(TalkNameOf(c.text), c.name) << c.text;
+    EXPECT_EQ(ShownTalkName(TalkNameOf(c.text)), c.name.substr(TalkNamePrefix.size()));
+  }
+  EXPECT_EQ(ShownTalkName("New"), "New");
+  EXPECT_EQ(ShownTalkName("My talk button"), "My talk button");
+  EXPECT_EQ(ShownTalkName("ZARQ Talk"), "ZARQ Talk") << "the prefix ends in a blank";
+}
+
 } // namespace
 } // namespace velnor

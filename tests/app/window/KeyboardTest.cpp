@@ -85,7 +85,8 @@ TEST_F(KeyboardTest, AfterAddingATalkActionTypingGoesIntoIt)
   QTest::keyClicks(QApplication::focusWidget(), "Hello");
   const int added = form.ComboTalkAction->ItemIndex();
   EXPECT_EQ(form.Files().Talks().At(added).talk.Text, "Hello");
-  EXPECT_EQ(form.ComboTalkAction->Text(), "ZARQ Talk Hello");
+  EXPECT_EQ(form.ComboTalkAction->Text(), "Hello");
+  EXPECT_EQ(form.Files().Talks().At(added).name, "ZARQ Talk Hello") << "the file keeps the prefix";
   EXPECT_FALSE(form.ComboTalkAction->view()->isVisible());
 }
 

@@ -16,6 +16,7 @@
 #include "app/widgets/FindingList.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PickList.h"
+#include "app/widgets/StatusLine.h"
 #include "gamefiles/DemoTree.h"
 
 #include <string>
@@ -138,6 +139,10 @@ TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
     EXPECT_EQ(Shown(), step.shown) << step.keys;
     EXPECT_EQ(Meter(), step.meter) << step.keys;
     EXPECT_EQ(Findings(), step.findings) << step.keys;
+    for (int i = 0; i < step.findings.size(); ++i)
+    {
+      EXPECT_EQ(form.ListFindings->Line(i)->toolTip(), form.ListFindings->Findings()[i].text);
+    }
   }
   EXPECT_EQ(form.PanelShown->Pieces(), (QVector<ColouredPiece>{{red, "Me"}, {white, "   You"}}));
   EXPECT_TRUE(prompts.errors.empty());
@@ -194,6 +199,7 @@ TEST_F(NameCheckTest, CopyOutPutsTheNameOnTheClipboardInTheGamesForms)
     ASSERT_TRUE(action->isEnabled());
     action->trigger();
     EXPECT_EQ(clipboard->text(), text);
+    EXPECT_EQ(form.LabelStatus->Message(), "Copied to the clipboard: " + text);
   }
 
   Type("\\");

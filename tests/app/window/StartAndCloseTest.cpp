@@ -50,6 +50,11 @@ TEST_F(WindowTest, FirstStartWithoutSettingsOrGamesShowsTheDefaults)
   EXPECT_EQ(form.EditTarget, NothingLoaded);
   EXPECT_TRUE(form.MemoInfo->toPlainText().startsWith("Velnor v1.4"));
   EXPECT_TRUE(form.MemoInfo->toPlainText().contains(" Name: ZARQ Talk TextYouTipped"));
+  // The help explains what is under the preview.
+  for (const char* part : {"\nWhat the others see: ", "\nThe meter: ", "\nFindings: ", "\nKeys: "})
+  {
+    EXPECT_TRUE(form.MemoInfo->toPlainText().contains(part)) << part;
+  }
   // The help is in Comic Sans where the system has it, else in the window's face.
   EXPECT_EQ(form.MemoInfo->font().family(), QFontDatabase::hasFamily("Comic Sans MS")
                                                 ? QString("Comic Sans MS")

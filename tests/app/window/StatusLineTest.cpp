@@ -6,6 +6,7 @@
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/MailLabel.h"
+#include "app/widgets/NameEdit.h"
 #include "app/widgets/StatusLine.h"
 #include "gamefiles/DemoTree.h"
 #include "tests/app/window/WindowFixture.h"
@@ -88,6 +89,34 @@ TEST_F(StatusLineTest, ASaveOfNameAndTalkNamesBothFiles)
   EXPECT_EQ(Status(), "Saved Player0.plr in " + folder +
                         "Players (backup: Player0.plr_Backup) and controls0.ctl in " + folder +
                         "Controls (backup: controls0.ctl_Backup).");
+}
+
+// The game will still change a name with warnings: the save says so.
+TEST_F(StatusLineTest, ASaveOfANameWithWarningsSaysSo)
+{
+  const DemoGamePaths games = WriteDemoSettings(1);
+  Start();
+  QTest::mouseClick(window->RadioQ3Engine->ItemButton(0), Qt::LeftButton);
+  const QString folder = QString::fromStdString(games.quake3) + "baseq3";
+  struct Case
+  {
+    QString typed;
+    QString said;
+  } const cases[] = {
+    {"^0", " With a warning: Black colour codes (^0): the server removes them"},
+    {"^0    x", " With 2 warnings, the first: More than 3 spaces in a row: the server keeps 3"},
+    {"", ""},
+  };
+  for (const Case& c : cases)
+  {
+    window->EditName->setFocus();
+    window->EditName->selectAll();
+    Type("Me" + c.typed);
+    Save();
+    EXPECT_TRUE(prompts.errors.empty());
+    EXPECT_EQ(Status(),
+              "Saved q3config.cfg in " + folder + " (backup: q3config.cfg_Backup)." + c.said);
+  }
 }
 
 TEST_F(StatusLineTest, ASaveWithNothingToWriteSaysWhy)

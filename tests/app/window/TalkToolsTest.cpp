@@ -276,7 +276,7 @@ TEST_F(TalkToolsTest, AnInsertionEditsThePlayerNameOrTheTalkActionBeingEdited)
   AddFunction(ResetAll);
   EXPECT_EQ(Talks().At(0).talk.Text, "^cff0000^r ^c00ff00all");
   EXPECT_EQ(Talks().At(0).name, "ZARQ Talk  all");
-  EXPECT_EQ(form.ComboTalkAction->Text(), "ZARQ Talk  all");
+  EXPECT_EQ(form.ComboTalkAction->Text(), " all") << "the list shows the name without its prefix";
   EXPECT_TRUE(form.ControlsModified);
   EXPECT_EQ(form.PlayerName, "^cff0000Red^r^b Sam") << "the player name is not touched";
 }
@@ -503,9 +503,7 @@ TEST_F(TalkToolsTest, AnActionAddedToAFileWithoutActionsIsNamedByEachKeystroke)
 
   // The name shown follows every keystroke; the tag's characters show nothing.
   const std::string typed = "^cff0000Hi";
-  const char* const names[] = {"ZARQ Talk ", "ZARQ Talk ", "ZARQ Talk ",  "ZARQ Talk ",
-                               "ZARQ Talk ", "ZARQ Talk ", "ZARQ Talk ",  "ZARQ Talk ",
-                               "ZARQ Talk H", "ZARQ Talk Hi"};
+  const char* const names[] = {"", "", "", "", "", "", "", "", "H", "Hi"};
   form.EditName->setFocus();
   for (std::size_t i = 0; i < typed.size(); ++i)
   {
@@ -531,9 +529,9 @@ TEST_F(TalkToolsTest, RemovingAnActionSelectsTheOneBeforeOrElseTheFirst)
     int selected;
     const char* shown;
   } const cases[] = {
-    {0, {"ZARQ Talk Two", "ZARQ Talk Three"}, 0, "Two"},
-    {1, {"ZARQ Talk One", "ZARQ Talk Three"}, 0, "^bOne"},
-    {2, {"ZARQ Talk One", "ZARQ Talk Two"}, 1, "Two"},
+    {0, {"Two", "Three"}, 0, "Two"},
+    {1, {"One", "Three"}, 0, "^bOne"},
+    {2, {"One", "Two"}, 1, "Two"},
   };
   for (const Case& c : cases)
   {
@@ -556,7 +554,7 @@ TEST_F(TalkToolsTest, AfterTheOnlyActionIsRemovedTypingChangesNothing)
   ClickItem(form.RadioSamPlayer, 0);
   Pick(form.ComboTalkAction, 0);
   QTest::mouseClick(form.ButtonTalkDelete, Qt::LeftButton);
-  ASSERT_EQ(Items(form.ComboTalkAction), QStringList{"ZARQ Talk Good game!"});
+  ASSERT_EQ(Items(form.ComboTalkAction), QStringList{"Good game!"});
   ASSERT_EQ(form.ComboTalkAction->ItemIndex(), 0);
   QTest::mouseClick(form.ButtonTalkDelete, Qt::LeftButton);
   EXPECT_EQ(form.ComboTalkAction->count(), 0);
@@ -608,8 +606,7 @@ TEST_F(TalkToolsTest, AControlsFileShowsItsFirstActionOnTheSamToolsAndTypingEdit
   EXPECT_FALSE(form.Q3Dialect);
   EXPECT_EQ(form.PageEdit->ActivePageIndex(), 0);
   EXPECT_TRUE(form.GroupTalk->isEnabled());
-  EXPECT_EQ(Items(form.ComboTalkAction),
-            (QStringList{"ZARQ Talk Hello all", "ZARQ Talk Good game!"}));
+  EXPECT_EQ(Items(form.ComboTalkAction), (QStringList{"Hello all", "Good game!"}));
   EXPECT_EQ(form.ComboTalkAction->ItemIndex(), 0);
   EXPECT_EQ(form.ComboTalkKeys->Text(), "H");
   EXPECT_EQ(BoxText(), "^cff0000Hello ^c00ff00all");
@@ -741,8 +738,7 @@ TEST_F(TalkToolsTest, SavingOnTheSamPageReloadsWhatTheFileNowHolds)
 
   QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
   EXPECT_TRUE(prompts.errors.empty());
-  EXPECT_EQ(Items(form.ComboTalkAction),
-            (QStringList{"ZARQ Talk Hello all", "ZARQ Talk Good game!!"}));
+  EXPECT_EQ(Items(form.ComboTalkAction), (QStringList{"Hello all", "Good game!!"}));
   EXPECT_EQ(Talks().At(1).talk.Text, "^b^cffcc00Good game!!");
   EXPECT_EQ(form.RadioSamPlayer->ItemIndex(), 0);
   EXPECT_EQ(BoxText(), "^cff0000Red^r Sam");

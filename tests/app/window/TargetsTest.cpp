@@ -207,7 +207,7 @@ TEST_F(TargetsTest, TheGameListShowsEachGameByItsConfigStrippedAsQ3Codes)
   } const expected[] = {
     {"Quake III Arena - oolGuy", true},
     {"Quake III Team Arena", false},
-    {"Return to Castle Wolfenstein ( Multiplayer ) - ", true},
+    {"Return to Castle Wolfenstein (Multiplayer) - ", true},
   };
   ASSERT_EQ(form.RadioQ3Engine->ItemCount(), 3);
   for (int g = 0; g < 3; ++g)
