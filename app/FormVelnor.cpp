@@ -200,6 +200,8 @@ void FormVelnor::ConnectHandlers()
   QObject::connect(ButtonKillTags, &QPushButton::clicked, this,
                    on(&FormVelnor::ButtonKillTagsClick));
   QObject::connect(ButtonSave, &QPushButton::clicked, this, on(&FormVelnor::ButtonSaveClick));
+  QObject::connect(ButtonOpenLater, &QPushButton::clicked, this,
+                   on(&FormVelnor::ButtonOpenLaterClick));
   QObject::connect(ButtonExit, &QPushButton::clicked, this, on(&FormVelnor::ButtonExitClick));
   ConnectNameCheckParts();
   ConnectDiscoveryParts();

@@ -10,8 +10,10 @@
 // inside the window's event boundary, which reports an error in the error box.
 
 #include "app/EventBoundary.h"
+#include "app/widgets/FindingList.h"
 #include "app/widgets/GradientChoice.h"
 #include "gamefiles/GameFiles.h"
+#include "gamefiles/StartFiles.h"
 #include "markup/Preview.h"
 #include "namecheck/NameCheck.h"
 #include "running/ProcessList.h"
@@ -21,11 +23,13 @@
 #include "studio/Favourites.h"
 
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,6 +167,9 @@ public:
   QLabel* LabelFileGame = nullptr;
   PickList* ComboFileGame = nullptr;
   QPushButton* ButtonCopy = nullptr;
+  /// Opens on the Files page the file that the game runs later at start and
+  /// that sets the name again; shown only while there is one.
+  QPushButton* ButtonOpenLater = nullptr;
   QAction* ActionCopyMarkup = nullptr;
   QAction* ActionCopyCommand = nullptr;
   QAction* ActionCopyConfigLine = nullptr;
@@ -238,6 +245,7 @@ public:
   /// The Files page's list was filled anew (another folder or filter): a file
   /// picked there is no longer the target, and its changes are dropped.
   void FileListRefilled();
+  void ButtonOpenLaterClick();
   void ButtonSaveClick();
   void BackupFile(const std::string& path);
   /// Raises what BackupFile would raise before writing anything.
@@ -268,7 +276,8 @@ public:
   /// Lists every place each game was found, and puts the one picked into its
   /// game's path.
   void ButtonFindGamesClick();
-  /// The game's path edit on the Config page.
+  /// The game's path edit on the Config page; nullptr for a game path the page
+  /// has no row for yet.
   QLineEdit* GamePathEdit(GameLookup game) const;
   /// Shows beside the game's path where it came from.
   void ShowPathSource(GameLookup game, PathSource source);
@@ -381,6 +390,11 @@ private:
   void ConnectNameCheckParts();
   /// Chooses on the Files page the game the config file's name tells.
   void ShowConfigGameOf(const std::string& path);
+  /// Shows among the findings what the config read last at configPath tells
+  /// (engines that read it differently) and, when a file the game runs later at
+  /// start sets the name again, that finding with ButtonOpenLater; an empty
+  /// path shows none.
+  void ShowStartFindings(const std::string& configPath);
   /// Gives Find games its handler and each path edit its source label's update.
   void ConnectDiscoveryParts();
   /// Gives the gradient and the favourites their handlers.
@@ -404,6 +418,9 @@ private:
   Clock& m_clock;
   const RegistryReader& m_registry;
   HomePlaces m_places;
+  // The game paths read at start, kept for the settings file at close where
+  // the Config page has no row for them.
+  std::array<std::string, std::size(AllGameLookups)> m_gamePathsRead;
   ProcessLister m_processes;
   EventBoundary m_boundary;
   std::unique_ptr<GameFiles> m_files;
@@ -414,6 +431,11 @@ private:
   Favourites m_favourites;
   /// What the gradient dialog chose last, offered again.
   GradientChoice m_gradientChoice;
+
+  // The findings about the config file shown (ShowStartFindings), and the
+  // later file that sets the name again.
+  QVector<ShownFinding> m_fileFindings;
+  std::optional<LaterSetting> m_laterSetting;
 
   // What UpdateNameCheck showed last.
   bool m_checked = false;

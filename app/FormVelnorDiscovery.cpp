@@ -27,14 +27,9 @@ QString Text(std::string_view text)
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The games by their full titles, in GameLookup order.
-const char* const GameTitles[] = {"Serious Sam: The First Encounter",
-                                  "Serious Sam: The Second Encounter", "Quake III Arena",
-                                  "Quake III Team Arena", "Return to Castle Wolfenstein"};
-
 QString TitleOf(GameLookup game)
 {
-  return GameTitles[static_cast<std::size_t>(game)];
+  return Text(InfoOf(game).title);
 }
 
 // A path the user may pick, with the game it is for.
@@ -105,6 +100,10 @@ void FormVelnor::ButtonFindGamesClick()
   std::vector<Choice> choices;
   for (const GameLookup game : AllGameLookups)
   {
+    if (GamePathEdit(game) == nullptr)
+    {
+      continue; // no row to put a pick into
+    }
     const std::string fromRegistry = LookUpGamePath(m_registry, game);
     if (!fromRegistry.empty())
     {

@@ -154,6 +154,7 @@ void FormVelnor::BuildLayout()
   auto* check = new QHBoxLayout;
   check->addWidget(LabelMeter, 0, Qt::AlignTop);
   check->addWidget(ListFindings, 1);
+  check->addWidget(ButtonOpenLater, 0, Qt::AlignTop);
   column->addLayout(check);
   auto* tools = new QHBoxLayout;
   tools->addWidget(PageEdit, 1);
@@ -491,6 +492,9 @@ void FormVelnor::BuildEditor()
     8);
   ListFindings = Named(new FindingList(this), "ListFindings");
   ListFindings->setFixedHeight(3 * ListFindings->fontMetrics().lineSpacing() + 4);
+  ButtonOpenLater = Named(new QPushButton("Open", this), "ButtonOpenLater");
+  ButtonOpenLater->setToolTip("Opens on the Files page the file that sets the name again at start");
+  ButtonOpenLater->setVisible(false);
   ButtonCopy = Named(new QPushButton("&Copy", this), "ButtonCopy");
   ButtonCopy->setToolTip("Copies the name: as it stands, as console command or as config line");
   ButtonCopy->setMinimumWidth(99);

@@ -160,6 +160,10 @@ void FormVelnor::UpdateNameCheck()
   {
     findings.push_back({finding.weight == Weight::Refuse, BytesToQString(finding.text), QString()});
   }
+  if (EditTarget == Q3Game || EditTarget == ConfigFile)
+  {
+    findings += m_fileFindings;
+  }
   ListFindings->SetFindings(findings);
   EnableCopyForms(subject);
 }

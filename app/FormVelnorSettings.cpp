@@ -29,13 +29,13 @@ void FormVelnor::LoadSettings()
 {
   const Settings settings = ReadSettingsFile(ProgramDir + SettingsFileName, m_registry, m_places);
 
-  EditConfigPathSSTFE->setText(DisplayPath(settings.FirstEncounterPath));
-  EditConfigPathSSTSE->setText(DisplayPath(settings.SecondEncounterPath));
-  EditConfigQ3APath->setText(DisplayPath(settings.Q3APath));
-  EditConfigQ3TAPath->setText(DisplayPath(settings.Q3TAPath));
-  EditConfigRtCWPath->setText(DisplayPath(settings.RtCWPath));
+  m_gamePathsRead = settings.GamePaths;
   for (const GameLookup game : AllGameLookups)
   {
+    if (QLineEdit* edit = GamePathEdit(game))
+    {
+      edit->setText(DisplayPath(GamePathOf(settings, game)));
+    }
     ShowPathSource(game, settings.PathSources[static_cast<std::size_t>(game)]);
   }
 
@@ -67,11 +67,14 @@ void FormVelnor::LoadSettings()
 void FormVelnor::SaveSettings()
 {
   Settings settings;
-  settings.FirstEncounterPath = NativePath(EditConfigPathSSTFE->text());
-  settings.SecondEncounterPath = NativePath(EditConfigPathSSTSE->text());
-  settings.Q3APath = NativePath(EditConfigQ3APath->text());
-  settings.Q3TAPath = NativePath(EditConfigQ3TAPath->text());
-  settings.RtCWPath = NativePath(EditConfigRtCWPath->text());
+  settings.GamePaths = m_gamePathsRead;
+  for (const GameLookup game : AllGameLookups)
+  {
+    if (const QLineEdit* edit = GamePathEdit(game))
+    {
+      GamePathOf(settings, game) = NativePath(edit->text());
+    }
+  }
   settings.LastOpenPath = NativePath(ComboDirectory->Directory());
   settings.SamGame = ComboSamGame->ItemIndex();
   settings.FlashBack = ComboBackFlash->ItemIndex();

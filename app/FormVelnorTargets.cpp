@@ -13,6 +13,7 @@
 #include "namecheck/Game.h"
 #include "namecheck/NameCheck.h"
 #include "gamefiles/CopyFileBlocks.h"
+#include "gamefiles/FileLock.h"
 #include "gamefiles/IoError.h"
 #include "gamefiles/SafeFile.h"
 #include "markup/Markup.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -125,8 +127,9 @@ std::string FormVelnor::ControlsPathOf(int player) const
 
 std::string FormVelnor::Q3ConfigPathOf(int game) const
 {
-  const QLineEdit* const paths[] = {EditConfigQ3APath, EditConfigQ3TAPath, EditConfigRtCWPath};
-  return Q3ConfigPath(NativePath(paths[game]->text()), game);
+  // The page lists the game paths that follow the two Encounters'.
+  const GameLookup lookup = AllGameLookups[static_cast<std::size_t>(game) + 2];
+  return GameConfigPath(NativePath(GamePathEdit(lookup)->text()), InfoOf(lookup).game);
 }
 
 void FormVelnor::ComboSamGameSelect()
@@ -259,15 +262,17 @@ void FormVelnor::ListQ3Games()
 void FormVelnor::RadioQ3EngineClick()
 {
   ControlsLoaded = false;
+  ShowStartFindings("");
   const int game = RadioQ3Engine->ItemIndex();
   if (game == -1)
   {
     return;
   }
+  const std::string path = Q3ConfigPathOf(game);
   std::string name;
   try
   {
-    m_files->ReadConfigName(Q3ConfigPathOf(game), name);
+    m_files->ReadConfigName(path, name, TargetGame());
   }
   catch (...)
   {
@@ -277,6 +282,7 @@ void FormVelnor::RadioQ3EngineClick()
   SetEditNameText(name);
   NameModified = false;
   EnableTalkControls();
+  ShowStartFindings(path);
 }
 
 void FormVelnor::RadioQ3EngineEnter()
@@ -287,6 +293,7 @@ void FormVelnor::RadioQ3EngineEnter()
 void FormVelnor::ComboFilesClick()
 {
   SetEditNameText("");
+  ShowStartFindings("");
   const std::string path = NativePath(ComboFiles->FileName());
   const std::string extension = ExtensionOf(path);
   // Whatever the click loads, nothing the user has not edited since waits to
@@ -344,8 +351,9 @@ void FormVelnor::ComboFilesClick()
     break;
   case ConfigFile:
     ShowConfigGameOf(path);
-    m_files->ReadConfigName(path, name);
+    m_files->ReadConfigName(path, name, TargetGame());
     SetEditNameText(name);
+    ShowStartFindings(path);
     break;
   default:
     break;
@@ -356,6 +364,11 @@ void FormVelnor::ButtonSaveClick()
 {
   std::vector<std::string> written;
   QString warnings;
+  // Each save checks its files, asks about a running game, then holds the
+  // files' locks from a second check (the file still as it was read, so that
+  // no other program's change is undone) through the backup to the write.
+  // The lock is never held while the user thinks: an edit lasts as long as
+  // the user likes, a save a moment.
   switch (EditTarget)
   {
   case SamPlayer:
@@ -369,18 +382,21 @@ void FormVelnor::ButtonSaveClick()
     const std::string controls = ControlsPathOf(player);
     // Both files and their backups are checked before either is written, so
     // that a refusal of the second leaves the first as it was too.
-    if (NameModified)
-    {
-      // A name the game would drop or crash on is refused before the backup copy.
-      RefuseName(Game::SeriousSam, PlayerName, NothingSaved);
-      m_files->CheckPlayerWritable(profile, PlayerName);
-      CheckBackupTarget(profile);
-    }
-    if (ControlsModified)
-    {
-      m_files->CheckControlsWritable(controls);
-      CheckBackupTarget(controls);
-    }
+    const auto check = [&] {
+      if (NameModified)
+      {
+        // A name the game would drop or crash on is refused before the backup copy.
+        RefuseName(Game::SeriousSam, PlayerName, NothingSaved);
+        m_files->CheckPlayerWritable(profile, PlayerName);
+        CheckBackupTarget(profile);
+      }
+      if (ControlsModified)
+      {
+        m_files->CheckControlsWritable(controls);
+        CheckBackupTarget(controls);
+      }
+    };
+    check();
     std::vector<std::string> toWrite;
     if (NameModified)
     {
@@ -395,6 +411,12 @@ void FormVelnor::ButtonSaveClick()
     {
       return;
     }
+    std::deque<FileLock> locks;
+    for (const std::string& path : toWrite)
+    {
+      locks.emplace_back(path);
+    }
+    check();
     if (NameModified)
     {
       BackupFile(profile);
@@ -425,11 +447,14 @@ void FormVelnor::ButtonSaveClick()
       {
         return;
       }
+      const FileLock lock(path);
+      m_files->CheckConfigWritable(path, name);
       BackupFile(path);
       m_files->WriteConfigName(path, name);
       NameModified = false;
       written.push_back(path);
       warnings = WarningsNote(TargetGame(), name);
+      ShowStartFindings(path);
     }
     break;
   case ProfileFile:
@@ -441,16 +466,26 @@ void FormVelnor::ButtonSaveClick()
       const std::string name = EditNameText();
       RefuseName(TargetGame(), name, NothingSaved);
       const bool profile = EditTarget == ProfileFile;
-      profile ? m_files->CheckPlayerWritable(path, name) : m_files->CheckConfigWritable(path, name);
+      const auto check = [&] {
+        profile ? m_files->CheckPlayerWritable(path, name)
+                : m_files->CheckConfigWritable(path, name);
+      };
+      check();
       if (!ConfirmSaveWhileGameRuns({path}))
       {
         return;
       }
+      const FileLock lock(path);
+      check();
       BackupFile(path);
       profile ? m_files->WritePlayerFile(path, name) : m_files->WriteConfigName(path, name);
       NameModified = false;
       written.push_back(path);
       warnings = WarningsNote(TargetGame(), name);
+      if (!profile)
+      {
+        ShowStartFindings(path);
+      }
     }
     break;
   case ControlsFile:
@@ -463,6 +498,8 @@ void FormVelnor::ButtonSaveClick()
       {
         return;
       }
+      const FileLock lock(path);
+      m_files->CheckControlsWritable(path);
       BackupFile(path);
       m_files->WriteControlsFile(path);
       ControlsModified = false;
@@ -477,7 +514,12 @@ void FormVelnor::ButtonSaveClick()
   // what was written.
   if (!written.empty())
   {
-    LabelStatus->SetMessage(SavedMessage(written, CheckConfigBackup->isChecked()) + warnings);
+    QString message = SavedMessage(written, CheckConfigBackup->isChecked()) + warnings;
+    if (m_laterSetting)
+    {
+      message += " But " + QString::fromUtf8(m_laterSetting->file) + " overrides it at start.";
+    }
+    LabelStatus->SetMessage(message);
   }
   else if (EditTarget == NothingLoaded)
   {
@@ -494,7 +536,7 @@ void FormVelnor::CheckBackupTarget(const std::string& path) const
 {
   if (CheckConfigBackup->isChecked())
   {
-    CheckWriteTarget(path + "_Backup", Links::Refuse);
+    velnor::CheckBackupTarget(path, path + "_Backup");
   }
 }
 

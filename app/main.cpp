@@ -20,6 +20,7 @@
 int main(int argc, char* argv[])
 {
   velnor::platform::IgnoreFileSizeLimitSignal();
+  velnor::platform::RemoveTemporaryFilesOnInterrupt();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velnor");
   QApplication::setFont(velnor::FormVelnor::WindowFont());

@@ -1,9 +1,11 @@
 // Discovery of a whole home: native and Flatpak Steam with three more
-// libraries, the five games spread over them, a Proton prefix for every game's
-// app with a system.reg of the size Proton makes (about 2 MB), and the home
-// folders of the native Serious Sam port, ioquake3 and iortcw. Budget: well
-// under a second for the whole home; we hold it to 100 ms (about 30 ms of CPU
-// time when measured, most of it going through the five registries).
+// libraries, the five games on Steam spread over them, a Proton prefix for
+// every game's app with a system.reg of the size Proton makes (about 2 MB), the
+// home folders of the native Serious Sam port, ioquake3, iortcw, OpenArena,
+// Enemy Territory (with a profile), ET: Legacy, Urban Terror and World of Padman,
+// and Debian's OpenArena in a system data folder. Budget: well under a second
+// for the whole home; we hold it to 100 ms (about 30 ms of CPU time when
+// measured, most of it going through the five registries).
 
 #include "settings/Discovery.h"
 #include "settings/HomePlaces.h"
@@ -86,6 +88,15 @@ struct Home
     fs::create_directories(home / ".config/Quake3/baseq3");
     fs::create_directories(home / ".q3a/missionpack");
     fs::create_directories(home / ".wolf/main");
+    fs::create_directories(home / ".openarena/baseoa");
+    fs::create_directories(home / ".etwolf/etmain/profiles/Player");
+    velnor::test::WriteBytes(home / ".etwolf/etmain/profiles/defaultprofile.dat", "\"Player\"");
+    velnor::test::WriteBytes(home / ".etwolf/etmain/profiles/Player/etconfig.cfg", "seta name x\n");
+    fs::create_directories(home / ".etlegacy/legacy");
+    fs::create_directories(home / ".q3a/q3ut4");
+    fs::create_directories(home / ".local/share/worldofpadman/wop");
+    places.systemData.push_back((dir.path() / "usr/share").string());
+    fs::create_directories(dir.path() / "usr/share/games/openarena/baseoa");
   }
 };
 

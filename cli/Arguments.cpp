@@ -1,19 +1,26 @@
 #include "cli/Arguments.h"
 
-#include "markup/CodePage.h"
-
 #include <charconv>
 
 namespace velnor::cli
 {
 
-std::string TextArgument(const std::string& argument)
+Arguments WithoutFlag(const Arguments& args, const std::string& flag, bool& given)
 {
-#ifdef _WIN32
-  return BytesOfUtf8(argument);
-#else
-  return argument;
-#endif
+  Arguments rest;
+  given = false;
+  for (const std::string& arg : args)
+  {
+    if (arg == flag)
+    {
+      given = true;
+    }
+    else
+    {
+      rest.push_back(arg);
+    }
+  }
+  return rest;
 }
 
 long long ParseInteger(const std::string& text, const std::string& what)

@@ -1,6 +1,7 @@
 #pragma once
 
-// The command line of velnor-cli: arguments are bytes, taken as they stand.
+// The command line of velnor-cli: arguments are bytes, taken as they stand;
+// game text among them goes through TextArgument (TerminalText.h).
 
 #include <cstddef>
 #include <optional>
@@ -20,10 +21,8 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-/// A name or talk text from the command line, as the bytes the games store. A
-/// Windows command line holds characters: they become bytes through the same
-/// table as in the window. On Linux the argument's bytes are taken as they stand.
-std::string TextArgument(const std::string& argument);
+/// The arguments without every one that is the flag; given tells whether there was one.
+Arguments WithoutFlag(const Arguments& args, const std::string& flag, bool& given);
 
 /// The argument as a whole decimal number (an optional minus sign, then digits).
 long long ParseInteger(const std::string& text, const std::string& what);

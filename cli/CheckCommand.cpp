@@ -1,6 +1,7 @@
 // check: what a game will make of a name, from the shell, before it is saved.
 
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "namecheck/NameCheck.h"
 
 #include <cstdio>
@@ -20,6 +21,7 @@ constexpr Game DefaultGame = Game::Quake3Arena;
 
 struct CheckOptions
 {
+  TextForm form = TextForm::Characters;
   Game game = DefaultGame;
   std::string name;
 };
@@ -44,30 +46,35 @@ CheckOptions ParseCheck(const Arguments& args)
       }
       options.game = *game;
     }
+    else if (arg == "--raw")
+    {
+      options.form = TextForm::Raw;
+    }
     else
     {
       TakeOperand(args, i, name, "check", "NAME");
     }
   }
-  options.name = TextArgument(RequireOperand(name, "check", "NAME"));
+  options.name = TextArgument(RequireOperand(name, "check", "NAME"), options.form);
   return options;
 }
 
-void PrintLine(std::string_view text)
+void PrintLine(std::string_view text, TextForm form)
 {
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  const std::string shown = TerminalText(text, form);
+  std::fwrite(shown.data(), 1, shown.size(), stdout);
   std::fputc('\n', stdout);
 }
 
 } // namespace
 
-void PrintReport(const NameReport& report)
+void PrintReport(const NameReport& report, TextForm form)
 {
-  PrintLine(report.shown);
-  PrintLine(MeterText(report, ", "));
+  PrintLine(report.shown, form);
+  PrintLine(MeterText(report, ", "), form);
   for (const Finding& finding : report.findings)
   {
-    PrintLine(FindingLine(finding));
+    PrintLine(FindingLine(finding), form);
   }
 }
 
@@ -75,7 +82,7 @@ int RunCheck(const Arguments& args)
 {
   const CheckOptions options = ParseCheck(args);
   const NameReport report = CheckName(options.game, options.name);
-  PrintReport(report);
+  PrintReport(report, options.form);
   return report.Refused() ? RefusedStatus : 0;
 }
 

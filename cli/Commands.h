@@ -4,6 +4,7 @@
 // writes its output to standard output and returns the exit status.
 
 #include "cli/Arguments.h"
+#include "cli/TerminalText.h"
 #include "namecheck/NameCheck.h"
 
 namespace velnor::cli
@@ -11,6 +12,13 @@ namespace velnor::cli
 
 /// The status of a command that refuses a name the game would drop or crash on.
 inline constexpr int RefusedStatus = 3;
+
+/// The status of name set when the name was written but a file the game runs
+/// later at start sets the name again.
+inline constexpr int OverriddenStatus = 4;
+
+/// The status of a change that gave up waiting for another one to finish.
+inline constexpr int BusyStatus = 5;
 
 int RunStrip(const Arguments& args);
 int RunRender(const Arguments& args);
@@ -23,7 +31,8 @@ int RunCheck(const Arguments& args);
 int RunGradient(const Arguments& args);
 int RunFavourites(const Arguments& args);
 
-/// What check prints of a name: what others see, the counts, one finding a line.
-void PrintReport(const NameReport& report);
+/// What check prints of a name: what others see, the counts, one finding a
+/// line, its game text in the given form.
+void PrintReport(const NameReport& report, TextForm form);
 
 } // namespace velnor::cli

@@ -20,12 +20,8 @@ namespace
 Settings DemoSettings(const DemoGamePaths& games)
 {
   Settings settings;
-  settings.FirstEncounterPath = games.firstEncounter;
-  settings.SecondEncounterPath = games.secondEncounter;
-  settings.Q3APath = games.quake3;
-  settings.Q3TAPath = games.teamArena;
-  settings.RtCWPath = games.wolfenstein;
-  settings.LastOpenPath = games.firstEncounter + "Players";
+  settings.GamePaths = games.paths;
+  settings.LastOpenPath = games[GameLookup::FirstEncounter] + "Players";
   settings.LastPage = 0;
   settings.FlashBack = 1;
   settings.Fade1 = 0x202020;
@@ -39,9 +35,16 @@ void RequireNewOrEmptyFolder(const std::string& directory)
 {
   namespace fs = std::filesystem;
   std::error_code error;
-  const fs::file_status status = fs::status(directory, error);
+  const fs::path path = PathFromUtf8(directory);
+  const fs::file_status status = fs::status(path, error);
   if (!fs::exists(status))
   {
+    if (fs::is_symlink(fs::symlink_status(path, error)))
+    {
+      throw std::runtime_error(directory + " is a dangling link (to " +
+                               Utf8FromPath(fs::read_symlink(path, error)) +
+                               "); demo writes into a new or empty folder, not through a link");
+    }
     return;
   }
   if (!fs::is_directory(status))
@@ -49,7 +52,7 @@ void RequireNewOrEmptyFolder(const std::string& directory)
     throw std::runtime_error(directory + " is there and is not a folder; demo writes into a "
                                          "new or empty folder");
   }
-  if (!fs::is_empty(directory, error) || error)
+  if (!fs::is_empty(path, error) || error)
   {
     throw std::runtime_error(directory + " is not empty; demo writes only into a new or empty "
                                          "folder, so that no game file is replaced");

@@ -3,6 +3,8 @@
 #include "cli/Commands.h"
 #include "cli/GameOption.h"
 #include "cli/SettingsFile.h"
+#include "cli/TerminalText.h"
+#include "gamefiles/FileLock.h"
 #include "platform/Paths.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
@@ -26,6 +28,7 @@ struct FavouritesOptions
   std::string action;
   std::optional<std::string> ini;
   Game game = DefaultGame;
+  TextForm form = TextForm::Characters;
   std::optional<std::string> operand;
 };
 
@@ -48,6 +51,10 @@ FavouritesOptions ParseFavourites(const Arguments& args)
     else if (arg == "--game" && options.action == "add")
     {
       options.game = GameOfOption(OptionValue(args, i));
+    }
+    else if (arg == "--raw" && options.action != "remove")
+    {
+      options.form = TextForm::Raw;
     }
     else if (options.action == "list")
     {
@@ -94,7 +101,7 @@ Favourites Read(const std::string& path)
   {
     const std::string message =
         path + " line " + std::to_string(skipped.line) + " skipped: " + skipped.reason;
-    std::fprintf(stderr, "velnor-cli: %s\n", message.c_str());
+    std::fprintf(stderr, "velnor-cli: %s\n", ControlsEscaped(message).c_str());
   }
   return favourites;
 }
@@ -115,20 +122,30 @@ int RunFavourites(const Arguments& args)
 {
   const FavouritesOptions options = ParseFavourites(args);
   const std::string path = FavouritesPath(options, options.action != "list");
+  // A change holds the file from its read to its write, as the game files' do.
+  std::optional<FileLock> lock;
+  if (options.action != "list")
+  {
+    lock.emplace(path);
+  }
   Favourites favourites = Read(path);
   if (options.action == "list")
   {
     const std::vector<Favourite> entries = favourites.Entries();
     for (std::size_t i = 0; i < entries.size(); ++i)
     {
-      PrintLine(std::to_string(i) + "\t" + std::string(InfoOf(entries[i].game).key) + "\t" +
-                EscapeFavourite(entries[i].name));
+      // Raw, as the file holds it; else escaped as the file escapes it, in
+      // the terminal's characters.
+      const std::string name = options.form == TextForm::Raw
+                                 ? EscapeFavourite(entries[i].name)
+                                 : TerminalText(entries[i].name, options.form);
+      PrintLine(std::to_string(i) + "\t" + std::string(InfoOf(entries[i].game).key) + "\t" + name);
     }
     return 0;
   }
   if (options.action == "add")
   {
-    const std::size_t position = favourites.Add({options.game, TextArgument(*options.operand)});
+    const std::size_t position = favourites.Add({options.game, TextArgument(*options.operand, options.form)});
     WriteFavourites(path, favourites);
     PrintLine(std::to_string(position));
     return 0;

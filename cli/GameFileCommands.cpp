@@ -1,12 +1,18 @@
 // name, talk and keys: the game files from the shell, read and written through
 // the same routines as the window. Every command that writes reads the same
-// file first, so the file is rebuilt from its own kept state, and refuses while
-// the game that rewrites the file at exit runs, unless given --force.
+// file first, so the file is rebuilt from its own kept state, holding the
+// file's lock from the read to the write so that two changes at once both
+// stay, and refuses while the game that rewrites the file at exit runs,
+// unless given --force. Game text is taken and printed as characters of the
+// terminal unless given --raw (TerminalText.h).
 
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "gamefiles/CopyFileBlocks.h"
+#include "gamefiles/FileLock.h"
 #include "gamefiles/GameFiles.h"
 #include "gamefiles/KeyNames.h"
+#include "gamefiles/StartFiles.h"
 #include "gamefiles/TextLines.h"
 #include "markup/Markup.h"
 #include "markup/Text.h"
@@ -50,22 +56,12 @@ NameFile KindOf(const std::string& file)
   throw UsageError("\"" + file + "\" is neither a .plr profile nor a .cfg config");
 }
 
-// The arguments without --force, which sets force.
-Arguments TakeForce(const Arguments& args, bool& force)
+// The arguments without --raw, which sets the form of game text.
+Arguments TakeTextForm(const Arguments& args, TextForm& form)
 {
-  Arguments rest;
-  force = false;
-  for (const std::string& arg : args)
-  {
-    if (arg == "--force")
-    {
-      force = true;
-    }
-    else
-    {
-      rest.push_back(arg);
-    }
-  }
+  bool raw = false;
+  Arguments rest = WithoutFlag(args, "--raw", raw);
+  form = raw ? TextForm::Raw : TextForm::Characters;
   return rest;
 }
 
@@ -82,21 +78,109 @@ bool RefusedWhileGameRuns(const std::string& file, bool force)
   return question.has_value();
 }
 
-// The game that reads the file's name: Serious Sam for a profile, the Quake III
-// engine game the config's name tells for a config.
-Game GameOfNameFile(const std::string& file)
+// Every key of the table of games, for messages: "q3a, q3ta, ... or sam".
+std::string GameKeys()
 {
-  return KindOf(file) == NameFile::Profile ? Game::SeriousSam : GameOfConfigPath(file);
+  std::string keys;
+  const auto games = AllGames();
+  for (std::size_t i = 0; i < games.size(); ++i)
+  {
+    keys += (i == 0 ? "" : i + 1 == games.size() ? " or " : ", ") + std::string(games[i].key);
+  }
+  return keys;
+}
+
+// The game that reads the file's name: the one given with --game, else Serious
+// Sam for a profile and the Quake III engine game the config's path tells.
+Game GameOfNameFile(const std::string& file, const std::optional<std::string>& key)
+{
+  const bool profile = KindOf(file) == NameFile::Profile;
+  if (!key)
+  {
+    return profile ? Game::SeriousSam : GameOfConfigPath(file);
+  }
+  const std::optional<Game> game = GameOfKey(*key);
+  if (!game)
+  {
+    throw UsageError("--game takes " + GameKeys() + ", not \"" + *key + "\"");
+  }
+  if (profile != (InfoOf(*game).dialect == Dialect::Sam))
+  {
+    throw UsageError(std::string(profile ? "a .plr profile is Serious Sam's"
+                                         : "a .cfg config belongs to a Quake III engine game") +
+                     ", not " + std::string(GameTitle(*game)) + "'s");
+  }
+  return *game;
+}
+
+// The options and operands of name get and name set. "--" takes every argument
+// after it as an operand, so that a name may begin with "-".
+struct NameOptions
+{
+  std::optional<std::string> game;
+  TextForm form = TextForm::Characters;
+  bool backup = false;
+  bool force = false;
+  bool effective = false;
+  Arguments operands;
+};
+
+NameOptions ParseNameOptions(const Arguments& args, bool setting)
+{
+  NameOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i)
+  {
+    const std::string& arg = args[i];
+    if (arg == "--")
+    {
+      options.operands.insert(options.operands.end(), args.begin() + static_cast<long>(i) + 1,
+                              args.end());
+      break;
+    }
+    if (arg == "--game")
+    {
+      if (i + 1 >= args.size())
+      {
+        throw UsageError("--game needs " + GameKeys());
+      }
+      options.game = args[++i];
+    }
+    else if (setting && arg == "--backup")
+    {
+      options.backup = true;
+    }
+    else if (setting && arg == "--force")
+    {
+      options.force = true;
+    }
+    else if (!setting && arg == "--effective")
+    {
+      options.effective = true;
+    }
+    else if (arg == "--raw")
+    {
+      options.form = TextForm::Raw;
+    }
+    else if (arg.size() > 2 && arg.rfind("--", 0) == 0)
+    {
+      throw UsageError("unknown option " + arg);
+    }
+    else
+    {
+      options.operands.push_back(arg);
+    }
+  }
+  return options;
 }
 
 // Prints the findings of the given weight, one a line, to standard error.
-void PrintFindings(const NameReport& report, Weight weight)
+void PrintFindings(const NameReport& report, Weight weight, TextForm form)
 {
   for (const Finding& finding : report.findings)
   {
     if (finding.weight == weight)
     {
-      std::fprintf(stderr, "velnor-cli: %s\n", FindingLine(finding).c_str());
+      std::fprintf(stderr, "velnor-cli: %s\n", TerminalText(FindingLine(finding), form).c_str());
     }
   }
 }
@@ -108,11 +192,16 @@ void PrintLine(std::string_view text)
 }
 
 // Reads the name; false (after a message) for a profile the reader rejects.
-bool ReadName(GameFiles& files, const std::string& file, std::string& name)
+bool ReadName(GameFiles& files, const std::string& file, Game game, std::string& name)
 {
   if (KindOf(file) == NameFile::Config)
   {
-    return files.ReadConfigName(file, name);
+    files.ReadConfigName(file, name, game);
+    for (const std::string& finding : files.ConfigFindings())
+    {
+      std::fprintf(stderr, "velnor-cli: %s\n", ControlsEscaped(finding).c_str());
+    }
+    return true;
   }
   if (files.ReadPlayerFile(file, name))
   {
@@ -121,74 +210,101 @@ bool ReadName(GameFiles& files, const std::string& file, std::string& name)
   std::fprintf(stderr,
                "velnor-cli: %s is no profile that can be read: it is shorter than 9 bytes "
                "or its name length is 256 or more\n",
-               file.c_str());
+               ControlsEscaped(file).c_str());
   return false;
+}
+
+// The name the game starts with, after the files it runs at start; the notes
+// of files it could not follow go to standard error.
+StartName StartNameOf(Game game, const std::string& file)
+{
+  StartName start = EffectiveName(game, file);
+  for (const std::string& note : start.run.notes)
+  {
+    std::fprintf(stderr, "velnor-cli: note: %s\n", ControlsEscaped(note).c_str());
+  }
+  return start;
 }
 
 int NameGet(const Arguments& args)
 {
-  if (args.size() != 1)
+  const NameOptions options = ParseNameOptions(args, false);
+  if (options.operands.size() != 1)
   {
     throw UsageError("name get takes one FILE");
   }
+  const std::string& file = options.operands[0];
+  const Game game = GameOfNameFile(file, options.game);
+  if (options.effective)
+  {
+    if (KindOf(file) != NameFile::Config)
+    {
+      throw UsageError("--effective takes a .cfg config");
+    }
+    const StartName start = StartNameOf(game, file);
+    PrintLine(TerminalText(start.name, options.form));
+    const std::optional<NameSetting>& from = start.run.decidedBy;
+    PrintLine(ControlsEscaped(from ? from->path + ":" + std::to_string(from->line)
+                                   : std::string("default")));
+    return 0;
+  }
   GameFiles files;
   std::string name;
-  if (!ReadName(files, args[0], name))
+  if (!ReadName(files, file, game, name))
   {
     return 1;
   }
-  PrintLine(name);
+  PrintLine(TerminalText(name, options.form));
   return 0;
 }
 
 int NameSet(const Arguments& args)
 {
-  Arguments positional;
-  bool backup = false;
-  bool force = false;
-  for (const std::string& arg : TakeForce(args, force))
-  {
-    if (arg == "--backup")
-    {
-      backup = true;
-    }
-    else
-    {
-      positional.push_back(arg);
-    }
-  }
-  if (positional.size() != 2)
+  const NameOptions options = ParseNameOptions(args, true);
+  if (options.operands.size() != 2)
   {
     throw UsageError("name set takes FILE and NAME");
   }
-  const std::string& file = positional[0];
-  const std::string name = TextArgument(positional[1]);
+  const std::string& file = options.operands[0];
+  const std::string name = TextArgument(options.operands[1], options.form);
+  const Game game = GameOfNameFile(file, options.game);
+  const FileLock lock(file);
   GameFiles files;
   std::string old;
-  if (!ReadName(files, file, old))
+  if (!ReadName(files, file, game, old))
   {
     return 1;
   }
   // As Save does: refuse before the backup copy is made, first a name the
   // game would drop or crash on, with the findings check gives for it.
-  const NameReport report = CheckName(GameOfNameFile(file), name);
+  const NameReport report = CheckName(game, name);
   if (report.Refused())
   {
-    PrintFindings(report, Weight::Refuse);
+    PrintFindings(report, Weight::Refuse, options.form);
     return RefusedStatus;
   }
   const bool profile = KindOf(file) == NameFile::Profile;
   profile ? files.CheckPlayerWritable(file, name) : files.CheckConfigWritable(file, name);
-  if (RefusedWhileGameRuns(file, force))
+  if (RefusedWhileGameRuns(file, options.force))
   {
     return 1;
   }
-  if (backup)
+  if (options.backup)
   {
     CopyFileBlocks(file, file + "_Backup");
   }
   profile ? files.WritePlayerFile(file, name) : files.WriteConfigName(file, name);
-  PrintFindings(report, Weight::Warn);
+  PrintFindings(report, Weight::Warn, options.form);
+  if (profile)
+  {
+    return 0;
+  }
+  const std::optional<LaterSetting> later = LaterSettingOf(StartNameOf(game, file), file);
+  if (later)
+  {
+    std::fprintf(stderr, "velnor-cli: %s\n", ControlsEscaped(later->text).c_str());
+    return OverriddenStatus;
+  }
   return 0;
 }
 
@@ -235,9 +351,9 @@ const std::string& VisibleText(const std::string& text)
   return text;
 }
 
-// Backslash, tab, CR and LF escaped, so that an action stays one line of three
-// tab-separated fields.
-std::string Escaped(std::string_view field)
+// --raw: backslash, tab, CR and LF escaped, so that an action stays one line
+// of three tab-separated fields, and every other byte as it stands.
+std::string RawField(std::string_view field)
 {
   std::string escaped;
   for (const char c : field)
@@ -281,7 +397,8 @@ int RunName(const Arguments& args)
 int RunTalk(const Arguments& all)
 {
   bool force = false;
-  const Arguments args = TakeForce(all, force);
+  TextForm form = TextForm::Characters;
+  const Arguments args = WithoutFlag(TakeTextForm(all, form), "--force", force);
   const std::string action = args.empty() ? "" : args[0];
   const std::size_t wanted = action == "list"     ? 2
                              : action == "add"    ? 4
@@ -297,15 +414,22 @@ int RunTalk(const Arguments& all)
     throw UsageError("wrong number of arguments for talk " + action);
   }
   const std::string& file = args[1];
+  // A change holds the lock from its read to its write; a list only reads.
+  std::optional<FileLock> lock;
+  if (action != "list")
+  {
+    lock.emplace(file);
+  }
   GameFiles files;
   ReadControls(files, file);
   TalkList& talks = files.Talks();
   if (action == "list")
   {
+    const auto field = [form](std::string_view text)
+    { return form == TextForm::Raw ? RawField(text) : TerminalText(text, form); };
     for (const TalkList::Entry& entry : talks.Entries())
     {
-      PrintLine(Escaped(entry.talk.Key) + "\t" + Escaped(entry.name) + "\t" +
-                Escaped(entry.talk.Text));
+      PrintLine(field(entry.talk.Key) + "\t" + field(entry.name) + "\t" + field(entry.talk.Text));
     }
     return 0;
   }
@@ -315,7 +439,7 @@ int RunTalk(const Arguments& all)
   }
   if (action == "add")
   {
-    const std::string text = VisibleText(TextArgument(args[3]));
+    const std::string text = VisibleText(TextArgument(args[3], form));
     const int position = talks.AddTalk(TalkNameOf(text), KeyName(args[2]), text);
     files.WriteControlsFile(file);
     PrintLine(std::to_string(position));
@@ -328,7 +452,7 @@ int RunTalk(const Arguments& all)
   else
   {
     const int position = TalkPosition(files, args[2], file);
-    const std::string text = VisibleText(TextArgument(args[4]));
+    const std::string text = VisibleText(TextArgument(args[4], form));
     talks.ChangeTalk(position, TalkNameOf(text), KeyName(args[3]), text);
     files.WriteControlsFile(file);
   }

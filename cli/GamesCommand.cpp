@@ -1,4 +1,4 @@
-// games: the five game paths as the window fills them at start, from the
+// games: the game paths as the window fills them at start, from the
 // settings file first, the registry (on Linux, Wine's) for empty ones, then
 // where today's installs keep the games; with --all every candidate found.
 
@@ -8,8 +8,10 @@
 #include "settings/Settings.h"
 #include "cli/Commands.h"
 #include "cli/SettingsFile.h"
+#include "cli/TerminalText.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,20 +21,29 @@ namespace velnor::cli
 namespace
 {
 
-void Print(std::string_view text)
+// One line of fields. Paths and reasons come from files and the environment:
+// their control bytes are escaped, the rest stays as the system spells them.
+void PrintLine(std::initializer_list<std::string_view> fields, char separator)
 {
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::string line;
+  bool first = true;
+  for (const std::string_view field : fields)
+  {
+    if (!first)
+    {
+      line += separator;
+    }
+    line += ControlsEscaped(field);
+    first = false;
+  }
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stdout);
 }
 
 // key, path and source, tab-separated.
 void PrintCandidate(std::string_view key, std::string_view path, std::string_view source)
 {
-  Print(key);
-  Print("\t");
-  Print(path);
-  Print("\t");
-  Print(source);
-  Print("\n");
+  PrintLine({key, path, source}, '\t');
 }
 
 // Every candidate of every game: the settings file's path, the registry's, every
@@ -44,7 +55,7 @@ void PrintAllCandidates(const Settings& settings, const RegistryReader& registry
   const Discovery discovery = DiscoverGames(places);
   for (const GameLookup game : AllGameLookups)
   {
-    const char* key = GamePathKey(game);
+    const std::string_view key = GamePathKey(game);
     if (settings.PathSources[static_cast<std::size_t>(game)] == PathSource::Settings)
     {
       PrintCandidate(key, GamePathOf(settings, game), SourceText(PathSource::Settings));
@@ -107,11 +118,12 @@ int RunGames(const Arguments& args)
   if (!unreadable.empty())
   {
     std::fprintf(stderr, "velnor-cli: %s; its settings are taken as missing\n",
-                 unreadable.c_str());
+                 ControlsEscaped(unreadable).c_str());
   }
   if (const std::string problem = registry->Problem(); !problem.empty())
   {
-    std::fprintf(stderr, "velnor-cli: %s; no game path was taken from it\n", problem.c_str());
+    std::fprintf(stderr, "velnor-cli: %s; no game path was taken from it\n",
+                 ControlsEscaped(problem).c_str());
   }
   if (all)
   {
@@ -121,10 +133,7 @@ int RunGames(const Arguments& args)
   // Keys of the settings file; the Serious Sam ones run crosswise to their content.
   for (const GameLookup game : AllGameLookups)
   {
-    Print(GamePathKey(game));
-    Print("=");
-    Print(GamePathOf(settings, game));
-    Print("\n");
+    PrintLine({GamePathKey(game), GamePathOf(settings, game)}, '=');
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/GameOption.h"
+#include "cli/TerminalText.h"
 #include "studio/NameGradient.h"
 
 #include <cstdio>
@@ -22,6 +23,7 @@ constexpr Game DefaultGame = Game::Quake3Arena;
 struct GradientOptions
 {
   Game game = DefaultGame;
+  TextForm form = TextForm::Characters;
   std::optional<std::string> colours;
   std::optional<std::string> preset;
   std::optional<std::string> budget;
@@ -61,6 +63,10 @@ GradientOptions ParseGradient(const Arguments& args)
     {
       options.check = true;
     }
+    else if (arg == "--raw")
+    {
+      options.form = TextForm::Raw;
+    }
     else
     {
       TakeOperand(args, i, text, "gradient", "TEXT");
@@ -70,7 +76,7 @@ GradientOptions ParseGradient(const Arguments& args)
   {
     throw UsageError("gradient needs --colours or --preset, one of them");
   }
-  options.text = TextArgument(RequireOperand(text, "gradient", "TEXT"));
+  options.text = TextArgument(RequireOperand(text, "gradient", "TEXT"), options.form);
   return options;
 }
 
@@ -166,14 +172,14 @@ int RunGradient(const Arguments& args)
   {
     throw std::runtime_error(result.note);
   }
-  PrintLine(result.text);
+  PrintLine(TerminalText(result.text, options.form));
   if (!result.note.empty())
   {
     std::fprintf(stderr, "velnor-cli: %s\n", result.note.c_str());
   }
   if (options.check)
   {
-    PrintReport(result.report);
+    PrintReport(result.report, options.form);
   }
   return result.report.Refused() ? RefusedStatus : 0;
 }

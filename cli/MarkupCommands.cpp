@@ -1,6 +1,8 @@
 // strip and render: the markup routines and the preview renderer from the shell.
 
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
+#include "gamefiles/SafeFile.h"
 #include "markup/Markup.h"
 #include "markup/Preview.h"
 #include "markup/RecordingSurface.h"
@@ -19,8 +21,12 @@ namespace velnor::cli
 namespace
 {
 
+// Ten million ticks take a few seconds; more only count the phases round again.
+constexpr long long MaxTicks = 10'000'000;
+
 struct RenderOptions
 {
+  TextForm form = TextForm::Characters;
   bool q3 = false;
   long long ticks = 0;
   long long back = 0;
@@ -59,12 +65,16 @@ RenderOptions ParseRender(const Arguments& args)
     {
       options.q3 = true;
     }
+    else if (arg == "--raw")
+    {
+      options.form = TextForm::Raw;
+    }
     else if (arg == "--ticks")
     {
       options.ticks = ParseInteger(value(), "--ticks");
-      if (options.ticks < 0)
+      if (options.ticks < 0 || options.ticks > MaxTicks)
       {
-        throw UsageError("--ticks cannot be negative");
+        throw UsageError("--ticks takes 0 to " + std::to_string(MaxTicks));
       }
     }
     else if (arg == "--back")
@@ -93,13 +103,15 @@ RenderOptions ParseRender(const Arguments& args)
       throw UsageError("--png needs a velnor-cli built with Qt");
 #endif
       options.png = value();
+      // Before any drawing: a FIFO, a device or a read-only file is refused at once.
+      CheckWriteTarget(*options.png);
     }
     else
     {
       TakeOperand(args, i, text, "render", "TEXT");
     }
   }
-  options.text = TextArgument(RequireOperand(text, "render", "TEXT"));
+  options.text = TextArgument(RequireOperand(text, "render", "TEXT"), options.form);
   return options;
 }
 
@@ -107,11 +119,14 @@ RenderOptions ParseRender(const Arguments& args)
 
 int RunStrip(const Arguments& args)
 {
-  if (args.size() != 1)
+  // The one argument is the text, also when it reads --raw.
+  const bool raw = args.size() == 2 && args[0] == "--raw";
+  if (args.size() != 1 && !raw)
   {
-    throw UsageError("strip takes one TEXT");
+    throw UsageError("strip takes [--raw] TEXT");
   }
-  const std::string visible = StripTags(TextArgument(args[0]));
+  const TextForm form = raw ? TextForm::Raw : TextForm::Characters;
+  const std::string visible = TerminalText(StripTags(TextArgument(args.back(), form)), form);
   std::fwrite(visible.data(), 1, visible.size(), stdout);
   std::fputc('\n', stdout);
   return 0;
@@ -140,7 +155,8 @@ int RunRender(const Arguments& args)
   preview.DrawPreview(surface, inputs);
   for (const DrawnCharacter& c : surface.characters)
   {
-    std::fwrite(c.text.data(), 1, c.text.size(), stdout);
+    const std::string text = TerminalText(c.text, options.form);
+    std::fwrite(text.data(), 1, text.size(), stdout);
     std::printf("\t%d\t%d\t%d\t%d\n", c.x, c.fontColor, c.style.bold ? 1 : 0,
                 c.style.italic ? 1 : 0);
   }

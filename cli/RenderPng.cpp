@@ -1,11 +1,14 @@
 #include "cli/RenderPng.h"
 
 #include "app/QtDrawingSurface.h"
+#include "gamefiles/SafeFile.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace velnor::cli
 {
@@ -30,11 +33,17 @@ void SavePng(const Preview& state, const PreviewInputs& inputs, const std::strin
     QtDrawingSurface surface(image);
     preview.DrawPreview(surface, inputs);
   }
-  // Paths are UTF-8 inside the program, on Windows as on Linux.
-  if (!image.save(QString::fromUtf8(path), "PNG"))
+  // The image is made in memory and written as every file of the program is,
+  // so that a failed write leaves the file that was there.
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG"))
   {
-    throw std::runtime_error("cannot write " + path);
+    throw std::runtime_error("cannot make the PNG image for " + path);
   }
+  ReplaceFileAtomically(path,
+                        std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 } // namespace velnor::cli

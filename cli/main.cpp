@@ -2,7 +2,9 @@
 // files through the same routines, for scripts, checks and a quick look.
 
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "gamefiles/FileSystem.h"
+#include "gamefiles/IoError.h"
 #include "platform/Program.h"
 
 #include <cstdio>
@@ -16,30 +18,48 @@ namespace
 
 const char* const Usage =
   "usage: velnor-cli COMMAND ...\n"
-  "  strip TEXT                      the text with its tags removed\n"
+  "  strip [--raw] TEXT              the text with its tags removed\n"
   "  render [--q3] [--ticks N] [--back K] [--fade1 C] [--fade2 C]\n"
-  "         [--back-color C] [--png FILE] TEXT\n"
-  "                                  the preview after N clock ticks, one drawn\n"
-  "                                  character a line: char, x, colour, bold, italic\n"
+  "         [--back-color C] [--png FILE] [--raw] TEXT\n"
+  "                                  the preview after N clock ticks (at most\n"
+  "                                  10000000), one drawn character a line: char,\n"
+  "                                  x, colour, bold, italic\n"
   "  demo DIR [--ini FILE]           writes a small demo game tree into DIR (new or\n"
   "                                  empty), and a settings file pointing at it\n"
   "                                  unless FILE exists\n"
-  "  games [--all] [--ini FILE]      the five game paths as start-up fills them, KEY=path:\n"
+  "  games [--all] [--ini FILE]      the game paths as start-up fills them, KEY=path:\n"
   "                                  the settings file (default Velnor.ini beside the\n"
   "                                  velnor program), then for empty ones the registry,\n"
-  "                                  then Steam, Proton and the home folder; --all lists\n"
-  "                                  every candidate and every place that cannot be used,\n"
-  "                                  one a line: key, path, source (tab-separated)\n"
-  "  check [--game q3a|q3ta|rtcw|sam] NAME\n"
+  "                                  then the home folders, a system install, Steam and\n"
+  "                                  Proton; --all lists every candidate and every place\n"
+  "                                  that cannot be used, one a line: key, path, source\n"
+  "                                  (tab-separated)\n"
+  "  check [--game q3a|q3ta|rtcw|sam] [--raw] NAME\n"
   "                                  what the game makes of the name (Quake III Arena\n"
   "                                  unless told): what others see, the counts, one\n"
   "                                  finding a line; status 3 when Velnor refuses it\n"
-  "  name get FILE                   the player name stored in a .plr or .cfg file\n"
-  "  name set FILE NAME [--backup] [--force]\n"
+  "  name get [--game KEY] [--raw] FILE\n"
+  "                                  the player name a .plr file holds, or the name a\n"
+  "                                  .cfg file sets as the game's engine runs it\n"
+  "  name get --effective [--game KEY] [--raw] FILE\n"
+  "                                  the name the game starts with: the .cfg, then\n"
+  "                                  autoexec.cfg and the files they exec; a second\n"
+  "                                  line FILE:LINE of the command that sets it, or\n"
+  "                                  \"default\"\n"
+  "  name set [--game KEY] [--backup] [--force] [--raw] FILE [--] NAME\n"
   "                                  writes the name into the file, after copying it\n"
-  "                                  to FILE_Backup when asked; refuses (status 3) a\n"
-  "                                  name the file's game would drop or crash on\n"
-  "  talk list FILE                  the talk actions of a .ctl file, one a line:\n"
+  "                                  to FILE_Backup when asked (with the file's owner\n"
+  "                                  and mode; a FILE_Backup of another user is\n"
+  "                                  refused); in a .cfg only the value of the name\n"
+  "                                  setting the engine applies last changes (else a\n"
+  "                                  seta name line is added at the end); refuses\n"
+  "                                  (status 3) a name the file's game would drop or\n"
+  "                                  crash on; status 4 when a file the game runs\n"
+  "                                  later at start sets the name again.\n"
+  "                                  KEY is a game of the table (q3a, rtcw, et, ...)\n"
+  "                                  for a renamed config; -- before a NAME that\n"
+  "                                  begins with -\n"
+  "  talk list [--raw] FILE          the talk actions of a .ctl file, one a line:\n"
   "                                  key, name, text (tab-separated; a backslash,\n"
   "                                  tab, CR or LF in a field is written \\\\, \\t,\n"
   "                                  \\r or \\n)\n"
@@ -49,13 +69,10 @@ const char* const Usage =
   "  talk remove FILE N              removes the action at position N (0-based, in\n"
   "                                  the order of talk list)\n"
   "  talk set FILE N KEY TEXT        gives the action at position N a key and a text\n"
-  "                                  (KEY and TEXT as for add)\n"
-  "  name set and talk add, remove and set refuse while the game that rewrites the\n"
-  "  file when it exits is running (Serious Sam, Quake III, Team Arena, RtCW);\n"
-  "  --force writes it anyway\n"
+  "                                  (KEY and TEXT as for add; add and set take --raw)\n"
   "  keys free FILE                  the keys no other button of the .ctl file binds\n"
   "  gradient [--game G] (--colours C1,C2[,C3] | --preset P) [--budget B] [--black]\n"
-  "           [--check] TEXT\n"
+  "           [--check] [--raw] TEXT\n"
   "                                  TEXT in a colour gradient, as the game's markup,\n"
   "                                  on one line; G a game's key as check takes it\n"
   "                                  (q3a unless told); a colour is rrggbb or the name\n"
@@ -67,14 +84,34 @@ const char* const Usage =
   "                                  rtcw); --black lets black codes be chosen; --check\n"
   "                                  adds the lines of check; status 1 when not even\n"
   "                                  one colour fits, 3 when Velnor refuses the result\n"
-  "  favourites list [--ini FILE]    the favourite names, one a line: N, game, name\n"
+  "  favourites list [--ini FILE] [--raw]\n"
+  "                                  the favourite names, one a line: N, game, name\n"
   "                                  (tab-separated, escaped as in the file)\n"
-  "  favourites add [--ini FILE] [--game G] NAME\n"
+  "  favourites add [--ini FILE] [--game G] [--raw] NAME\n"
   "                                  adds a favourite (q3a unless told); prints its N\n"
   "  favourites remove [--ini FILE] N\n"
   "                                  removes favourite N (0-based, as list counts)\n"
   "  favourites keeps Favourites.txt beside the settings file FILE, by default\n"
-  "  beside the Velnor.ini the velnor program reads\n";
+  "  beside the Velnor.ini the velnor program reads\n"
+  "\n"
+  "Game text (NAME, TEXT and what the commands print of names and talk texts) is\n"
+  "taken and printed as the characters the game shows: under a UTF-8 locale and on\n"
+  "Windows through the games' character table, where a character the table lacks\n"
+  "is refused (status 2); an argument that is not UTF-8, and every one in the C\n"
+  "locale, is taken as the game's bytes. Printed, a backslash becomes \\\\, tab, CR\n"
+  "and LF \\t, \\r and \\n, other control bytes \\xHH. --raw takes and prints the\n"
+  "bytes as they stand (talk list still escapes \\\\, \\t, \\r and \\n).\n"
+  "\n"
+  "name set and talk add, remove and set refuse while the game that rewrites the\n"
+  "file when it exits is running (Serious Sam, or the Quake III engine game of the\n"
+  "file, told by the program and its arguments; a dedicated server is none);\n"
+  "--force writes it anyway. Each holds a lock on the file from its read to its\n"
+  "write, so changes at once from several velnor-cli or the window all stay: one\n"
+  "waits for another, and gives up with status 5 (busy) when the file is held for\n"
+  "10 seconds without a change.\n"
+  "\n"
+  "Exit status: 0 done, 1 failed (nothing written), 2 wrong command line, 3 name\n"
+  "refused, 4 name written but set again by a later start file, 5 file busy.\n";
 
 using Command = std::function<int(const velnor::cli::Arguments&)>;
 
@@ -100,6 +137,7 @@ const std::map<std::string, Command>& Commands()
 int main(int argc, char* argv[])
 {
   velnor::platform::IgnoreFileSizeLimitSignal();
+  velnor::platform::RemoveTemporaryFilesOnInterrupt();
   velnor::UseBinaryStandardStreams();
   const velnor::cli::Arguments all = velnor::CommandLineArguments(argc, argv);
   if (all.empty() || all[0] == "--help" || all[0] == "-h")
@@ -116,14 +154,21 @@ int main(int argc, char* argv[])
     }
     return found->second(velnor::cli::Arguments(all.begin() + 1, all.end()));
   }
+  // Messages may quote a file's text or an argument: their control bytes are escaped.
   catch (const velnor::cli::UsageError& error)
   {
-    std::fprintf(stderr, "velnor-cli: %s\n%s", error.what(), Usage);
+    std::fprintf(stderr, "velnor-cli: %s\n%s", velnor::cli::ControlsEscaped(error.what()).c_str(),
+                 Usage);
     return 2;
+  }
+  catch (const velnor::IoError& error)
+  {
+    std::fprintf(stderr, "velnor-cli: %s\n", velnor::cli::ControlsEscaped(error.what()).c_str());
+    return error.kind() == velnor::IoError::Kind::Busy ? velnor::cli::BusyStatus : 1;
   }
   catch (const std::exception& error)
   {
-    std::fprintf(stderr, "velnor-cli: %s\n", error.what());
+    std::fprintf(stderr, "velnor-cli: %s\n", velnor::cli::ControlsEscaped(error.what()).c_str());
     return 1;
   }
 }

@@ -1,45 +1,46 @@
-// ReadConfigName on any bytes: it always reads; the kept lines hold no line
-// break and no name line; a name the writer accepts reads back as itself, and
-// writing what was read back gives the same file again.
+// ReadConfigName on any bytes, for the engine of a game picked by the first
+// byte: it always reads; a name the writer accepts is written either in place
+// of the value of the last name setting (every other byte as it was, lines
+// ended in CR LF) or as a line at the end, the engine then takes exactly that
+// name from the file, and writing it again gives the same file.
 
 #include "fuzz/FuzzSupport.h"
+#include "gamefiles/ConfigEdit.h"
 #include "gamefiles/GameFiles.h"
 #include "gamefiles/IoError.h"
-#include "markup/Text.h"
 
 #include <cstdint>
 #include <string>
 
 using velnor::fuzz::Require;
 
+namespace
+{
+
+// The bytes without those of the setting's value.
+std::string WithoutValue(const std::string& bytes, const velnor::NameSetting& setting)
+{
+  return bytes.substr(0, setting.valueBegin) + bytes.substr(setting.valueEnd);
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+  if (size == 0)
+  {
+    return 0;
+  }
+  const auto games = velnor::AllGames();
+  const velnor::Game game = games[data[0] % (games.size() - 1)].game; // the last is Serious Sam
   const std::string path = velnor::fuzz::FilePath("q3config.cfg");
-  velnor::fuzz::WriteInput(path, data, size);
+  velnor::fuzz::WriteInput(path, data + 1, size - 1);
+  const std::string original = velnor::fuzz::ReadAll(path);
 
   velnor::GameFiles files;
   std::string name;
-  Require(files.ReadConfigName(path, name), "a config always reads");
-  const auto lines = files.OtherLines();
-  for (const std::string& line : lines)
-  {
-    Require(line.find_first_of("\r\n") == std::string::npos, "no break inside a kept line");
-    Require(!velnor::StartsWithIgnoringCase(line, "name") &&
-              !velnor::StartsWithIgnoringCase(line, "seta name"),
-            "no name line among the kept lines");
-  }
-
-  // A kept line can begin with 1A when a CR stood before it, and the CR is
-  // dropped; written back at a line start, that 1A ends the next reading, as
-  // the line rules say. The round trip holds for every other file.
-  for (const std::string& line : lines)
-  {
-    if (!line.empty() && line.front() == '\x1A')
-    {
-      return 0;
-    }
-  }
-
+  Require(files.ReadConfigName(path, name, game), "a config always reads");
+  const std::optional<velnor::NameSetting> before = files.ConfigNameSetting();
   try
   {
     files.CheckConfigWritable(path, name);
@@ -51,15 +52,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "refused names hold a refused byte");
     return 0;
   }
-  files.WriteConfigName(path, name);
-  const bool hasNameLine = files.NameLineIndex() != -1;
+  try
+  {
+    files.WriteConfigName(path, name);
+  }
+  catch (const velnor::IoError& error)
+  {
+    Require(error.kind() == velnor::IoError::Kind::NotApplied, "only NotApplied refused");
+    Require(velnor::fuzz::ReadAll(path) == original, "a refused write leaves the file");
+    return 0;
+  }
   const std::string written = velnor::fuzz::ReadAll(path);
 
   std::string again;
-  Require(files.ReadConfigName(path, again), "the written config reads");
-  Require(again == (name.empty() && hasNameLine ? std::string("\"\"") : name),
-          "the name reads back");
-  Require(files.OtherLines() == lines, "the kept lines read back");
+  Require(files.ReadConfigName(path, again, game), "the written config reads");
+  Require(again == name, "the engine takes the name written");
+  const std::optional<velnor::NameSetting> after = files.ConfigNameSetting();
+  Require(after.has_value(), "the written config has a name setting");
+  const std::string quoted = "\"" + name + "\"";
+  const bool inPlace =
+    before && before->inPlace && after->inPlace &&
+    written.compare(after->valueBegin, after->valueEnd - after->valueBegin, quoted) == 0 &&
+    WithoutValue(written, *after) == velnor::WithCrLfLines(WithoutValue(original, *before));
+  std::string appended = velnor::WithCrLfLines(original);
+  if (!appended.empty() && appended.back() != '\n')
+  {
+    appended += "\r\n";
+  }
+  appended += "seta name " + quoted + "\r\n";
+  Require(inPlace || written == appended, "only the value changed, or a line was added");
+
   files.WriteConfigName(path, name);
   Require(velnor::fuzz::ReadAll(path) == written, "a second round gives the same file");
   return 0;

@@ -1,5 +1,6 @@
 #include "gamefiles/CopyFileBlocks.h"
 
+#include "gamefiles/FileSystem.h"
 #include "gamefiles/InputFile.h"
 #include "gamefiles/SafeFile.h"
 
@@ -9,10 +10,17 @@
 namespace velnor
 {
 
+void CheckBackupTarget(const std::string& source, const std::string& target)
+{
+  CheckWriteTarget(target, Links::Refuse);
+  platform::CheckOwnedLike(target, source, target);
+}
+
 void CopyFileBlocks(const std::string& source, const std::string& target)
 {
+  CheckBackupTarget(source, target);
   InputFile in(source, BackupSourceSizeLimit);
-  AtomicFileWriter out(target, Links::Refuse);
+  AtomicFileWriter out(target, Links::Refuse, source);
   std::vector<char> block(CopyBlockSize);
   for (;;)
   {

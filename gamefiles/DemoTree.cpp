@@ -1,6 +1,7 @@
 #include "gamefiles/DemoTree.h"
 
 #include "gamefiles/SafeFile.h"
+#include "games/ProfileFolder.h"
 #include "platform/Paths.h"
 
 #include <cstdint>
@@ -82,6 +83,69 @@ std::string WithSlash(const fs::path& path)
   return Utf8FromPath(path) + PathSeparator;
 }
 
+// One Encounter's players: their names by player number (none where there is
+// no player) and whether their controls hold talk actions.
+struct SamDemo
+{
+  const char* folder;
+  std::array<const char*, 5> names;
+  std::array<bool, 5> talk;
+  unsigned char guidSeed; // of player 0; each further player's is one more
+};
+
+// In the order of the Serious Sam game paths: the First Encounter, the Second.
+const SamDemo SamDemos[] = {
+    {"SeriousSam",
+     {"^cff0000Red^r Sam", "^b^c00ccffBlue^B Steel", nullptr, nullptr,
+      "^f5^cffff00Flash^F^a80 Gordon"},
+     {true, false, false, false, false},
+     0},
+    {"SeriousSamSE",
+     {"^i^c80ff80Serious^I Sam", "Netricsa", "^cff8000Mental", nullptr, nullptr},
+     {true, false, true, false, false},
+     10},
+};
+
+// The names of the configs, in the order of the Quake III engine game paths.
+const char* const ConfigNames[] = {"^1Sarge^7Demo", "^4Blue^7Team",     "^3Wolf^7Player",
+                                   "^2Green^7Demo", "^5Cyan^7Medic",    "^6Pink^7Engineer",
+                                   "^1Red^7Ninja",  "^3Yellow^7Padder"};
+
+fs::path WriteSamDemo(const fs::path& root, const SamDemo& demo)
+{
+  const fs::path folder = root / demo.folder;
+  for (std::size_t p = 0; p < demo.names.size(); ++p)
+  {
+    if (demo.names[p] != nullptr)
+    {
+      const std::string number = std::to_string(p);
+      WriteFile(folder / "Players" / ("Player" + number + ".plr"),
+                DemoProfileBytes(demo.names[p], static_cast<unsigned char>(demo.guidSeed + p)));
+      WriteFile(folder / "Controls" / ("controls" + number + ".ctl"), ControlsBytes(demo.talk[p]));
+    }
+  }
+  return folder;
+}
+
+// The config in the game's folder; for a game with profiles, in a profile the
+// game starts with, made as the game makes one: its folder from its name, which
+// the name setting takes too.
+fs::path WriteConfigDemo(const fs::path& root, const GameInfo& game, const std::string& name)
+{
+  const fs::path folder = root / std::string(game.key);
+  fs::path configFolder = folder / std::string(game.gameFolder);
+  if (game.usesProfiles)
+  {
+    const fs::path profiles = configFolder / std::string(ProfilesFolder);
+    const std::string profile = ProfileFolderName(name, game.game);
+    WriteFile(profiles / std::string(DefaultProfileFile), "\"" + profile + "\"");
+    configFolder = profiles / profile;
+    WriteFile(configFolder / std::string(ProfileNameFile), "\"" + name + "\"");
+  }
+  WriteFile(configFolder / std::string(game.configFile), ConfigBytes(name));
+  return folder;
+}
+
 } // namespace
 
 std::string DemoProfileBytes(const std::string& name, unsigned char guidSeed)
@@ -103,38 +167,19 @@ std::string DemoProfileBytes(const std::string& name, unsigned char guidSeed)
 DemoGamePaths WriteDemoTree(const std::string& directory)
 {
   const fs::path root = fs::absolute(PathFromUtf8(directory));
-  const fs::path first = root / "SeriousSam";
-  const fs::path second = root / "SeriousSamSE";
-  const fs::path quake3 = root / "Quake3";
-  const fs::path teamArena = root / "Quake3TA";
-  const fs::path wolfenstein = root / "RtCW";
-
-  const char* const firstNames[] = {"^cff0000Red^r Sam", "^b^c00ccffBlue^B Steel", nullptr,
-                                    nullptr, "^f5^cffff00Flash^F^a80 Gordon"};
-  for (int p = 0; p < 5; ++p)
+  DemoGamePaths games;
+  std::size_t samDemos = 0;
+  std::size_t configs = 0;
+  for (const GamePathInfo& path : AllGamePaths())
   {
-    if (firstNames[p] != nullptr)
-    {
-      WriteFile(first / "Players" / ("Player" + std::to_string(p) + ".plr"),
-                DemoProfileBytes(firstNames[p], static_cast<unsigned char>(p)));
-      WriteFile(first / "Controls" / ("controls" + std::to_string(p) + ".ctl"),
-                ControlsBytes(p == 0));
-    }
+    const GameInfo& game = InfoOf(path.game);
+    const fs::path folder =
+      game.dialect == Dialect::Sam
+        ? WriteSamDemo(root, SamDemos[samDemos++ % std::size(SamDemos)])
+        : WriteConfigDemo(root, game, ConfigNames[configs++ % std::size(ConfigNames)]);
+    games.paths[static_cast<std::size_t>(path.lookup)] = WithSlash(folder);
   }
-  const char* const secondNames[] = {"^i^c80ff80Serious^I Sam", "Netricsa", "^cff8000Mental"};
-  for (int p = 0; p < 3; ++p)
-  {
-    WriteFile(second / "Players" / ("Player" + std::to_string(p) + ".plr"),
-              DemoProfileBytes(secondNames[p], static_cast<unsigned char>(10 + p)));
-    WriteFile(second / "Controls" / ("controls" + std::to_string(p) + ".ctl"),
-              ControlsBytes(p != 1));
-  }
-  WriteFile(quake3 / "baseq3" / "q3config.cfg", ConfigBytes("^1Sarge^7Demo"));
-  WriteFile(teamArena / "missionpack" / "q3config.cfg", ConfigBytes("^4Blue^7Team"));
-  WriteFile(wolfenstein / "main" / "wolfconfig_mp.cfg", ConfigBytes("^3Wolf^7Player"));
-
-  return {WithSlash(first), WithSlash(second), WithSlash(quake3), WithSlash(teamArena),
-          WithSlash(wolfenstein)};
+  return games;
 }
 
 } // namespace velnor

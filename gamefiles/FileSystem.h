@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,27 @@ void Close(FileHandle file, const std::string& shown);
 /// Closes the file on an error path; never raises.
 void CloseQuietly(FileHandle file) noexcept;
 
+/// What tells one version of a file from another: the file itself (a rename
+/// over it gives another), its size and the time of its last change. Equal
+/// stamps mean the same file with, as far as the system can tell, the same
+/// content (a change in place within the file system's clock step, at the
+/// same size, cannot be told).
+struct FileStamp
+{
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+  std::int64_t size = 0;
+  std::int64_t modified = 0; // nanoseconds or the system's own unit
+  bool operator==(const FileStamp&) const = default;
+};
+
+/// The stamp of an open file.
+FileStamp StampOf(FileHandle file, const std::string& shown);
+
+/// The stamp of the file at path once links are followed; nothing when there
+/// is none or it cannot be asked.
+std::optional<FileStamp> StampAt(const std::string& path);
+
 // Writing.
 
 /// The file a write to path lands in: path itself, or the end of its chain of
@@ -52,18 +74,29 @@ std::string FollowLinks(const std::string& path, const std::string& shown);
 /// Raises unless a new file may take the place of target: target must be
 /// missing, or a regular file (a link at target itself is not one) that this
 /// user may write. NotRegularFile otherwise; ReadOnly for a file without write
-/// permission for this user, an immutable or append-only file, or one on a
-/// read-only file system.
+/// permission for this user, one whose owner may not write it (a player's
+/// read-only config, which the superuser leaves alone too), an immutable or
+/// append-only file, or one on a read-only file system.
 void CheckWritable(const std::string& target, const std::string& shown);
 
-/// Creates a new empty file for writing; NoFile when a file of that name exists.
+/// Raises OtherOwner when a file stands at path (links not followed) that
+/// belongs to neither the owner of the file at source nor this process's
+/// user: a copy of source put in its place was meant for the owner of source.
+/// Nothing is checked where files have no owner of this kind (Windows).
+void CheckOwnedLike(const std::string& path, const std::string& source, const std::string& shown);
+
+/// Creates a new empty temporary file for writing; NoFile when a file of that
+/// name exists. Until Replace moves it into place or RemoveQuietly removes it,
+/// an interruption of the process removes it (RemoveTemporaryFilesOnInterrupt).
 FileHandle CreateNew(const std::string& path, const std::string& shown);
 
-/// Gives the new file the owner, group and permission bits of the regular
-/// file at target, as far as this process may: anyone keeps the bits and a
-/// group of their own, only a privileged process keeps another owner.
-/// Nothing happens when target is missing.
-void CopyOwnership(FileHandle file, const std::string& target, const std::string& shown);
+/// Gives the new file the owner, group, permission bits and extended
+/// attributes of the regular file at model, as far as this process may: only
+/// a privileged process keeps another owner, and a group the process may not
+/// give takes the permission of others, so that no one gains access. Extended
+/// attributes the file system or the process may not set are left out.
+/// Nothing happens when model is missing.
+void CopyOwnership(FileHandle file, const std::string& model, const std::string& shown);
 
 /// Writes all bytes. A write refused at once raises the system's error; one
 /// that stops part-way raises ShortWrite (101) with the system's reason.
@@ -80,10 +113,35 @@ void Replace(const std::string& from, const std::string& target, const std::stri
 /// Removes a file of our own on an error path; never raises.
 void RemoveQuietly(const std::string& path) noexcept;
 
+// Locking.
+
+/// Opens the regular file at path (after its links) to hold a lock on;
+/// NoFile when there is no such file to lock, or it cannot be opened. passing
+/// then tells whether that may pass: no file is there, or (Windows) another
+/// program holds it open without sharing, as while a file is replaced.
+FileHandle OpenForLock(const std::string& path, bool& passing);
+
+/// Takes the exclusive advisory lock of every Velnor process on the open file
+/// without waiting: false while another open file holds it; true also where
+/// the file system keeps no locks, so that a change goes ahead there as any
+/// other program's would. Released when the file is closed. Readers are not
+/// held up by it.
+bool TryLock(FileHandle file);
+
+/// Whether the open file is still the file at path (after its links): a
+/// writer that replaced it leaves the lock on the old one.
+bool IsFileAt(FileHandle file, const std::string& path);
+
 // The process.
 
 /// Makes a write past the process's file size limit fail with the system's
 /// "File too large" instead of ending the program. Called once at start.
 void IgnoreFileSizeLimitSignal();
+
+/// Makes the signals that end a program from outside (SIGINT, SIGTERM,
+/// SIGHUP; on Windows Ctrl+C, Ctrl+Break and closing the console) remove the
+/// temporary files being written before the process ends as the signal says.
+/// A signal the process ignores stays ignored. Called once at start.
+void RemoveTemporaryFilesOnInterrupt();
 
 } // namespace velnor::platform

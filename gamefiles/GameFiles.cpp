@@ -1,5 +1,6 @@
 #include "gamefiles/GameFiles.h"
 
+#include "gamefiles/ConfigEdit.h"
 #include "gamefiles/InputFile.h"
 #include "gamefiles/IoError.h"
 #include "gamefiles/KeyNames.h"
@@ -7,6 +8,7 @@
 #include "gamefiles/TalkText.h"
 #include "gamefiles/TextLines.h"
 #include "markup/Text.h"
+#include "namecheck/Game.h"
 #include "platform/Paths.h"
 
 #include <filesystem>
@@ -95,6 +97,17 @@ void GameFiles::CheckSource(const Source& source, Kind kind, const std::string& 
   {
     throw refuse("the last read of it did not complete; read it again before writing it");
   }
+  if (platform::StampAt(path) != source.stamp)
+  {
+    throw refuse("it changed since it was read (another program wrote it), and this write "
+                 "would undo that change; read it again before writing it");
+  }
+}
+
+void GameFiles::KeepStamp(Source& source, const std::string& path)
+{
+  // What was just written is what the kept state describes now.
+  source.stamp = platform::StampAt(path).value_or(platform::FileStamp{});
 }
 
 bool GameFiles::Holds(const Source& source, Kind kind, const std::string& path)
@@ -125,9 +138,10 @@ bool GameFiles::ReadPlayerFile(const std::string& path, std::string& name)
   {
     return false;
   }
-  m_profileSource = {Normalized(path), Kind::Profile, false};
+  m_profileSource = {Normalized(path), Kind::Profile, false, {}};
 
   InputFile file(path, ProfileSizeLimit);
+  m_profileSource.stamp = file.Stamp();
   m_playerFileSize = file.Size();
   if (m_playerFileSize <= 8)
   {
@@ -191,58 +205,55 @@ void GameFiles::WritePlayerFile(const std::string& path, const std::string& name
   out.Write(name);
   out.Write(m_playerTail);
   out.Commit();
+  KeepStamp(m_profileSource, path);
 }
 
 bool GameFiles::ReadConfigName(const std::string& path, std::string& name)
 {
+  return ReadConfigName(path, name, GameOfConfigPath(path));
+}
+
+bool GameFiles::ReadConfigName(const std::string& path, std::string& name, Game game)
+{
   name.clear();
   m_otherLines.clear();
-  m_nameLineIndex = -1;
-  m_linesSource = {Normalized(path), Kind::Config, false};
+  m_configBytes.clear();
+  m_configSetting.reset();
+  m_configFindings.clear();
+  m_linesSource = {Normalized(path), Kind::Config, false, {}};
   if (path.empty())
   {
     return false;
   }
 
   InputFile file(path, ConfigSizeLimit);
-  LineReader reader(file);
-  std::string line;
-  std::string value;
-  for (std::ptrdiff_t number = 0; reader.Next(line); ++number)
+  m_linesSource.stamp = file.Stamp();
+  std::string bytes;
+  std::vector<char> chunk(64 * 1024);
+  while (const std::size_t got = file.ReadSome(chunk.data(), chunk.size()))
   {
-    if (StartsWithIgnoringCase(line, "name"))
-    {
-      m_nameIsSeta = false;
-      value = StripKey("name", line);
-      m_nameLineIndex = number;
-    }
-    else if (StartsWithIgnoringCase(line, "seta name"))
-    {
-      m_nameIsSeta = true;
-      value = StripKey("seta name", line);
-      m_nameLineIndex = number;
-    }
-    else
-    {
-      m_otherLines.push_back(line);
-    }
+    bytes.append(chunk.data(), got);
   }
   file.Close();
 
-  // Quotes come off only a value longer than two characters, so "" stays.
-  if (value.size() > 2)
+  const GameInfo& info = InfoOf(game);
+  ConfigName read = ReadConfigScript(RulesOf(info.engine), bytes, path);
+  m_configFindings = read.notes;
+  if (info.otherEngine)
   {
-    if (value.front() == '"')
+    const ConfigName other = ReadConfigScript(RulesOf(*info.otherEngine), bytes, path);
+    if (other.value != read.value)
     {
-      value.erase(0, 1);
-    }
-    if (value.back() == '"')
-    {
-      value.pop_back();
+      m_configFindings.push_back("Engines differ: " + std::string(RulesOf(info.engine).title) + " " +
+                                 OutcomeText(read) + ", the " +
+                                 std::string(RulesOf(*info.otherEngine).title) + " " +
+                                 OutcomeText(other));
     }
   }
-  name = std::move(value);
-  m_configHadNameLine = m_nameLineIndex != -1;
+  name = read.value.value_or("");
+  m_configSetting = std::move(read.lastSet);
+  m_configBytes = std::move(bytes);
+  m_configGame = game;
   m_linesSource.complete = true;
   return true;
 }
@@ -262,31 +273,13 @@ void GameFiles::CheckConfigWritable(const std::string& path, const std::string& 
 void GameFiles::WriteConfigName(const std::string& path, const std::string& name)
 {
   CheckConfigWritable(path, name);
-  if (m_nameLineIndex == -1 && !name.empty())
-  {
-    m_nameLineIndex = 0;
-  }
-  // The games run their config before the name setting exists, so only the
-  // "seta" form takes effect in a file that had no name line of its own.
-  const bool seta = m_configHadNameLine ? m_nameIsSeta : true;
-  std::string nameLine = seta ? "seta name \"" : "name \"";
-  nameLine.append(name).append("\"");
-
-  AtomicFileWriter out(path);
-  const auto count = static_cast<std::ptrdiff_t>(m_otherLines.size());
-  for (std::ptrdiff_t i = 0; i < count; ++i)
-  {
-    if (i == m_nameLineIndex)
-    {
-      WriteLine(out, nameLine);
-    }
-    WriteLine(out, m_otherLines[static_cast<std::size_t>(i)]);
-  }
-  if (m_nameLineIndex >= count)
-  {
-    WriteLine(out, nameLine);
-  }
-  out.Commit();
+  const EngineRules& rules = RulesOf(InfoOf(m_configGame).engine);
+  std::string written = ConfigWithName(rules, m_configBytes, m_configSetting, name, path);
+  ReplaceFileAtomically(path, written);
+  // The kept state now describes the file written, so that it can be written again.
+  m_configSetting = ReadConfigScript(rules, written, path).lastSet;
+  m_configBytes = std::move(written);
+  KeepStamp(m_linesSource, path);
 }
 
 bool GameFiles::ReadControlsFile(const std::string& path)
@@ -295,13 +288,14 @@ bool GameFiles::ReadControlsFile(const std::string& path)
   m_otherLines.clear();
   m_talks.ClearTalks();
   FillKeyNames(m_freeKeys);
-  m_linesSource = {Normalized(path), Kind::Controls, false};
+  m_linesSource = {Normalized(path), Kind::Controls, false, {}};
   if (path.empty())
   {
     return false;
   }
 
   InputFile file(path, ControlsSizeLimit);
+  m_linesSource.stamp = file.Stamp();
   LineReader reader(file);
   std::string line;
   std::array<std::string, 5> body;
@@ -407,6 +401,7 @@ void GameFiles::WriteControlsFile(const std::string& path)
     WriteLine(out, line);
   }
   out.Commit();
+  KeepStamp(m_linesSource, path);
 }
 
 } // namespace velnor

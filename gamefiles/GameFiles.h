@@ -2,13 +2,15 @@
 
 // The readers and writers of the three game formats, and the state that
 // carries what the user does not edit from a read to the following write:
-// a Serious Sam player profile (.plr), the name line of a Quake III engine
+// a Serious Sam player profile (.plr), the name setting of a Quake III engine
 // config (.cfg) and the talk actions of a Serious Sam controls file (.ctl).
 //
 // Each writer rebuilds its file from the state the last read of that kind
 // left, so a writer only writes the file that was read last and read in
-// full; it refuses anything else with IoError NotLoaded before touching the
-// disk. Writing the same file again, with no read in between, stays allowed.
+// full, as it was read: it refuses anything else with IoError NotLoaded
+// before touching the disk, also a file that another program changed since
+// (platform::FileStamp), whose change the write would undo. Writing the same
+// file again, with no read in between, stays allowed.
 // Every writer replaces its file atomically (SafeFile.h): a failed write
 // leaves the old file byte for byte. Each check below ends with the check of
 // the file itself (CheckWriteTarget: a regular file this user may write), so
@@ -21,11 +23,15 @@
 // Errors are IoError (IoError.h). Readers return false, without raising,
 // for an empty path.
 
+#include "gamefiles/ConfigScript.h"
+#include "gamefiles/FileSystem.h"
 #include "gamefiles/TalkList.h"
+#include "games/Games.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,28 +70,46 @@ public:
   void WritePlayerFile(const std::string& path, const std::string& name);
 
   /// Raises what WritePlayerFile would raise before touching the disk:
-  /// NotLoaded unless the last profile read was path, read in full;
+  /// NotLoaded unless the last profile read was path, read in full, and the
+  /// file is still as it was read or last written;
   /// NameTooLong for a name of 256 bytes or more; then CheckWriteTarget's errors.
   void CheckPlayerWritable(const std::string& path, const std::string& name) const;
 
-  // Config name line: a line that begins, in any case, with "name" or else
-  // with "seta name". Every other line is kept verbatim.
+  // Config: read as the game's engine runs it (ConfigScript.h). The name is
+  // the value of the last command that sets it; the writer changes only the
+  // bytes of that value, and every line it writes ends in CR LF (ConfigEdit.h).
 
-  /// Reads the value of the last name line, without its enclosing quotes.
-  /// True for every file read, also one without a name line (name empty);
-  /// false only for an empty path.
+  /// Reads the name the file sets, as the engine of the game the file's name
+  /// tells (GameOfConfigPath) applies it: the value of the last command that
+  /// changes it, empty when none does. True for every file read; false only
+  /// for an empty path.
   bool ReadConfigName(const std::string& path, std::string& name);
 
-  /// Writes the config read last with one name line holding the name, where
-  /// the last name line stood, or first when the file had none (in the
-  /// "seta name" form, which the games read at start). Every line ends in CR LF.
+  /// As above, as the engine of the game applies it.
+  bool ReadConfigName(const std::string& path, std::string& name, Game game);
+
+  /// Writes the config read last with the name: in place of the value of the
+  /// last set command that applies, keeping its command word, the rest of its
+  /// line and every other byte where it was, or as a line seta name "<name>" at
+  /// the end when the file has none (or the engine would not take it there).
+  /// Raises NotApplied when the engine would take the name from neither.
   void WriteConfigName(const std::string& path, const std::string& name);
 
   /// Raises what WriteConfigName would raise before touching the disk:
   /// NotLoaded unless the lines read last are those of this config file, read
-  /// in full; BadCharacter for a name holding CR, LF, a zero byte or a double
-  /// quote; then CheckWriteTarget's errors.
+  /// in full, and it is still as it was read or last written; BadCharacter
+  /// for a name holding CR, LF, a zero byte or a double quote; then
+  /// CheckWriteTarget's errors.
   void CheckConfigWritable(const std::string& path, const std::string& name) const;
+
+  /// The last set command that applies in the config read last, which the
+  /// writer rewrites; none when no command sets the name.
+  const std::optional<NameSetting>& ConfigNameSetting() const { return m_configSetting; }
+
+  /// Findings about the config read last, one sentence each: the engine of the
+  /// game and the other engine its players run taking different names from
+  /// it, and what the engine skips of it.
+  const std::vector<std::string>& ConfigFindings() const { return m_configFindings; }
 
   // Controls file: "Button" blocks of six lines and other lines. Blocks whose
   // name holds " talk " are talk actions and go to Talks(); other blocks to
@@ -102,8 +126,9 @@ public:
 
   /// Raises what WriteControlsFile would raise before touching the disk:
   /// NotLoaded unless the lines read last are those of this controls file,
-  /// read in full; BadCharacter for a talk action whose name, key or text
-  /// holds CR, LF or a zero byte; NoTalkText for a talk action whose name, as
+  /// read in full, and it is still as it was read or last written;
+  /// BadCharacter for a talk action whose name, key or text holds CR, LF or a
+  /// zero byte; NoTalkText for a talk action whose name, as
   /// the next read would see it, does not hold " talk " (a text that shows no
   /// character); then CheckWriteTarget's errors.
   void CheckControlsWritable(const std::string& path) const;
@@ -124,8 +149,6 @@ public:
   std::int64_t PlayerTailSize() const { return m_playerTailSize; }
   const std::string& PlayerTail() const { return m_playerTail; }
   const std::vector<std::string>& OtherLines() const { return m_otherLines; }
-  std::ptrdiff_t NameLineIndex() const { return m_nameLineIndex; }
-  bool NameIsSeta() const { return m_nameIsSeta; }
   const std::vector<TControl>& Buttons() const { return m_buttons; }
 
 private:
@@ -136,16 +159,19 @@ private:
     Controls
   };
 
-  // Which file a group of kept state came from, and whether that read completed.
+  // Which file a group of kept state came from, whether that read completed,
+  // and the file's stamp when it was read or last written.
   struct Source
   {
     std::string path;
     Kind kind = Kind::Profile;
     bool complete = false;
+    platform::FileStamp stamp;
   };
 
   void CheckSource(const Source& source, Kind kind, const std::string& path) const;
   static bool Holds(const Source& source, Kind kind, const std::string& path);
+  static void KeepStamp(Source& source, const std::string& path);
 
   // Profile group.
   std::array<unsigned char, 8> m_playerHeader = {};
@@ -156,9 +182,10 @@ private:
 
   // Lines group, shared by the config and controls files.
   std::vector<std::string> m_otherLines;
-  std::ptrdiff_t m_nameLineIndex = -1;
-  bool m_nameIsSeta = false;
-  bool m_configHadNameLine = false;
+  std::string m_configBytes;
+  Game m_configGame = Game::Quake3Arena;
+  std::optional<NameSetting> m_configSetting;
+  std::vector<std::string> m_configFindings;
   std::vector<TControl> m_buttons;
   TalkList m_talks;
   Source m_linesSource;

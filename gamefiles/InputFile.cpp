@@ -14,6 +14,7 @@ InputFile::InputFile(std::string path, SizeLimit limit)
   try
   {
     m_size = platform::SizeOf(m_file, m_path);
+    m_stamp = platform::StampOf(m_file, m_path);
   }
   catch (...)
   {

@@ -49,6 +49,9 @@ public:
   /// The file's size in bytes when it was opened.
   std::int64_t Size() const { return m_size; }
 
+  /// The file's stamp when it was opened (platform::FileStamp).
+  const platform::FileStamp& Stamp() const { return m_stamp; }
+
   /// Reads exactly count bytes; fewer raise ShortRead (100).
   void ReadExact(char* buffer, std::size_t count);
 
@@ -64,6 +67,7 @@ private:
   SizeLimit m_limit;
   platform::FileHandle m_file;
   std::int64_t m_size = 0;
+  platform::FileStamp m_stamp;
   std::int64_t m_read = 0;
 };
 

@@ -63,4 +63,20 @@ IoError IoError::ReadOnly(const std::string& path, const std::string& reason)
                    (reason.empty() ? std::string() : " (" + reason + ")"));
 }
 
+IoError IoError::Busy(const std::string& path, int seconds)
+{
+  return IoError(Kind::Busy, BusyCode, path,
+                 "Cannot change " + path + ": the file is busy: another Velnor has held it for " +
+                   std::to_string(seconds) + " seconds without changing it; try again once it "
+                   "is done");
+}
+
+IoError IoError::OtherOwner(const std::string& path, const std::string& owner,
+                            const std::string& source)
+{
+  return IoError(Kind::OtherOwner, OtherOwnerCode, path,
+                 "Cannot write " + path + ": it belongs to " + owner + ", not to the owner of " +
+                   source + ", and would receive a copy of it; remove it first");
+}
+
 } // namespace velnor

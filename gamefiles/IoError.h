@@ -25,7 +25,10 @@ public:
     NotRegularFile, // after its links, the path is a directory, FIFO, device or socket: code 105
     TooLarge,       // the file is larger than the reader of its kind takes: code 106
     ReadOnly,       // the file may not be written by this user, or is immutable: code 107
-    NoTalkText      // a talk action that the next read would not list: code 108
+    NoTalkText,     // a talk action that the next read would not list: code 108
+    Busy,           // another Velnor held the file's lock too long: code 109
+    OtherOwner,     // a backup of another user's would receive the copy: code 110
+    NotApplied      // the engine would not take the name written into the config: code 111
   };
 
   static constexpr int ShortReadCode = 100;
@@ -37,6 +40,9 @@ public:
   static constexpr int TooLargeCode = 106;
   static constexpr int ReadOnlyCode = 107;
   static constexpr int NoTalkTextCode = 108;
+  static constexpr int BusyCode = 109;
+  static constexpr int OtherOwnerCode = 110;
+  static constexpr int NotAppliedCode = 111;
 
   /// An error of the given kind; what() is message as it stands.
   IoError(Kind kind, int code, std::string path, const std::string& message);
@@ -56,6 +62,13 @@ public:
                           const std::string& what);
   /// "Cannot write <path>: the file is read-only", with the reason in brackets when given.
   static IoError ReadOnly(const std::string& path, const std::string& reason = {});
+  /// "Cannot change <path>: the file is busy", another Velnor holding it for
+  /// seconds without a change.
+  static IoError Busy(const std::string& path, int seconds);
+  /// The file at path belongs to the user owner (a number, or a name where known),
+  /// other than the owner of source, whose copy it was to receive.
+  static IoError OtherOwner(const std::string& path, const std::string& owner,
+                            const std::string& source);
 
   Kind kind() const { return m_kind; }
   int code() const { return m_code; }

@@ -4,16 +4,24 @@
 
 #include "gamefiles/IoError.h"
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
+#include <pthread.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 #ifdef __linux__
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/xattr.h>
 #endif
 
 namespace velnor::platform
@@ -100,6 +108,152 @@ void SyncDirectory(const std::filesystem::path& directory)
   }
 }
 
+FileStamp StampOfStatus(const struct stat& status)
+{
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          static_cast<std::int64_t>(status.st_size),
+          static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
+// "user 1000 (name)", or the number alone for a user the system cannot name.
+std::string UserText(uid_t user)
+{
+  std::string text = "user " + std::to_string(user);
+  struct passwd entry = {};
+  struct passwd* found = nullptr;
+  std::vector<char> buffer(16 * 1024);
+  if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+  {
+    text += std::string(" (") + found->pw_name + ")";
+  }
+  return text;
+}
+
+// Copies the extended attributes of the file at model to the open file, as
+// far as the file systems and the process's privileges allow; an attribute
+// that cannot be read or set is left out.
+void CopyExtendedAttributes(const std::string& model, int fd)
+{
+#ifdef __linux__
+  const ssize_t listSize = ::listxattr(model.c_str(), nullptr, 0);
+  if (listSize <= 0)
+  {
+    return;
+  }
+  std::vector<char> names(static_cast<std::size_t>(listSize));
+  const ssize_t listed = ::listxattr(model.c_str(), names.data(), names.size());
+  if (listed <= 0)
+  {
+    return;
+  }
+  std::vector<char> value;
+  for (std::size_t at = 0; at < static_cast<std::size_t>(listed);)
+  {
+    const char* name = names.data() + at;
+    at += std::strlen(name) + 1;
+    const ssize_t size = ::getxattr(model.c_str(), name, nullptr, 0);
+    if (size < 0)
+    {
+      continue;
+    }
+    value.resize(static_cast<std::size_t>(size));
+    const ssize_t got = ::getxattr(model.c_str(), name, value.data(), value.size());
+    if (got >= 0)
+    {
+      ::fsetxattr(fd, name, value.data(), static_cast<std::size_t>(got), 0);
+    }
+  }
+#else
+  (void)model;
+  (void)fd;
+#endif
+}
+
+// The temporary files being written, for the handler of the signals that end
+// the process: fixed slots that it reads without a lock or an allocation.
+struct TemporarySlot
+{
+  std::atomic<bool> active{false};
+  char path[PATH_MAX] = {};
+};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+// The programs write one file at a time; a few more slots serve threads.
+TemporarySlot g_temporaries[8];
+std::mutex g_temporariesMutex;
+
+constexpr int InterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Keeps the signals that end the process from this thread while a temporary
+// file is made or moved, so that none falls between the system call and the
+// slot that records it.
+class InterruptsHeld
+{
+public:
+  InterruptsHeld()
+  {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : InterruptSignals)
+    {
+      sigaddset(&held, signal);
+    }
+    pthread_sigmask(SIG_BLOCK, &held, &m_old);
+  }
+  ~InterruptsHeld() { pthread_sigmask(SIG_SETMASK, &m_old, nullptr); }
+  InterruptsHeld(const InterruptsHeld&) = delete;
+  InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+
+private:
+  sigset_t m_old = {};
+};
+
+void RememberTemporary(const std::string& path)
+{
+  if (path.size() >= PATH_MAX)
+  {
+    return; // longer than any path the system opens
+  }
+  const std::lock_guard<std::mutex> lock(g_temporariesMutex);
+  for (TemporarySlot& slot : g_temporaries)
+  {
+    if (!slot.active.load(std::memory_order_relaxed))
+    {
+      std::memcpy(slot.path, path.c_str(), path.size() + 1);
+      slot.active.store(true, std::memory_order_release);
+      return;
+    }
+  }
+}
+
+void ForgetTemporary(const std::string& path)
+{
+  const std::lock_guard<std::mutex> lock(g_temporariesMutex);
+  for (TemporarySlot& slot : g_temporaries)
+  {
+    if (slot.active.load(std::memory_order_relaxed) && path == slot.path)
+    {
+      slot.active.store(false, std::memory_order_release);
+      return;
+    }
+  }
+}
+
+// Only async-signal-safe calls: unlink and raise.
+void RemoveTemporariesAndEnd(int signal)
+{
+  for (TemporarySlot& slot : g_temporaries)
+  {
+    if (slot.active.load(std::memory_order_acquire))
+    {
+      ::unlink(slot.path);
+    }
+  }
+  // SA_RESETHAND has restored the default action: the signal, raised again,
+  // ends the process as it would have without this handler once it returns.
+  ::raise(signal);
+}
+
 } // namespace
 
 FileHandle OpenForReading(const std::string& path, const std::string& shown)
@@ -182,6 +336,26 @@ void CloseQuietly(FileHandle file) noexcept
   ::close(Descriptor(file));
 }
 
+FileStamp StampOf(FileHandle file, const std::string& shown)
+{
+  struct stat status = {};
+  if (::fstat(Descriptor(file), &status) != 0)
+  {
+    throw IoError::System(errno, "Cannot read", shown);
+  }
+  return StampOfStatus(status);
+}
+
+std::optional<FileStamp> StampAt(const std::string& path)
+{
+  struct stat status = {};
+  if (::stat(path.c_str(), &status) != 0)
+  {
+    return std::nullopt;
+  }
+  return StampOfStatus(status);
+}
+
 std::string FollowLinks(const std::string& path, const std::string& shown)
 {
   std::filesystem::path current = path;
@@ -224,6 +398,12 @@ void CheckWritable(const std::string& target, const std::string& shown)
   {
     throw IoError::ReadOnly(shown, flag);
   }
+  // A player takes the write permission off a config so that the game cannot
+  // rewrite it; the superuser, whom permissions do not stop, honours that too.
+  if ((status.st_mode & S_IWUSR) == 0)
+  {
+    throw IoError::ReadOnly(shown);
+  }
   // Write permission on the file itself, for the effective user. A player
   // makes a config read-only so that the game cannot rewrite it; the folder's
   // permission, which would let a rename through, does not count.
@@ -246,13 +426,29 @@ void CheckWritable(const std::string& target, const std::string& shown)
   }
 }
 
+void CheckOwnedLike(const std::string& path, const std::string& source, const std::string& shown)
+{
+  struct stat there = {};
+  struct stat model = {};
+  if (::lstat(path.c_str(), &there) != 0 || ::stat(source.c_str(), &model) != 0)
+  {
+    return; // nothing there, or the copy's read reports the source
+  }
+  if (there.st_uid != model.st_uid && there.st_uid != ::geteuid())
+  {
+    throw IoError::OtherOwner(shown, UserText(there.st_uid), source);
+  }
+}
+
 FileHandle CreateNew(const std::string& path, const std::string& shown)
 {
   for (;;)
   {
+    const InterruptsHeld held;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0)
     {
+      RememberTemporary(path);
       return fd;
     }
     if (errno == EEXIST)
@@ -266,11 +462,11 @@ FileHandle CreateNew(const std::string& path, const std::string& shown)
   }
 }
 
-void CopyOwnership(FileHandle file, const std::string& target, const std::string& shown)
+void CopyOwnership(FileHandle file, const std::string& model, const std::string& shown)
 {
   struct stat old = {};
   struct stat fresh = {};
-  if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
+  if (::stat(model.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
   {
     return;
   }
@@ -279,25 +475,42 @@ void CopyOwnership(FileHandle file, const std::string& target, const std::string
   {
     throw IoError::System(errno, "Cannot write", shown);
   }
-  // Owner first: a change of owner clears the set-user-ID and set-group-ID bits.
-  if (fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid)
+  bool groupKept = fresh.st_gid == old.st_gid;
+  // Owner first: a change of owner clears the set-user-ID and set-group-ID
+  // bits and file capabilities, which the steps after it set again.
+  if (fresh.st_uid != old.st_uid || !groupKept)
   {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0)
     {
-      if (errno != EPERM)
+      groupKept = true;
+    }
+    else if (errno != EPERM)
+    {
+      throw IoError::System(errno, "Cannot write", shown);
+    }
+    // Only a privileged process may give a file away; anyone else owns the
+    // new file, as after any program's save, and keeps the group if a member.
+    else if (!groupKept)
+    {
+      if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0)
       {
-        throw IoError::System(errno, "Cannot write", shown);
+        groupKept = true;
       }
-      // Only a privileged process may give a file away; anyone else owns the
-      // new file, as after any program's save, and keeps the group if a member.
-      if (fresh.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0 &&
-          errno != EPERM)
+      else if (errno != EPERM)
       {
         throw IoError::System(errno, "Cannot write", shown);
       }
     }
   }
-  if ((fresh.st_mode & 07777) != (old.st_mode & 07777) && ::fchmod(fd, old.st_mode & 07777) != 0)
+  CopyExtendedAttributes(model, fd);
+  mode_t mode = old.st_mode & 07777;
+  if (!groupKept)
+  {
+    // The file's group is now the process's own, whose members had only the
+    // access of others to the old file.
+    mode = (mode & ~static_cast<mode_t>(S_IRWXG | S_ISGID)) | ((mode & S_IRWXO) << 3);
+  }
+  if (::fchmod(fd, mode) != 0)
   {
     throw IoError::System(errno, "Cannot write", shown);
   }
@@ -339,9 +552,13 @@ void Sync(FileHandle file, const std::string& shown)
 
 void Replace(const std::string& from, const std::string& target, const std::string& shown)
 {
-  if (::rename(from.c_str(), target.c_str()) != 0)
   {
-    throw IoError::System(errno, "Cannot replace", shown);
+    const InterruptsHeld held;
+    if (::rename(from.c_str(), target.c_str()) != 0)
+    {
+      throw IoError::System(errno, "Cannot replace", shown);
+    }
+    ForgetTemporary(from);
   }
   const std::filesystem::path directory = std::filesystem::path(target).parent_path();
   SyncDirectory(directory.empty() ? std::filesystem::path(".") : directory);
@@ -349,12 +566,71 @@ void Replace(const std::string& from, const std::string& target, const std::stri
 
 void RemoveQuietly(const std::string& path) noexcept
 {
+  const InterruptsHeld held;
   ::unlink(path.c_str());
+  ForgetTemporary(path);
+}
+
+FileHandle OpenForLock(const std::string& path, bool& passing)
+{
+  struct stat status = {};
+  const bool there = ::stat(path.c_str(), &status) == 0;
+  passing = !there && errno == ENOENT;
+  if (!there || !S_ISREG(status.st_mode))
+  {
+    return NoFile;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  passing = fd < 0 && errno == ENOENT;
+  struct stat opened = {};
+  if (fd >= 0 && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)))
+  {
+    ::close(fd);
+    return NoFile;
+  }
+  return fd < 0 ? NoFile : fd;
+}
+
+bool TryLock(FileHandle file)
+{
+  // flock, not fcntl: a lock of fcntl would go when the reader closes its own
+  // descriptor of the same file.
+  return ::flock(Descriptor(file), LOCK_EX | LOCK_NB) == 0 ||
+         (errno != EWOULDBLOCK && errno != EINTR);
+}
+
+bool IsFileAt(FileHandle file, const std::string& path)
+{
+  struct stat opened = {};
+  struct stat there = {};
+  return ::fstat(Descriptor(file), &opened) == 0 && ::stat(path.c_str(), &there) == 0 &&
+         opened.st_dev == there.st_dev && opened.st_ino == there.st_ino;
 }
 
 void IgnoreFileSizeLimitSignal()
 {
   std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void RemoveTemporaryFilesOnInterrupt()
+{
+  for (const int signal : InterruptSignals)
+  {
+    struct sigaction old = {};
+    if (::sigaction(signal, nullptr, &old) != 0 || old.sa_handler == SIG_IGN)
+    {
+      continue; // ignored, as by nohup: it ends nothing
+    }
+    struct sigaction action = {};
+    action.sa_handler = RemoveTemporariesAndEnd;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int other : InterruptSignals)
+    {
+      sigaddset(&action.sa_mask, other);
+    }
+    ::sigaction(signal, &action, nullptr);
+  }
 }
 
 } // namespace velnor::platform

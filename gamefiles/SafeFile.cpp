@@ -45,7 +45,7 @@ void CheckWriteTarget(const std::string& path, Links links)
   CheckedTarget(path, links);
 }
 
-AtomicFileWriter::AtomicFileWriter(std::string path, Links links)
+AtomicFileWriter::AtomicFileWriter(std::string path, Links links, const std::string& model)
   : m_path(std::move(path)), m_target(CheckedTarget(m_path, links))
 {
   m_buffer.reserve(BufferSize);
@@ -68,7 +68,7 @@ AtomicFileWriter::AtomicFileWriter(std::string path, Links links)
   }
   try
   {
-    platform::CopyOwnership(m_file, m_target, m_path);
+    platform::CopyOwnership(m_file, model.empty() ? m_target : model, m_path);
   }
   catch (...)
   {

@@ -12,8 +12,12 @@
 // The target is the file at the end of a chain of symbolic links, so a link
 // keeps pointing at the new content; a writer told to refuse links (the
 // backup copy) never writes through one. The new file takes the old one's
-// permission bits and group (and, when the process may, its owner). Because
-// it is a new file, hard links to the old one are split.
+// permission bits, group, extended attributes and (when the process may) its
+// owner, or those of another file named as its model (a backup takes its
+// source's). Because it is a new file, hard links to the old one are split.
+//
+// A temporary file is removed also when a signal ends the process during the
+// write (platform::RemoveTemporaryFilesOnInterrupt, called at start).
 
 #include "gamefiles/FileSystem.h"
 
@@ -49,7 +53,11 @@ void CheckWriteTarget(const std::string& path, Links links = Links::Follow);
 class AtomicFileWriter
 {
 public:
-  explicit AtomicFileWriter(std::string path, Links links = Links::Follow);
+  /// Writes path; the new file takes the owner, group, permission bits and
+  /// extended attributes of model (platform::CopyOwnership), or of the file it
+  /// replaces when model is empty.
+  explicit AtomicFileWriter(std::string path, Links links = Links::Follow,
+                            const std::string& model = {});
   ~AtomicFileWriter();
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 
-// The text line rules shared by the config and controls files. Bytes are never
+// The text line rules of the controls file (a config is read as the engine
+// runs it, ConfigScript.h, and written by ConfigEdit.h). Bytes are never
 // decoded or converted.
 //
 // Reading: a line ends at LF; every CR is dropped (one directly before the LF

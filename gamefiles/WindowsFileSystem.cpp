@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace velnor::platform
 {
@@ -84,6 +86,62 @@ bool RegularFile(DWORD attributes)
   return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
+FileStamp StampOfInformation(const BY_HANDLE_FILE_INFORMATION& information)
+{
+  return {information.dwVolumeSerialNumber,
+          std::uint64_t{information.nFileIndexHigh} << 32 | information.nFileIndexLow,
+          static_cast<std::int64_t>(std::uint64_t{information.nFileSizeHigh} << 32 |
+                                    information.nFileSizeLow),
+          static_cast<std::int64_t>(std::uint64_t{information.ftLastWriteTime.dwHighDateTime}
+                                      << 32 |
+                                    information.ftLastWriteTime.dwLowDateTime)};
+}
+
+// The file of an open handle and of a path, compared by volume and file index.
+std::optional<BY_HANDLE_FILE_INFORMATION> InformationAt(const std::string& path)
+{
+  const HANDLE file = CreateFileW(WideFromUtf8(path).c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+  {
+    return std::nullopt;
+  }
+  BY_HANDLE_FILE_INFORMATION information = {};
+  const bool known = GetFileInformationByHandle(file, &information) != 0;
+  CloseHandle(file);
+  return known ? std::optional(information) : std::nullopt;
+}
+
+// The temporary files being written, for the console's control handler, which
+// Windows runs on a thread of its own while the program goes on.
+std::mutex g_temporariesMutex;
+std::vector<std::wstring> g_temporaries;
+
+BOOL WINAPI RemoveTemporariesOnControl(DWORD)
+{
+  const std::lock_guard<std::mutex> lock(g_temporariesMutex);
+  for (const std::wstring& path : g_temporaries)
+  {
+    // The writer's handle shares deletion: the file goes when the ending
+    // process closes it.
+    DeleteFileW(path.c_str());
+  }
+  g_temporaries.clear();
+  return FALSE; // the default handler ends the process
+}
+
+void ForgetTemporary(const std::string& path)
+{
+  const std::wstring wide = WideFromUtf8(path);
+  g_temporaries.erase(std::remove(g_temporaries.begin(), g_temporaries.end(), wide),
+                      g_temporaries.end());
+}
+
+// A far byte that no reader reads: Windows keeps others' reads out of a
+// locked range, so the lock stands where the file has no data.
+constexpr DWORD LockOffsetHigh = 0x7FFFFFFF;
+
 } // namespace
 
 FileHandle OpenForReading(const std::string& path, const std::string& shown)
@@ -148,6 +206,22 @@ void CloseQuietly(FileHandle file) noexcept
   CloseHandle(HandleOf(file));
 }
 
+FileStamp StampOf(FileHandle file, const std::string& shown)
+{
+  BY_HANDLE_FILE_INFORMATION information = {};
+  if (!GetFileInformationByHandle(HandleOf(file), &information))
+  {
+    throw LastError("Cannot read", shown);
+  }
+  return StampOfInformation(information);
+}
+
+std::optional<FileStamp> StampAt(const std::string& path)
+{
+  const auto information = InformationAt(path);
+  return information ? std::optional(StampOfInformation(*information)) : std::nullopt;
+}
+
 std::string FollowLinks(const std::string& path, const std::string&)
 {
   // Links are rare on Windows and CheckWritable refuses one at the target, so
@@ -178,12 +252,21 @@ void CheckWritable(const std::string& target, const std::string& shown)
   }
 }
 
+void CheckOwnedLike(const std::string&, const std::string&, const std::string&)
+{
+  // Windows files carry an access control list, not an owner id and bits;
+  // ReplaceFileW keeps the list of the file replaced.
+}
+
 FileHandle CreateNew(const std::string& path, const std::string& shown)
 {
-  const HANDLE file = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  const std::lock_guard<std::mutex> lock(g_temporariesMutex);
+  const std::wstring name = WideFromUtf8(path);
+  const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file != INVALID_HANDLE_VALUE)
   {
+    g_temporaries.push_back(name);
     return reinterpret_cast<FileHandle>(file);
   }
   const DWORD error = GetLastError();
@@ -233,32 +316,82 @@ void Sync(FileHandle file, const std::string& shown)
 
 void Replace(const std::string& from, const std::string& target, const std::string& shown)
 {
+  const std::lock_guard<std::mutex> lock(g_temporariesMutex);
   const std::wstring fresh = WideFromUtf8(from);
   const std::wstring old = WideFromUtf8(target);
   // Windows cannot rename onto an existing file. ReplaceFileW puts the new
   // content in place of the old in one step and keeps the old file's
   // attributes and access control; a file that is not there yet is moved into
   // place, written through to the disk before the call returns.
-  if (ReplaceFileW(old.c_str(), fresh.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                   nullptr))
-  {
-    return;
-  }
-  if (!Missing(GetLastError()) ||
-      !MoveFileExW(fresh.c_str(), old.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+  const DWORD move = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+  if (!ReplaceFileW(old.c_str(), fresh.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                    nullptr) &&
+      (!Missing(GetLastError()) || !MoveFileExW(fresh.c_str(), old.c_str(), move)))
   {
     throw LastError("Cannot replace", shown);
   }
+  ForgetTemporary(from);
 }
 
 void RemoveQuietly(const std::string& path) noexcept
 {
+  const std::lock_guard<std::mutex> lock(g_temporariesMutex);
   DeleteFileW(WideFromUtf8(path).c_str());
+  ForgetTemporary(path);
+}
+
+FileHandle OpenForLock(const std::string& path, bool& passing)
+{
+  passing = false;
+  const HANDLE file = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+  {
+    const DWORD error = GetLastError();
+    passing = Missing(error) || error == ERROR_SHARING_VIOLATION;
+    return NoFile;
+  }
+  if (GetFileType(file) != FILE_TYPE_DISK)
+  {
+    CloseHandle(file);
+    return NoFile;
+  }
+  return reinterpret_cast<FileHandle>(file);
+}
+
+bool TryLock(FileHandle file)
+{
+  OVERLAPPED at = {};
+  at.Offset = 0;
+  at.OffsetHigh = LockOffsetHigh;
+  if (LockFileEx(HandleOf(file), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                 &at))
+  {
+    return true;
+  }
+  // A file system without locks lets the change go ahead unlocked.
+  return GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING;
+}
+
+bool IsFileAt(FileHandle file, const std::string& path)
+{
+  BY_HANDLE_FILE_INFORMATION opened = {};
+  const auto there = InformationAt(path);
+  return GetFileInformationByHandle(HandleOf(file), &opened) && there &&
+         opened.dwVolumeSerialNumber == there->dwVolumeSerialNumber &&
+         opened.nFileIndexHigh == there->nFileIndexHigh &&
+         opened.nFileIndexLow == there->nFileIndexLow;
 }
 
 void IgnoreFileSizeLimitSignal()
 {
   // Windows has no file size limit signal.
+}
+
+void RemoveTemporaryFilesOnInterrupt()
+{
+  SetConsoleCtrlHandler(RemoveTemporariesOnControl, TRUE);
 }
 
 } // namespace velnor::platform

@@ -17,7 +17,7 @@ constexpr std::array<EngineRules, 7> Rules = {{
     {.engine = Engine::Quake3,
      .title = "id's Quake III Arena 1.32 engine",
      .commandBuffer = 16384,
-     .queuedAtStart = 18,
+     .startQueue = "exec autoexec.cfg\n",
      .commentsSplit = false,
      .urlIsNoComment = false,
      .utf8Arguments = false,
@@ -32,12 +32,13 @@ constexpr std::array<EngineRules, 7> Rules = {{
      .foreignFilter = ForeignFilter::None,
      .startFilesInOneRun = true,
      .execDotCountsFirst = false,
+     .hasExecq = false,
      .omitsDefaultName = false,
      .wireKeepsHighBytes = false},
     {.engine = Engine::IoQuake3,
      .title = "ioquake3 engine",
      .commandBuffer = 131072,
-     .queuedAtStart = 0,
+     .startQueue = "exec autoexec.cfg\n",
      .commentsSplit = true,
      .urlIsNoComment = false,
      .utf8Arguments = false,
@@ -52,12 +53,13 @@ constexpr std::array<EngineRules, 7> Rules = {{
      .foreignFilter = ForeignFilter::None,
      .startFilesInOneRun = false,
      .execDotCountsFirst = true,
+     .hasExecq = true,
      .omitsDefaultName = false,
      .wireKeepsHighBytes = false},
     {.engine = Engine::Wolfenstein,
      .title = "id's Return to Castle Wolfenstein 1.41 engine",
      .commandBuffer = 16384,
-     .queuedAtStart = 18,
+     .startQueue = "exec autoexec.cfg\n",
      .commentsSplit = false,
      .urlIsNoComment = false,
      .utf8Arguments = false,
@@ -72,12 +74,13 @@ constexpr std::array<EngineRules, 7> Rules = {{
      .foreignFilter = ForeignFilter::AllHigh,
      .startFilesInOneRun = true,
      .execDotCountsFirst = false,
+     .hasExecq = false,
      .omitsDefaultName = false,
      .wireKeepsHighBytes = false},
     {.engine = Engine::IoWolfenstein,
      .title = "iortcw engine",
      .commandBuffer = 131072,
-     .queuedAtStart = 0,
+     .startQueue = "exec autoexec.cfg\n",
      .commentsSplit = true,
      .urlIsNoComment = false,
      .utf8Arguments = false,
@@ -92,12 +95,13 @@ constexpr std::array<EngineRules, 7> Rules = {{
      .foreignFilter = ForeignFilter::AllHigh,
      .startFilesInOneRun = false,
      .execDotCountsFirst = true,
+     .hasExecq = true,
      .omitsDefaultName = false,
      .wireKeepsHighBytes = false},
     {.engine = Engine::EnemyTerritory,
      .title = "id's Enemy Territory 2.60b engine",
      .commandBuffer = 131072,
-     .queuedAtStart = 36,
+     .startQueue = "exec autoexec.cfg\nset com_crashed 0\n",
      .commentsSplit = false,
      .urlIsNoComment = true,
      .utf8Arguments = false,
@@ -112,12 +116,13 @@ constexpr std::array<EngineRules, 7> Rules = {{
      .foreignFilter = ForeignFilter::ControlsAndFF,
      .startFilesInOneRun = true,
      .execDotCountsFirst = false,
+     .hasExecq = false,
      .omitsDefaultName = false,
      .wireKeepsHighBytes = false},
     {.engine = Engine::EtLegacy,
      .title = "ET: Legacy engine",
      .commandBuffer = 131072,
-     .queuedAtStart = 36,
+     .startQueue = "exec autoexec.cfg\nset com_crashed 0\n",
      .commentsSplit = true,
      .urlIsNoComment = true,
      .utf8Arguments = true,
@@ -132,12 +137,13 @@ constexpr std::array<EngineRules, 7> Rules = {{
      .foreignFilter = ForeignFilter::ControlsAndFF,
      .startFilesInOneRun = true,
      .execDotCountsFirst = true,
+     .hasExecq = true,
      .omitsDefaultName = true,
      .wireKeepsHighBytes = true},
     {.engine = Engine::OpenArena,
      .title = "OpenArena engine",
      .commandBuffer = 131072,
-     .queuedAtStart = 0,
+     .startQueue = "exec autoexec.cfg\n",
      .commentsSplit = true,
      .urlIsNoComment = false,
      .utf8Arguments = false,
@@ -152,6 +158,7 @@ constexpr std::array<EngineRules, 7> Rules = {{
      .foreignFilter = ForeignFilter::None,
      .startFilesInOneRun = false,
      .execDotCountsFirst = true,
+     .hasExecq = true,
      .omitsDefaultName = false,
      .wireKeepsHighBytes = false},
 }};
@@ -171,6 +178,24 @@ static_assert(
     "the rows follow the order of the enum");
 
 } // namespace
+
+std::string WithoutForeignBytes(const EngineRules& rules, std::string_view value)
+{
+  std::string kept;
+  for (const char c : value)
+  {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool removed =
+      rules.foreignFilter == ForeignFilter::AllHigh         ? byte >= 0x80
+      : rules.foreignFilter == ForeignFilter::ControlsAndFF ? (byte >= 0x80 && byte <= 0xA0) || byte == 0xFF
+                                                            : false;
+    if (!removed)
+    {
+      kept += c;
+    }
+  }
+  return kept;
+}
 
 const EngineRules& RulesOf(Engine engine)
 {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace velnor
@@ -49,7 +50,10 @@ struct EngineRules
 
   // Splitting a config into commands.
   std::size_t commandBuffer; // a file larger than this (less what is queued) is skipped whole
-  std::size_t queuedAtStart; // bytes still queued when the main config runs
+  // The commands the engine queues behind the main config at start: they run
+  // in the main config's run when startFilesInOneRun, else in one of their own
+  // after it (and then take no room from the main config in the buffer).
+  std::string_view startQueue;
   bool commentsSplit;        // "//" and "/* */" are seen while splitting commands
   bool urlIsNoComment;       // "//" right after ":" starts no comment ("http://")
   bool utf8Arguments;        // an unquoted argument takes bytes of 0x80 and above in UTF-8 steps
@@ -68,6 +72,7 @@ struct EngineRules
   // Start-up.
   bool startFilesInOneRun; // main config and autoexec.cfg are split in one run
   bool execDotCountsFirst; // "exec .x" opens ".x" (else ".x.cfg")
+  bool hasExecq;           // "execq" runs a file as "exec" does
 
   // Saving.
   bool omitsDefaultName; // the saved config leaves out a name equal to the default
@@ -75,6 +80,10 @@ struct EngineRules
   // The network.
   bool wireKeepsHighBytes; // between two programs of this engine, bytes of 0x80 and above pass
 };
+
+/// The value as the engine keeps it once it registers the name: without the
+/// bytes its foreign-character filter removes.
+std::string WithoutForeignBytes(const EngineRules& rules, std::string_view value);
 
 /// The rules of the engine.
 const EngineRules& RulesOf(Engine engine);

@@ -53,6 +53,11 @@ constexpr ServerNameRules UrbanTerrorServer{.limit = 35,
                                             .unnamedNumbered = false,
                                             .assumed = true};
 
+// The characters Enemy Territory leaves out of a profile's name to make its
+// folder; ET: Legacy leaves out the colon too.
+constexpr std::string_view EnemyTerritoryProfileDrops = ";&()|<>*?[]~+@!\\/ '\"";
+constexpr std::string_view EtLegacyProfileDrops = ";&()|<>*?[]~+@!\\/ '\":";
+
 // Id's games' own name field stops typing at 20 bytes, codes included.
 constexpr std::size_t IdNameField = 20;
 
@@ -67,6 +72,7 @@ const std::array<GameInfo, 9> Games = {{
      .gameFolder = "baseq3",
      .configFile = "q3config.cfg",
      .usesProfiles = false,
+     .profileFolderDrops = {},
      .defaultName = "UnnamedPlayer",
      .server = IdServer,
      .nameField = IdNameField},
@@ -80,6 +86,7 @@ const std::array<GameInfo, 9> Games = {{
      .gameFolder = "missionpack",
      .configFile = "q3config.cfg",
      .usesProfiles = false,
+     .profileFolderDrops = {},
      .defaultName = "UnnamedPlayer",
      .server = IdServer,
      .nameField = IdNameField},
@@ -93,6 +100,7 @@ const std::array<GameInfo, 9> Games = {{
      .gameFolder = "main",
      .configFile = "wolfconfig_mp.cfg",
      .usesProfiles = false,
+     .profileFolderDrops = {},
      .defaultName = "WolfPlayer",
      .server = IdServer,
      .nameField = IdNameField},
@@ -106,6 +114,7 @@ const std::array<GameInfo, 9> Games = {{
      .gameFolder = "baseoa",
      .configFile = "q3config.cfg",
      .usesProfiles = false,
+     .profileFolderDrops = {},
      .defaultName = "UnnamedPlayer",
      .server = OpenArenaServer,
      .nameField = 0},
@@ -119,6 +128,7 @@ const std::array<GameInfo, 9> Games = {{
      .gameFolder = "etmain",
      .configFile = "etconfig.cfg",
      .usesProfiles = true,
+     .profileFolderDrops = EnemyTerritoryProfileDrops,
      .defaultName = "ETPlayer",
      .server = EnemyTerritoryServer,
      .nameField = 0},
@@ -132,6 +142,7 @@ const std::array<GameInfo, 9> Games = {{
      .gameFolder = "legacy",
      .configFile = "etconfig.cfg",
      .usesProfiles = true,
+     .profileFolderDrops = EtLegacyProfileDrops,
      .defaultName = "ETLegacyPlayer",
      .server = EtLegacyServer,
      .nameField = 0},
@@ -145,6 +156,7 @@ const std::array<GameInfo, 9> Games = {{
      .gameFolder = "q3ut4",
      .configFile = "q3config.cfg",
      .usesProfiles = false,
+     .profileFolderDrops = {},
      .defaultName = "UnnamedPlayer",
      .server = UrbanTerrorServer,
      .nameField = 0},
@@ -158,6 +170,7 @@ const std::array<GameInfo, 9> Games = {{
      .gameFolder = "wop",
      .configFile = "wopconfig.cfg",
      .usesProfiles = false,
+     .profileFolderDrops = {},
      .defaultName = "PadPlayer",
      .server = IdServer,
      .nameField = 0},
@@ -171,6 +184,7 @@ const std::array<GameInfo, 9> Games = {{
      .gameFolder = {},
      .configFile = {},
      .usesProfiles = false,
+     .profileFolderDrops = {},
      .defaultName = {},
      .server = {},
      .nameField = 26},
@@ -197,8 +211,8 @@ constexpr HomeFolder WorldOfPadmanLinux[] = {{HomeBase::DataHome, "worldofpadman
                                              {HomeBase::Home, ".padman"}};
 constexpr HomeFolder WorldOfPadmanWindows[] = {{HomeBase::AppData, "worldofpadman"}};
 
-// Debian's openarena package.
-constexpr std::string_view OpenArenaSystem[] = {"/usr/share/games/openarena"};
+// Debian's openarena packages keep the game's data in /usr/share/games/openarena.
+constexpr std::string_view OpenArenaSystem[] = {"games/openarena"};
 
 const std::array<GamePathInfo, 10> GamePaths = {{
     {.lookup = GameLookup::FirstEncounter,
@@ -328,9 +342,13 @@ const std::array<GamePathInfo, 10> GamePaths = {{
      .systemFolders = {}},
 }};
 
+static_assert(std::size(AllGameLookups) == std::tuple_size_v<decltype(GamePaths)>);
+
 // Folded, without ".exe" and the architecture. Team Arena runs in Quake III
-// Arena's programs (+set fs_game missionpack); OpenArena in Debian runs in
-// ioquake3's (+set com_basegame baseoa).
+// Arena's programs (+set fs_game missionpack). Debian's /usr/games/openarena and
+// openarena-server are scripts that replace themselves with ioquake3 and
+// ioq3ded from /usr/lib/ioquake3, given +set com_basegame baseoa: the process
+// that runs is ioquake3's.
 constexpr GameProgram Programs[] = {
     {"serioussam", Game::SeriousSam, false},   // SeriousSam.exe, the native ports
     {"serioussamse", Game::SeriousSam, false}, // the native port's Second Encounter
@@ -346,8 +364,7 @@ constexpr GameProgram Programs[] = {
     {"iowolfmp", Game::Wolfenstein, false}, // iowolfmp.x86_64 ...
     {"wolfded", Game::Wolfenstein, true},
     {"iowolfded", Game::Wolfenstein, true},
-    {"openarena", Game::OpenArena, false}, // openarena.x86_64, Debian's launcher
-    {"openarena-server", Game::OpenArena, true},
+    {"openarena", Game::OpenArena, false}, // openarena.x86_64 of OpenArena's own builds
     {"oa_ded", Game::OpenArena, true},
     {"et", Game::EnemyTerritory, false}, // ET.exe, et.x86
     {"etded", Game::EnemyTerritory, true},

@@ -76,10 +76,21 @@ struct GameInfo
   std::string_view gameFolder;       // below the game path: "baseq3"
   std::string_view configFile;       // "q3config.cfg"
   bool usesProfiles;                 // the config lies in <gameFolder>/profiles/<profile>/
+  // What the game leaves out of a profile's name to make its folder, besides
+  // colour codes and bytes outside 0x20 to 0x7E (leading dots go too).
+  std::string_view profileFolderDrops;
   std::string_view defaultName;      // the name the game registers when no config set one
   ServerNameRules server;
   std::size_t nameField; // bytes the game's own name field takes; 0: not known
 };
+
+/// Where a game with profiles keeps them: <gameFolder>/profiles/<profile>/, each
+/// with the config and profile.dat, the name the player gave the profile, in
+/// quotes; profiles/defaultprofile.dat names the folder of the profile the game
+/// starts with, in quotes.
+inline constexpr std::string_view ProfilesFolder = "profiles";
+inline constexpr std::string_view ProfileNameFile = "profile.dat";
+inline constexpr std::string_view DefaultProfileFile = "defaultprofile.dat";
 
 /// A place below a user's folder where a game's engine keeps its files.
 enum class HomeBase
@@ -113,6 +124,15 @@ enum class GameLookup
   WorldOfPadman,
 };
 
+/// Every game path, in the order of the enum: the order the settings file
+/// lists their keys and start-up looks them up.
+inline constexpr GameLookup AllGameLookups[] = {
+    GameLookup::FirstEncounter, GameLookup::SecondEncounter, GameLookup::Quake3Arena,
+    GameLookup::TeamArena,      GameLookup::Wolfenstein,     GameLookup::OpenArena,
+    GameLookup::EnemyTerritory, GameLookup::EtLegacy,        GameLookup::UrbanTerror,
+    GameLookup::WorldOfPadman,
+};
+
 /// Where a game is installed and where its files are found.
 struct GamePathInfo
 {
@@ -133,7 +153,9 @@ struct GamePathInfo
   // Where the engine keeps the user's files, in the order the engine looks.
   std::span<const HomeFolder> linuxHomes;
   std::span<const HomeFolder> windowsHomes;
-  // Folders a Linux distribution installs the game to.
+  // Where a Linux distribution installs the game, below a system data folder
+  // ("games/openarena" below /usr/share). Its engine keeps the user's files in
+  // the first Linux home, never there.
   std::span<const std::string_view> systemFolders;
 };
 
@@ -144,6 +166,21 @@ struct GameProgram
   Game game;             // the game it plays unless its arguments choose another game folder
   bool dedicated;        // a dedicated server, which writes no player's config
 };
+
+/// The settings a command line gives a Quake III engine program ("+set fs_game
+/// missionpack") that choose what it plays.
+struct ProgramSettings
+{
+  std::string_view gameFolder; // the folder of a mod or of another game
+  std::string_view baseFolder; // the folder the game's own files are in
+  std::string_view dedicated;  // 1 or 2: a dedicated server
+};
+
+/// The game folder and the dedicated server are set so in every engine of the
+/// family; the base folder is ioquake3's and its games' (Debian's OpenArena runs
+/// ioquake3 with "+set com_basegame baseoa").
+inline constexpr ProgramSettings QuakeProgramSettings{
+    .gameFolder = "fs_game", .baseFolder = "com_basegame", .dedicated = "dedicated"};
 
 /// Every game, in the order of the enum.
 std::span<const GameInfo> AllGames();

@@ -42,6 +42,29 @@ int SequenceLength(unsigned char lead, char32_t& bits)
   return 0;
 }
 
+// The length of the well-formed UTF-8 sequence at i, with its character;
+// zero for a malformed one: a byte that cannot start a sequence, one cut off,
+// an overlong form of three or four bytes, a surrogate, or a value past U+10FFFF.
+std::size_t DecodeAt(std::string_view utf8, std::size_t i, char32_t& character)
+{
+  const int length = SequenceLength(static_cast<unsigned char>(utf8[i]), character);
+  int taken = 1;
+  for (std::size_t at = i + 1; taken < length && at < utf8.size(); ++at, ++taken)
+  {
+    const auto next = static_cast<unsigned char>(utf8[at]);
+    if ((next & 0xC0u) != 0x80)
+    {
+      break;
+    }
+    character = character << 6 | (next & 0x3Fu);
+  }
+  const bool whole =
+    length != 0 && taken == length &&
+    !(length == 3 && (character < 0x800 || (character >= 0xD800 && character <= 0xDFFF))) &&
+    !(length == 4 && (character < 0x10000 || character > 0x10FFFF));
+  return whole ? static_cast<std::size_t>(length) : 0;
+}
+
 } // namespace
 
 char16_t CharacterOfByte(unsigned char byte)
@@ -71,22 +94,86 @@ std::string BytesOfUtf8(std::string_view utf8)
   for (std::size_t i = 0; i < utf8.size();)
   {
     char32_t character = 0;
-    const int length = SequenceLength(static_cast<unsigned char>(utf8[i]), character);
-    int taken = 1;
-    while (taken < length && i + taken < utf8.size() &&
-           (static_cast<unsigned char>(utf8[i + taken]) & 0xC0u) == 0x80)
-    {
-      character = character << 6 | (static_cast<unsigned char>(utf8[i + taken]) & 0x3Fu);
-      ++taken;
-    }
-    // Overlong forms of three and four bytes and surrogates are malformed too.
-    const bool whole = length != 0 && taken == length &&
-                       !(length == 3 && (character < 0x800 || (character >= 0xD800 && character <= 0xDFFF))) &&
-                       !(length == 4 && (character < 0x10000 || character > 0x10FFFF));
-    bytes += whole ? ByteOfCharacter(character) : '?';
-    i += whole ? static_cast<std::size_t>(length) : 1;
+    const std::size_t length = DecodeAt(utf8, i, character);
+    bytes += length != 0 ? ByteOfCharacter(character) : '?';
+    i += length != 0 ? length : 1;
   }
   return bytes;
+}
+
+bool IsUtf8(std::string_view text)
+{
+  for (std::size_t i = 0; i < text.size();)
+  {
+    char32_t character = 0;
+    const std::size_t length = DecodeAt(text, i, character);
+    if (length == 0)
+    {
+      return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+std::optional<char32_t> FirstCharacterOutsideTable(std::string_view utf8)
+{
+  for (std::size_t i = 0; i < utf8.size();)
+  {
+    char32_t character = 0;
+    const std::size_t length = DecodeAt(utf8, i, character);
+    if (length == 0)
+    {
+      ++i;
+      continue;
+    }
+    // "?" is in the table; anything else that comes back as "?" is not.
+    if (character != U'?' && ByteOfCharacter(character) == '?')
+    {
+      return character;
+    }
+    i += length;
+  }
+  return std::nullopt;
+}
+
+std::string Utf8OfCharacter(char32_t character)
+{
+  std::string utf8;
+  if (character < 0x80)
+  {
+    utf8 += static_cast<char>(character);
+  }
+  else if (character < 0x800)
+  {
+    utf8 += static_cast<char>(0xC0 | character >> 6);
+    utf8 += static_cast<char>(0x80 | (character & 0x3F));
+  }
+  else if (character < 0x10000)
+  {
+    utf8 += static_cast<char>(0xE0 | character >> 12);
+    utf8 += static_cast<char>(0x80 | (character >> 6 & 0x3F));
+    utf8 += static_cast<char>(0x80 | (character & 0x3F));
+  }
+  else
+  {
+    utf8 += static_cast<char>(0xF0 | character >> 18);
+    utf8 += static_cast<char>(0x80 | (character >> 12 & 0x3F));
+    utf8 += static_cast<char>(0x80 | (character >> 6 & 0x3F));
+    utf8 += static_cast<char>(0x80 | (character & 0x3F));
+  }
+  return utf8;
+}
+
+std::string Utf8OfBytes(std::string_view bytes)
+{
+  std::string utf8;
+  utf8.reserve(bytes.size());
+  for (const char byte : bytes)
+  {
+    utf8 += Utf8OfCharacter(CharacterOfByte(static_cast<unsigned char>(byte)));
+  }
+  return utf8;
 }
 
 } // namespace velnor

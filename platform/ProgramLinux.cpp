@@ -42,6 +42,32 @@ std::string EnvironmentVariable(const char* name)
   return value == nullptr ? std::string() : std::string(value);
 }
 
+bool TerminalTakesUtf8()
+{
+  // The variables in the order in which the C library lets them decide the
+  // character type; the locale need not be installed for the terminal to be.
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
+  {
+    const std::string locale = EnvironmentVariable(name);
+    if (locale.empty())
+    {
+      continue;
+    }
+    const auto dot = locale.find('.');
+    if (dot == std::string::npos)
+    {
+      return false;
+    }
+    std::string codeset = locale.substr(dot + 1, locale.find('@', dot) - dot - 1);
+    for (char& c : codeset)
+    {
+      c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return codeset == "utf-8" || codeset == "utf8";
+  }
+  return false;
+}
+
 void UseBinaryStandardStreams()
 {
   // Linux draws no line between text and binary streams.

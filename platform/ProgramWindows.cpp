@@ -102,6 +102,11 @@ std::string EnvironmentVariable(const char* name)
   return value == nullptr ? std::string() : Utf8FromWide(value);
 }
 
+bool TerminalTakesUtf8()
+{
+  return false;
+}
+
 void UseBinaryStandardStreams()
 {
   std::fflush(stdout);

@@ -4,7 +4,9 @@
 // files when it exits, and the Quake III engine games rewrite their config: a
 // file saved while its game runs is overwritten with the game's copy when the
 // game quits. Before a save writes such a file, the guard asks whether its game
-// is running.
+// is running. One engine program plays several games (Team Arena runs in Quake
+// III Arena's, Debian's OpenArena in ioquake3's), so the game a process plays
+// is told by its program and its arguments.
 
 #include "namecheck/Game.h"
 #include "running/ProcessList.h"
@@ -16,39 +18,37 @@
 namespace velnor
 {
 
-/// The games whose running process rewrites files, told apart by the
-/// programs they run in.
-enum class GameFamily
-{
-  SeriousSam,  // profiles (.plr) and controls files (.ctl) of both Encounters
-  Quake3,      // q3config.cfg of Quake III Arena and Team Arena
-  Wolfenstein  // wolfconfig_mp.cfg of Return to Castle Wolfenstein multiplayer
-};
+/// The game a process plays and so may rewrite the files of: the game of its
+/// program by the table's programs (matched without regard to case and to the
+/// ".exe" and the architecture, ".x86_64", ".x64" ..., that builds add to the
+/// name), unless the arguments of a Quake III engine program choose another
+/// game's folder: "+set fs_game <folder>" (a mod's folder, which leaves the
+/// game as it is, or another game's, such as missionpack), else "+set
+/// com_basegame <folder>" (baseoa). Nothing for a dedicated server (a dedicated
+/// program, or "+set dedicated 1" or "2"), which writes no player's files, and
+/// for any other process. A process whose arguments could not be read plays the
+/// game of its program.
+std::optional<Game> GameOfProcess(const RunningProcess& process);
 
-/// The family whose programs run the game.
-GameFamily FamilyOf(Game game);
-
-/// The game a process runs, by the one table of the games' executables and
-/// their common engines (SeriousSam.exe and the native ports, quake3.exe,
-/// ioquake3 and quake3e, WolfMP.exe and iowolfmp), matched without regard to
-/// case and to the ".exe" and the architecture (".x86_64", ".x64" ...) that
-/// builds add to the name; nothing for any other process.
-std::optional<GameFamily> GameOfProcess(const RunningProcess& process);
+/// Whether a running process may rewrite the files of the game: it plays the
+/// game, or its arguments could not be read and its program, not a dedicated
+/// one, plays a game of the same kind (any Quake III engine program can be
+/// pointed at another game's folder).
+bool MayRewriteFilesOf(const RunningProcess& process, Game game);
 
 /// The game that rewrites the file when it exits, by its name: .plr and .ctl
-/// Serious Sam; q3config.cfg Quake III Arena, or Team Arena below a missionpack
-/// folder; wolfconfig_mp.cfg Return to Castle Wolfenstein; nothing for another
-/// file.
+/// Serious Sam; a Quake III engine game's config file (q3config.cfg,
+/// etconfig.cfg ...) the game GameOfConfigPath tells; nothing for another file.
 std::optional<Game> GameOfFile(const std::string& path);
 
 /// "<title> is running. It rewrites this file when it exits, so this change
 /// would be lost. Save anyway?"
 std::string GameRunningQuestion(const std::string& title);
 
-/// The question to ask, with the game's title, before writing the file while
-/// the game that rewrites it is among the processes; nothing when no such game
-/// runs. Team Arena runs in the programs of Quake III Arena, so either's
-/// program counts for both.
+/// The question to ask, with the game's title, before writing the file while a
+/// process that may rewrite it runs (MayRewriteFilesOf); nothing when none
+/// does. The file is the one path names or, when that is no game's file, the
+/// one at the end of its chain of symbolic links.
 std::optional<std::string> CheckGameRunning(const std::string& path,
                                             const std::vector<RunningProcess>& processes);
 

@@ -30,6 +30,33 @@ bool IsWineLoader(std::string_view name)
          name == "wine64-preloader";
 }
 
+// A process that has exited but is not yet reaped by its parent (a zombie,
+// state Z, or X while it goes) runs nothing and rewrites no file. The state
+// follows the name in brackets, which may itself hold brackets.
+bool HasEnded(std::string_view stat)
+{
+  const auto close = stat.rfind(')');
+  if (close == std::string_view::npos || close + 2 >= stat.size())
+  {
+    return false;
+  }
+  const char state = stat[close + 2];
+  return state == 'Z' || state == 'X';
+}
+
+// The arguments of a cmdline, each closed by a zero byte (the last one may not be).
+std::vector<std::string_view> SplitCommandLine(std::string_view cmdline)
+{
+  std::vector<std::string_view> args;
+  while (!cmdline.empty())
+  {
+    const auto end = cmdline.find('\0');
+    args.push_back(cmdline.substr(0, end));
+    cmdline.remove_prefix(end == std::string_view::npos ? cmdline.size() : end + 1);
+  }
+  return args;
+}
+
 } // namespace
 
 std::vector<std::string> ProcessNames(std::string_view cmdline, std::string_view comm)
@@ -43,13 +70,7 @@ std::vector<std::string> ProcessNames(std::string_view cmdline, std::string_view
   {
     names.emplace_back(comm);
   }
-  std::vector<std::string_view> args;
-  while (!cmdline.empty())
-  {
-    const auto end = cmdline.find('\0');
-    args.push_back(cmdline.substr(0, end));
-    cmdline.remove_prefix(end == std::string_view::npos ? cmdline.size() : end + 1);
-  }
+  const std::vector<std::string_view> args = SplitCommandLine(cmdline);
   if (args.empty())
   {
     return names;
@@ -64,6 +85,13 @@ std::vector<std::string> ProcessNames(std::string_view cmdline, std::string_view
     }
   }
   return names;
+}
+
+std::vector<std::string> ProcessArguments(std::string_view cmdline)
+{
+  const std::vector<std::string_view> args = SplitCommandLine(cmdline);
+  return args.empty() ? std::vector<std::string>()
+                      : std::vector<std::string>(args.begin() + 1, args.end());
 }
 
 std::vector<RunningProcess> ListRunningProcesses(const fs::path& proc)
@@ -84,7 +112,14 @@ std::vector<RunningProcess> ListRunningProcesses(const fs::path& proc)
     {
       continue; // ended meanwhile
     }
-    processes.push_back({std::stol(id), ProcessNames(cmdline.bytes, comm.bytes)});
+    if (const LimitedRead stat = ReadLimited(entries->path() / "stat", 4096);
+        stat.ok() && HasEnded(stat.bytes))
+    {
+      continue;
+    }
+    processes.push_back({std::stol(id), ProcessNames(cmdline.bytes, comm.bytes),
+                         cmdline.ok() ? std::optional(ProcessArguments(cmdline.bytes))
+                                      : std::nullopt});
   }
   return processes;
 }

@@ -4,6 +4,7 @@
 // runs: enough to tell whether a game is running, also under Wine or Proton.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,18 @@ struct RunningProcess
 {
   long id;
   std::vector<std::string> names; // file names of programs, without their folders
+  /// The arguments its program was started with, after the program's own path
+  /// (under Wine, after the loader's: the Windows program's path, then its
+  /// arguments); nothing when they could not be read.
+  std::optional<std::vector<std::string>> arguments;
 };
 
-/// Every process of this system. Linux: the processes below /proc; Windows:
-/// the executables of the system's process snapshot. A process that ends while
-/// the list is made is left out; nothing throws.
+/// Every process of this system. Linux: the processes below /proc, with their
+/// command lines, except those that have exited and wait to be reaped
+/// (zombies); Windows: the executables of the system's process snapshot, with
+/// the command line each was started with where the process lets this user
+/// read it. A process that ends while the list is made is left out; nothing
+/// throws.
 std::vector<RunningProcess> ListRunningProcesses();
 
 #ifndef _WIN32
@@ -33,6 +41,9 @@ std::vector<RunningProcess> ListRunningProcesses(const std::filesystem::path& pr
 /// wine64, wine-preloader, wine64-preloader), the file names of every further
 /// argument. cmdline holds the arguments, each closed by a zero byte.
 std::vector<std::string> ProcessNames(std::string_view cmdline, std::string_view comm);
+
+/// The arguments of one process from its cmdline, after the first.
+std::vector<std::string> ProcessArguments(std::string_view cmdline);
 #endif
 
 } // namespace velnor

@@ -22,30 +22,6 @@ namespace fs = std::filesystem;
 // further, so that a hostile list cannot make discovery slow.
 constexpr std::size_t MaxLibraries = 64;
 
-// Each game's Steam app, its folder below steamapps/common, and the folder a
-// Quake III engine game keeps its config in (Team Arena shares its install
-// folder with Quake III Arena).
-struct SteamApp
-{
-  GameLookup game;
-  const char* appId;
-  const char* folder;
-  const char* gameFolder; // nullptr: the path itself holds the game's files
-};
-
-const SteamApp SteamApps[] = {
-  {GameLookup::FirstEncounter, "41050", "Serious Sam Classic The First Encounter", nullptr},
-  {GameLookup::SecondEncounter, "41060", "Serious Sam Classic The Second Encounter", nullptr},
-  {GameLookup::Quake3Arena, "2200", "Quake 3 Arena", "baseq3"},
-  {GameLookup::TeamArena, "2350", "Quake 3 Arena", "missionpack"},
-  {GameLookup::Wolfenstein, "9010", "Return to Castle Wolfenstein", "main"},
-};
-
-const SteamApp& AppOf(GameLookup game)
-{
-  return SteamApps[static_cast<std::size_t>(game)];
-}
-
 bool IsSeparator(char c)
 {
   return c == '/' || c == PathSeparator;
@@ -70,6 +46,43 @@ std::string Below(const std::string& base, std::initializer_list<std::string_vie
     path += PathSeparator;
   }
   return path;
+}
+
+// The folder below base that the table names with "/" between its folders.
+std::string BelowRelative(const std::string& base, std::string_view relative)
+{
+  std::string path = WithSeparator(base);
+  for (const char c : relative)
+  {
+    path += c == '/' ? PathSeparator : c;
+  }
+  return WithSeparator(path);
+}
+
+// The folder a home of the table lies below; empty on the other system.
+const std::string& BaseOf(const HomePlaces& places, HomeBase base)
+{
+  switch (base)
+  {
+  case HomeBase::Home:
+    return places.home;
+  case HomeBase::ConfigHome:
+    return places.configHome;
+  case HomeBase::DataHome:
+    return places.dataHome;
+  case HomeBase::AppData:
+    return places.appData;
+  case HomeBase::Documents:
+    break;
+  }
+  return places.documents;
+}
+
+// The folder of a Quake III engine game below its path; empty for Serious Sam,
+// whose path is the folder itself.
+std::string_view GameFolderOf(GameLookup game)
+{
+  return InfoOf(InfoOf(game).game).gameFolder;
 }
 
 enum class Kind
@@ -121,21 +134,9 @@ bool Exists(const std::string& path)
 // folder, the config of the others.
 std::string GameFileBelow(const std::string& path, GameLookup game)
 {
-  switch (game)
-  {
-  case GameLookup::FirstEncounter:
-  case GameLookup::SecondEncounter:
-    return GameFilePath(path, {"Players"});
-  case GameLookup::Quake3Arena:
-    return Q3ConfigPath(path, 0);
-  case GameLookup::TeamArena:
-    return Q3ConfigPath(path, 1);
-  case GameLookup::Wolfenstein:
-    return Q3ConfigPath(path, 2);
-  default:
-    break;
-  }
-  return {};
+  const Game played = InfoOf(game).game;
+  return InfoOf(played).configFile.empty() ? GameFilePath(path, {"Players"})
+                                           : GameConfigPath(path, played);
 }
 
 std::string PlaceName(PathSource source)
@@ -146,6 +147,8 @@ std::string PlaceName(PathSource source)
     return "Steam app folder";
   case PathSource::Proton:
     return "folder named in a Proton prefix";
+  case PathSource::System:
+    return "system folder";
   default:
     return "home folder";
   }
@@ -159,6 +162,7 @@ public:
   Discovery Run()
   {
     LookInHomeFolders();
+    LookInSystemFolders();
     for (const std::string& folder : m_places.steamFolders)
     {
       if (AddLibrary(folder, false))
@@ -168,16 +172,21 @@ public:
     }
     for (const std::string& library : m_libraries)
     {
-      for (const SteamApp& app : SteamApps)
+      for (const GamePathInfo& info : AllGamePaths())
       {
-        Consider(app.game, Below(library, {"steamapps", "common", app.folder}), PathSource::Steam);
+        if (!info.steamAppId.empty())
+        {
+          Consider(info.lookup, Below(library, {"steamapps", "common", info.steamFolder}),
+                   PathSource::Steam);
+        }
       }
     }
     for (const std::string& library : m_libraries)
     {
       LookInProtonPrefixes(library);
     }
-    // Each game's paths together, in the order found: home folders, Steam, Proton.
+    // Each game's paths together, in the order found: home folders, system
+    // installs, Steam, Proton.
     std::stable_sort(m_result.found.begin(), m_result.found.end(),
                      [](const FoundPath& a, const FoundPath& b) { return a.game < b.game; });
     return std::move(m_result);
@@ -189,9 +198,9 @@ private:
     m_result.unusable.push_back({game, std::move(path), std::move(reason)});
   }
 
-  // A path of the game when it is a folder (with its game folder, for a Quake
-  // III engine game) and not found before.
-  void Consider(GameLookup game, const std::string& path, PathSource source)
+  // Whether the path is a folder of the game (with its game folder below, for
+  // a Quake III engine game); a place that cannot be used is reported.
+  bool HoldsGame(GameLookup game, const std::string& path, PathSource source)
   {
     const Probe folder = ProbeFolder(path);
     if (folder.kind == Kind::Broken)
@@ -200,20 +209,25 @@ private:
     }
     if (folder.kind != Kind::Folder)
     {
-      return;
+      return false;
     }
-    if (const char* gameFolder = AppOf(game).gameFolder)
+    const std::string_view gameFolder = GameFolderOf(game);
+    if (gameFolder.empty())
     {
-      const Probe below = ProbeFolder(GameFilePath(path, {gameFolder}));
-      if (below.kind == Kind::Broken)
-      {
-        Unusable(game, path, PlaceName(source) + ": " + gameFolder + ": " + below.reason);
-      }
-      if (below.kind != Kind::Folder)
-      {
-        return;
-      }
+      return true;
     }
+    const Probe below = ProbeFolder(GameFilePath(path, {gameFolder}));
+    if (below.kind == Kind::Broken)
+    {
+      Unusable(game, path,
+               PlaceName(source) + ": " + std::string(gameFolder) + ": " + below.reason);
+    }
+    return below.kind == Kind::Folder;
+  }
+
+  // A path of the game, unless it was found before.
+  void Add(GameLookup game, const std::string& path, PathSource source)
+  {
     const bool known = std::any_of(m_result.found.begin(), m_result.found.end(),
                                    [&](const FoundPath& found)
                                    { return found.game == game && found.path == path; });
@@ -223,36 +237,62 @@ private:
     }
   }
 
+  void Consider(GameLookup game, const std::string& path, PathSource source)
+  {
+    if (HoldsGame(game, path, source))
+    {
+      Add(game, path, source);
+    }
+  }
+
+  // Where a home folder of the table lies; empty when its base is not known
+  // here (the other system's, or no home folder at all).
+  std::string HomeFolderPath(const HomeFolder& folder) const
+  {
+    const std::string& base = BaseOf(m_places, folder.base);
+    return base.empty() ? std::string() : BelowRelative(base, folder.below);
+  }
+
+  // Each game's homes on Linux, then on Windows: only one system's bases are
+  // known, so only its homes are looked at.
   void LookInHomeFolders()
   {
-    const auto inHome = [&](GameLookup game, const std::string& base,
-                            std::initializer_list<std::string_view> names)
+    for (const GamePathInfo& info : AllGamePaths())
     {
-      if (!base.empty())
+      for (const auto homes : {info.linuxHomes, info.windowsHomes})
       {
-        Consider(game, Below(base, names), PathSource::HomeFolder);
+        for (const HomeFolder& home : homes)
+        {
+          if (const std::string path = HomeFolderPath(home); !path.empty())
+          {
+            Consider(info.lookup, path, PathSource::HomeFolder);
+          }
+        }
       }
-    };
-#ifdef _WIN32
-    for (const GameLookup game : {GameLookup::Quake3Arena, GameLookup::TeamArena})
-    {
-      inHome(game, m_places.appData, {"Quake3"});
     }
-    inHome(GameLookup::Wolfenstein, m_places.appData, {"RTCW"});
-#else
-    // The native Serious Sam port keeps each Encounter's players and controls
-    // in its data folder.
-    inHome(GameLookup::FirstEncounter, m_places.dataHome, {"Serious-Engine", "serioussam"});
-    inHome(GameLookup::SecondEncounter, m_places.dataHome, {"Serious-Engine", "serioussamse"});
-    // ioquake3 reads the XDG folder when it exists, else the legacy one.
-    for (const GameLookup game : {GameLookup::Quake3Arena, GameLookup::TeamArena})
+  }
+
+  // A game a distribution installed below a system data folder (Debian's
+  // OpenArena in /usr/share/games/openarena) keeps the player's files in its
+  // first Linux home, made when it first runs.
+  void LookInSystemFolders()
+  {
+    for (const GamePathInfo& info : AllGamePaths())
     {
-      inHome(game, m_places.configHome, {"Quake3"});
-      inHome(game, m_places.home, {".q3a"});
+      const std::string home = info.linuxHomes.empty() ? std::string()
+                                                       : HomeFolderPath(info.linuxHomes.front());
+      for (const std::string& data : m_places.systemData)
+      {
+        for (const std::string_view folder : info.systemFolders)
+        {
+          if (HoldsGame(info.lookup, BelowRelative(data, folder), PathSource::System) &&
+              !home.empty())
+          {
+            Add(info.lookup, home, PathSource::System);
+          }
+        }
+      }
     }
-    inHome(GameLookup::Wolfenstein, m_places.dataHome, {"iortcw"});
-    inHome(GameLookup::Wolfenstein, m_places.home, {".wolf"});
-#endif
   }
 
   // Adds a library folder not seen before (under any name); true when it was added.
@@ -337,13 +377,17 @@ private:
   // games' apps, read like any Wine prefix.
   void LookInProtonPrefixes(const std::string& library)
   {
-    for (const SteamApp& app : SteamApps)
+    for (const GamePathInfo& app : AllGamePaths())
     {
-      const std::string data = Below(library, {"steamapps", "compatdata", app.appId});
+      if (app.steamAppId.empty())
+      {
+        continue;
+      }
+      const std::string data = Below(library, {"steamapps", "compatdata", app.steamAppId});
       const Probe probe = ProbeFolder(data);
       if (probe.kind == Kind::Broken)
       {
-        Unusable(app.game, data, "Proton prefix: " + probe.reason);
+        Unusable(app.lookup, data, "Proton prefix: " + probe.reason);
       }
       if (probe.kind != Kind::Folder)
       {
@@ -353,13 +397,13 @@ private:
       std::error_code error;
       if (fs::status(prefix + "system.reg", error).type() == fs::file_type::not_found)
       {
-        Unusable(app.game, prefix, "Proton prefix: no system.reg");
+        Unusable(app.lookup, prefix, "Proton prefix: no system.reg");
         continue;
       }
       LimitedRead registry = ReadLimited(prefix + "system.reg", WineRegistryReader::MaxFileSize);
       if (!registry.ok() || !registry.complete)
       {
-        Unusable(app.game, prefix,
+        Unusable(app.lookup, prefix,
                  "Proton prefix: system.reg: " +
                    (registry.ok() ? std::string("too large") : registry.problem));
         continue;
@@ -400,6 +444,8 @@ std::string_view SourceText(PathSource source)
     return "found: Proton";
   case PathSource::HomeFolder:
     return "found: home folder";
+  case PathSource::System:
+    return "found: system install";
   }
   return {};
 }

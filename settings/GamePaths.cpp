@@ -1,8 +1,8 @@
 #include "settings/GamePaths.h"
 
+#include "settings/GameProfiles.h"
 #include "markup/Text.h"
 
-#include <array>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -123,19 +123,18 @@ std::string ControlsPath(const std::string& samPath, int player)
   return GameFilePath(samPath, {"Controls", "controls" + std::to_string(player) + ".ctl"});
 }
 
-std::string Q3ConfigPath(const std::string& gamePath, int game)
+std::string GameConfigPath(const std::string& gamePath, Game game)
 {
-  static const std::array<std::array<std::string_view, 2>, 3> files = {{
-    {"baseq3", "q3config.cfg"},
-    {"missionpack", "q3config.cfg"},
-    {"main", "wolfconfig_mp.cfg"},
-  }};
-  if (game < 0 || game >= static_cast<int>(files.size()))
+  const GameInfo& info = InfoOf(game);
+  if (info.configFile.empty())
   {
-    throw std::out_of_range("no Quake III engine game " + std::to_string(game));
+    throw std::invalid_argument(std::string(info.title) + " keeps no config file");
   }
-  const auto& file = files[static_cast<std::size_t>(game)];
-  return GameFilePath(gamePath, {file[0], file[1]});
+  if (const auto profile = DefaultProfile(gamePath, game))
+  {
+    return GameFilePath(gamePath, {info.gameFolder, ProfilesFolder, *profile, info.configFile});
+  }
+  return GameFilePath(gamePath, {info.gameFolder, info.configFile});
 }
 
 } // namespace velnor

@@ -6,6 +6,7 @@
 // case of their names, so on Linux a name that does not exist with its exact
 // case is looked up without regard to case, folder by folder.
 
+#include "games/Games.h"
 #include "platform/Paths.h"
 
 #include <initializer_list>
@@ -35,10 +36,11 @@ std::string ProfilePath(const std::string& samPath, int player);
 /// Controls/controls<player>.ctl below a Serious Sam path (player 0 to 7).
 std::string ControlsPath(const std::string& samPath, int player);
 
-/// The config file of a Quake III engine game: 0 baseq3/q3config.cfg (Quake III
-/// Arena), 1 missionpack/q3config.cfg (Team Arena), 2 main/wolfconfig_mp.cfg
-/// (Return to Castle Wolfenstein multiplayer). Throws std::out_of_range for
-/// another game.
-std::string Q3ConfigPath(const std::string& gamePath, int game);
+/// The config file a Quake III engine game runs at start and saves into, below a
+/// game path: <gameFolder>/<configFile> (baseq3/q3config.cfg); for a game with
+/// profiles <gameFolder>/profiles/<profile>/<configFile> with the profile that
+/// DefaultProfile gives, else <gameFolder>/<configFile>. Throws
+/// std::invalid_argument for a game without a config file (Serious Sam).
+std::string GameConfigPath(const std::string& gamePath, Game game);
 
 } // namespace velnor

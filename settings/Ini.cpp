@@ -12,6 +12,7 @@ namespace
 {
 
 const char* const Newline = "\r\n";
+const std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trim(std::string_view text)
 {
@@ -133,16 +134,23 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text)
 
 IniFile::IniFile(std::string_view bytes)
 {
+  // Editors that save UTF-8 may put a byte-order mark first; it is no part of
+  // the first line, and is written back.
+  if (bytes.starts_with(ByteOrderMark))
+  {
+    m_byteOrderMark = true;
+    bytes.remove_prefix(ByteOrderMark.size());
+  }
   while (!bytes.empty())
   {
-    const auto end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    if (line.ends_with('\r'))
+    const auto end = bytes.find_first_of("\r\n");
+    m_lines.emplace_back(bytes.substr(0, end));
+    if (end == std::string_view::npos)
     {
-      line.remove_suffix(1);
+      break;
     }
-    m_lines.emplace_back(line);
+    const bool crLf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+    bytes.remove_prefix(end + (crLf ? 2 : 1));
   }
 }
 
@@ -248,7 +256,7 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 
 std::string IniFile::Bytes() const
 {
-  std::string bytes;
+  std::string bytes(m_byteOrderMark ? ByteOrderMark : std::string_view());
   for (const std::string& line : m_lines)
   {
     bytes += line;

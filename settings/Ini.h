@@ -28,7 +28,8 @@ class IniFile
 public:
   IniFile() = default;
 
-  /// Splits the bytes into lines at LF, each without its LF and one CR before it.
+  /// Splits the bytes into lines at CR LF, LF or a CR alone, after a UTF-8
+  /// byte-order mark at the start, which Bytes() gives back.
   explicit IniFile(std::string_view bytes);
 
   /// The value of the first key of that name in the first section of that name;
@@ -55,7 +56,8 @@ public:
   /// Written as "1" or "0".
   void WriteBool(std::string_view section, std::string_view key, bool value);
 
-  /// The file's bytes: every line followed by CR LF.
+  /// The file's bytes: the byte-order mark when it had one, then every line
+  /// followed by CR LF.
   std::string Bytes() const;
 
 private:
@@ -69,6 +71,7 @@ private:
   std::optional<Found> Find(std::string_view section, std::string_view key) const;
 
   std::vector<std::string> m_lines;
+  bool m_byteOrderMark = false;
 };
 
 } // namespace velnor

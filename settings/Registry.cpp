@@ -44,28 +44,18 @@ std::string DirectoryPart(const std::string& windowsPath)
 
 std::string LookUpGamePath(const RegistryReader& registry, GameLookup game)
 {
-  struct Lookup
+  const GamePathInfo& info = InfoOf(game);
+  if (info.registryKey.empty())
   {
-    const char* key;
-    const char* valueName;
-  };
-  // Table order matches GameLookup.
-  static const Lookup lookups[] = {
-    {"\\Software\\Croteam\\SeriousSam", "Path"},
-    {"\\Software\\Croteam\\SeriousSamSE", "Path"},
-    {"\\Software\\Id\\Quake III Arena", "INSTALLPATH"},
-    {"\\Software\\Id\\Quake III Team Arena", "INSTALLPATH"},
-    {"\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Return to Castle Wolfenstein",
-     "DisplayIcon"},
-  };
-  const Lookup& lookup = lookups[static_cast<std::size_t>(game)];
-  const std::string value = registry.ReadRegistryString(lookup.key, lookup.valueName);
+    return {};
+  }
+  const std::string value =
+    registry.ReadRegistryString(std::string(info.registryKey), std::string(info.registryValue));
   if (value.empty())
   {
     return {};
   }
-  // The uninstall entry names the game's icon, a file in its directory.
-  const std::string windowsPath = game == GameLookup::Wolfenstein ? DirectoryPart(value) : value + "\\";
+  const std::string windowsPath = info.registryNamesFile ? DirectoryPart(value) : value + "\\";
   return windowsPath.empty() ? std::string() : registry.MapWindowsPath(windowsPath);
 }
 

@@ -45,19 +45,16 @@ std::string StoredRegistryText(std::string_view stored);
 /// Wine prefix of $WINEPREFIX, else of ~/.wine.
 std::unique_ptr<RegistryReader> MakePlatformRegistryReader();
 
-/// The five games in start-up order.
-inline constexpr GameLookup AllGameLookups[] = {GameLookup::FirstEncounter,
-                                                GameLookup::SecondEncounter, GameLookup::Quake3Arena,
-                                                GameLookup::TeamArena, GameLookup::Wolfenstein};
-
 /// The directory part of a Windows file path: every character up to and
 /// including the last backslash or colon; empty when there is none.
 std::string DirectoryPart(const std::string& windowsPath);
 
-/// The game path the registry gives for the game, or the empty text. The path
-/// is the value followed by a backslash, or for Return to Castle Wolfenstein the
-/// directory part of its icon's path, then turned into a native path by the
-/// reader; a found path ends with the separator.
+/// The game path the registry gives for the game, or the empty text (always for
+/// a game whose installer writes no key). The path is the value of the table's
+/// registry key followed by a backslash, or the directory part of the value
+/// where it names a file in the folder (Return to Castle Wolfenstein's icon),
+/// then turned into a native path by the reader; a found path ends with the
+/// separator.
 std::string LookUpGamePath(const RegistryReader& registry, GameLookup game);
 
 } // namespace velnor

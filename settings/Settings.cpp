@@ -2,12 +2,12 @@
 
 #include "settings/GamePaths.h"
 #include "settings/Ini.h"
+#include "gamefiles/FileLock.h"
 #include "gamefiles/InputFile.h"
 #include "gamefiles/IoError.h"
 #include "gamefiles/SafeFile.h"
 #include "markup/Text.h"
 
-#include <array>
 #include <cerrno>
 #include <optional>
 #include <string_view>
@@ -18,24 +18,6 @@ namespace velnor
 
 namespace
 {
-
-struct PathKey
-{
-  const char* key;
-  std::string Settings::*field;
-  GameLookup lookup;
-};
-
-// The five game paths in the order they are read and written, which is
-// GameLookup order. The Serious Sam keys run crosswise: SamTSEPath holds the
-// First Encounter path.
-const std::array<PathKey, 5> PathKeys = {{
-  {"SamTSEPath", &Settings::FirstEncounterPath, GameLookup::FirstEncounter},
-  {"SamTFEPath", &Settings::SecondEncounterPath, GameLookup::SecondEncounter},
-  {"Q3APath", &Settings::Q3APath, GameLookup::Quake3Arena},
-  {"Q3TAPath", &Settings::Q3TAPath, GameLookup::TeamArena},
-  {"RtCWPath", &Settings::RtCWPath, GameLookup::Wolfenstein},
-}};
 
 constexpr SizeLimit SettingsSizeLimit{64 * MiB, "a settings file"};
 
@@ -58,7 +40,7 @@ std::optional<std::string> ReadExisting(const std::string& path)
 }
 
 // A text setting: an empty value reads as the default, as a missing one does.
-std::string ReadText(const IniFile& ini, const char* key, const std::string& defaultValue)
+std::string ReadText(const IniFile& ini, std::string_view key, const std::string& defaultValue)
 {
   const auto value = ini.ReadString(SettingsSection, key);
   return value && !value->empty() ? *value : defaultValue;
@@ -80,14 +62,19 @@ SettingsError WriteError(const std::string& path, const IoError& failure)
 
 } // namespace
 
-const char* GamePathKey(GameLookup game)
+std::string_view GamePathKey(GameLookup game)
 {
-  return PathKeys[static_cast<std::size_t>(game)].key;
+  return InfoOf(game).settingsKey;
 }
 
 const std::string& GamePathOf(const Settings& settings, GameLookup game)
 {
-  return settings.*PathKeys[static_cast<std::size_t>(game)].field;
+  return settings.GamePaths[static_cast<std::size_t>(game)];
+}
+
+std::string& GamePathOf(Settings& settings, GameLookup game)
+{
+  return settings.GamePaths[static_cast<std::size_t>(game)];
 }
 
 Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& registry,
@@ -109,15 +96,15 @@ Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& regi
   const Settings defaults;
   Settings settings;
   std::optional<Discovery> discovery;
-  for (const PathKey& path : PathKeys)
+  for (const GameLookup game : AllGameLookups)
   {
-    std::string& value = settings.*path.field;
-    PathSource& source = settings.PathSources[static_cast<std::size_t>(path.lookup)];
-    value = ReadText(ini, path.key, {});
+    std::string& value = GamePathOf(settings, game);
+    PathSource& source = settings.PathSources[static_cast<std::size_t>(game)];
+    value = ReadText(ini, GamePathKey(game), {});
     source = PathSource::Settings;
     if (value.empty())
     {
-      value = LookUpGamePath(registry, path.lookup);
+      value = LookUpGamePath(registry, game);
       source = PathSource::Registry;
     }
     if (value.empty())
@@ -126,13 +113,14 @@ Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& regi
       {
         discovery = DiscoverGames(places);
       }
-      const auto found = ChooseFoundPath(*discovery, path.lookup);
+      const auto found = ChooseFoundPath(*discovery, game);
       value = found ? found->path : std::string();
       source = found ? found->source : PathSource::None;
     }
   }
-  settings.LastOpenPath = ReadText(ini, "LastOpenPath",
-                                   settings.FirstEncounterPath + "Players" + PathSeparator);
+  settings.LastOpenPath =
+    ReadText(ini, "LastOpenPath",
+             GamePathOf(settings, GameLookup::FirstEncounter) + "Players" + PathSeparator);
   const char* section = SettingsSection;
   settings.SamGame = ini.ReadInteger(section, "SamGame", defaults.SamGame);
   settings.FlashBack = ini.ReadInteger(section, "FlashBack", defaults.FlashBack);
@@ -160,9 +148,12 @@ Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& regi
 
 void WriteSettingsFile(const std::string& iniPath, const Settings& settings)
 {
+  // Two windows closing at once each keep the other's lines of the file.
+  std::optional<FileLock> lock;
   std::optional<std::string> existing;
   try
   {
+    lock.emplace(iniPath);
     // A file that is there but cannot be read would lose its other lines.
     existing = ReadExisting(iniPath);
   }
@@ -175,7 +166,7 @@ void WriteSettingsFile(const std::string& iniPath, const Settings& settings)
   // A line break or zero byte would split the line and let the value write
   // lines of its own: such a value is not written and its old line stays.
   std::vector<std::string> refused;
-  const auto writeText = [&](const char* key, const std::string& value) {
+  const auto writeText = [&](std::string_view key, const std::string& value) {
     if (HoldsLineBreakOrZero(value))
     {
       refused.emplace_back(key);
@@ -183,9 +174,9 @@ void WriteSettingsFile(const std::string& iniPath, const Settings& settings)
     }
     ini.WriteString(section, key, value);
   };
-  for (const PathKey& path : PathKeys)
+  for (const GameLookup game : AllGameLookups)
   {
-    writeText(path.key, settings.*path.field);
+    writeText(GamePathKey(game), GamePathOf(settings, game));
   }
   writeText("LastOpenPath", settings.LastOpenPath);
   ini.WriteInteger(section, "SamGame", settings.SamGame);

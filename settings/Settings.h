@@ -47,17 +47,15 @@ struct WindowPlace
   bool operator==(const WindowPlace&) const = default;
 };
 
-/// The seventeen values, each with its default, and the window's place. Texts
-/// are byte strings (paths native). Fields follow their keys except the two
-/// Serious Sam paths, whose keys run crosswise to their content; stored files
-/// rely on that pairing.
+/// The values, each with its default, and the window's place. Texts are byte
+/// strings (paths native).
 struct Settings
 {
-  std::string FirstEncounterPath;  // key SamTSEPath
-  std::string SecondEncounterPath; // key SamTFEPath
-  std::string Q3APath;
-  std::string Q3TAPath;
-  std::string RtCWPath;
+  /// The game paths in GameLookup order, each under the settings key the table
+  /// of games gives it. The two Serious Sam keys run crosswise to their
+  /// content: SamTSEPath holds the First Encounter path, SamTFEPath the Second;
+  /// stored files rely on that pairing.
+  std::array<std::string, std::size(AllGameLookups)> GamePaths{};
   std::string LastOpenPath;        // directory of the Files page
   std::int32_t SamGame = 0;        // position in the Encounter list, -1 for none
   std::int32_t FlashBack = 0;      // item index: 0 no flash, 1 to 10 the speeds 0 to 9
@@ -82,12 +80,13 @@ struct Settings
   bool operator==(const Settings&) const = default;
 };
 
-/// The settings key of the game's path: SamTSEPath for the First Encounter,
-/// SamTFEPath for the Second, Q3APath, Q3TAPath, RtCWPath.
-const char* GamePathKey(GameLookup game);
+/// The settings key of the game's path (SamTSEPath, SamTFEPath, Q3APath ...),
+/// from the table of games.
+std::string_view GamePathKey(GameLookup game);
 
 /// The game's path in the settings.
 const std::string& GamePathOf(const Settings& settings, GameLookup game);
+std::string& GamePathOf(Settings& settings, GameLookup game);
 
 /// The settings of the file, in the order start-up reads them. A missing or
 /// unreadable file, a missing or empty key and a number that cannot be read give
@@ -95,8 +94,9 @@ const std::string& GamePathOf(const Settings& settings, GameLookup game);
 /// why a file that is there could not be read (for example it is no regular
 /// file, or larger than the 64 MiB a settings file may hold). The file is read
 /// as every game file is (InputFile.h), so it never blocks on a FIFO. Each game
-/// path that reads empty is looked up once in the registry, in the order First Encounter, Second Encounter,
-/// Q3A, Q3TA, RtCW; a path the file holds is never compared with the registry.
+/// path that reads empty is looked up once in the registry, in GameLookup order
+/// (a game whose installer writes no key is not looked up); a path the file
+/// holds is never compared with the registry.
 /// A path still empty then is the one ChooseFoundPath takes from the discovery
 /// in the places, which runs only when such a path is left. An empty
 /// LastOpenPath becomes the First Encounter path (as just filled) followed by
@@ -105,14 +105,16 @@ Settings ReadSettingsFile(const std::string& iniPath, const RegistryReader& regi
                           const HomePlaces& places, std::string* unreadable = nullptr);
 
 /// Writes every value in the order SamTSEPath, SamTFEPath, Q3APath, Q3TAPath,
-/// RtCWPath, LastOpenPath, SamGame, FlashBack, ColorBack, AddColor, AddFlash,
-/// AddTrans, Fade1, Fade2, LastPage, ActiveDblClick, MakeBackup, then, when the
-/// window's place is known, WindowLeft, WindowTop, WindowWidth, WindowHeight,
-/// WindowMaximized (else their lines stay as they are). Keys already in the file
-/// are replaced where they stand and every other line is kept; a new file lists
-/// the keys in this order. Empty texts are written as empty values.
+/// RtCWPath, OAPath, ETPath, ETLPath, UrTPath, WoPPath, LastOpenPath, SamGame,
+/// FlashBack, ColorBack, AddColor, AddFlash, AddTrans, Fade1, Fade2, LastPage,
+/// ActiveDblClick, MakeBackup, then, when the window's place is known,
+/// WindowLeft, WindowTop, WindowWidth, WindowHeight, WindowMaximized (else their
+/// lines stay as they are). Keys already in the file are replaced where they
+/// stand and every other line is kept; a new file lists the keys in this order.
+/// Empty texts are written as empty values.
 /// The file is replaced at once, never left half written, by the writer of every
-/// game file (SafeFile.h), so a read-only file stays as it is. Throws
+/// game file (SafeFile.h), so a read-only file stays as it is; the file's lock
+/// (FileLock.h) is held from the read to the write. Throws
 /// SettingsError when the file cannot be read back or written, and after
 /// writing the rest when a text holds CR, LF or a zero byte: that value is not
 /// written and the key's line in the file stays as it was.

@@ -176,16 +176,23 @@ std::optional<std::vector<std::string>> ParseLibraryFolders(std::string_view vdf
     {
       continue; // bookkeeping such as "contentstatsid"
     }
+    // A path with a line break is skipped, as a registry value with one is.
+    const auto add = [&](const std::string& path) {
+      if (!HoldsLineBreakOrZero(path))
+      {
+        paths.push_back(path);
+      }
+    };
     if (library.text)
     {
-      paths.push_back(*library.text);
+      add(*library.text);
       continue;
     }
     for (const Entry& field : library.block)
     {
       if (EqualsIgnoringCase(field.name, "path") && field.text)
       {
-        paths.push_back(*field.text);
+        add(*field.text);
         break;
       }
     }

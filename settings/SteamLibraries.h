@@ -24,8 +24,9 @@ namespace velnor
 inline constexpr std::size_t MaxLibraryListSize = 1024 * 1024;
 
 /// The library paths of a libraryfolders.vdf in the order listed: the entries
-/// with a numeric name, each a path or a block holding "path". Quoted texts take
-/// Valve's escapes (\\ for a backslash, \" for a quote). Nothing when the text is
+/// with a numeric name, each a path or a block holding "path"; a path that
+/// holds a line break or a zero byte is left out. Quoted texts take Valve's
+/// escapes (\\ for a backslash, \" for a quote). Nothing when the text is
 /// not one well-formed "libraryfolders" block (names without regard to case):
 /// an unclosed quote or block, a block nested deeper than a real list has, text
 /// after the block.

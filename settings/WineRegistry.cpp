@@ -542,6 +542,12 @@ std::string WineRegistryReader::MapWindowsPath(const std::string& windowsPath) c
     return {};
   }
   std::string base = root.string();
+  // A drive that leads to a folder with a line break is taken as unmapped, as
+  // a registry value with one is.
+  if (HoldsLineBreakOrZero(base))
+  {
+    return {};
+  }
   if (!base.ends_with('/'))
   {
     base += '/';

@@ -61,7 +61,8 @@ public:
   /// in dosdevices leads to, with "/" separators and the case of the names found
   /// on the disk ("/home/u/.wine/drive_c/Games/Quake3/"); a path ending with a
   /// backslash or colon keeps a closing "/". The empty text for a path without a
-  /// drive letter or a drive without a link.
+  /// drive letter, a drive without a link, or one whose link leads to a path
+  /// with a line break.
   std::string MapWindowsPath(const std::string& windowsPath) const override;
 
 private:

@@ -1,14 +1,20 @@
 // velnor-cli's game-file commands, run as a program on files in a temporary folder.
 
+#include "settings/GamePaths.h"
+#include "settings/GameProfiles.h"
+#include "settings/Settings.h"
 #include "tests/gamefiles/Support.h"
+#include "tests/support/FakeRegistry.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velnor
@@ -66,6 +72,68 @@ TEST(VelnorCli, FailuresGiveAMessageAndAStatus)
     EXPECT_EQ(result.out, "");
   }
   EXPECT_EQ(dir.Read("a.cfg"), "name \"x\"\n");
+}
+
+TEST(VelnorCli, ALaterStartFileThatSetsTheNameAgainGivesStatus4)
+{
+  test::TempDir dir;
+  const std::string cfg = dir.Write("baseq3/q3config.cfg", "bind x y\nseta name \"Mine\" // me\n");
+  const std::string autoexec = dir.Write("baseq3/autoexec.cfg", "exec gone\n\nseta name \"^1Other\"\n");
+
+  const Result get = RunCli(dir, {"name", "get", "--effective", cfg});
+  EXPECT_EQ(get.status, 0);
+  EXPECT_EQ(get.out, "^1Other\n" + autoexec + ":3\n");
+  EXPECT_EQ(get.err, "velnor-cli: note: autoexec.cfg (line 1) runs gone.cfg, which does not exist\n");
+
+  const Result set = RunCli(dir, {"name", "set", cfg, "--", "-Dash"});
+  EXPECT_EQ(set.status, 4);
+  EXPECT_EQ(set.out, "");
+  EXPECT_NE(set.err.find("velnor-cli: autoexec.cfg (line 3) sets the name again at start: the "
+                         "game will start as \"^1Other\"\n"),
+            std::string::npos)
+    << set.err;
+  EXPECT_EQ(dir.Read("baseq3/q3config.cfg"), "bind x y\r\nseta name \"-Dash\" // me\r\n");
+
+  dir.Write("baseq3/autoexec.cfg", "bind a b\n");
+  EXPECT_EQ(RunCli(dir, {"name", "set", cfg, "Again"}).status, 0);
+  EXPECT_EQ(RunCli(dir, {"name", "get", "--effective", cfg}).out, "Again\n" + cfg + ":2\n");
+  dir.Write("baseq3/q3config.cfg", "bind x y\n");
+  EXPECT_EQ(RunCli(dir, {"name", "get", "--effective", cfg}).out, "UnnamedPlayer\ndefault\n");
+}
+
+TEST(VelnorCli, GameKeysTellTheEngineOfARenamedConfig)
+{
+  test::TempDir dir;
+  // id's Return to Castle Wolfenstein takes one value after seta, ET: Legacy joins them.
+  const std::string cfg = dir.Write("OSPwolfconfig_mp.cfg", "seta name \"one\"\nseta name a b\n");
+  EXPECT_EQ(RunCli(dir, {"name", "get", "--game", "rtcw", cfg}).out, "one\n");
+  EXPECT_EQ(RunCli(dir, {"name", "get", "--game", "etl", cfg}).out, "a b\n");
+  const Result differ = RunCli(dir, {"name", "get", cfg});
+  EXPECT_EQ(differ.out, "one\n");
+  EXPECT_EQ(differ.err, "velnor-cli: Engines differ: id's Quake III Arena 1.32 engine takes "
+                        "\"one\" from line 1, the ioquake3 engine takes \"a b\" from line 2\n");
+  EXPECT_EQ(RunCli(dir, {"name", "set", "--game", "wop", cfg, "X"}).status, 0);
+  EXPECT_EQ(dir.Read("OSPwolfconfig_mp.cfg"), "seta name \"one\"\r\nseta name \"X\"\r\n");
+
+  struct Case
+  {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+    {{"name", "set", "--game", "sam", cfg, "X"}, "a .cfg config belongs to a Quake III engine game"},
+    {{"name", "get", "--game", "q4", cfg}, "--game takes q3a, q3ta, rtcw, oa, et, etl, urt, wop or sam"},
+    {{"name", "set", cfg, "--bold", "X"}, "unknown option --bold"},
+    {{"name", "set", cfg, "-X", "Y"}, "name set takes FILE and NAME"},
+    {{"name", "get", "--effective", "a.plr"}, "--effective takes a .cfg config"},
+  };
+  for (const Case& c : cases)
+  {
+    const Result result = RunCli(dir, c.args);
+    EXPECT_EQ(result.status, 2) << c.message;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(dir.Read("OSPwolfconfig_mp.cfg"), "seta name \"one\"\r\nseta name \"X\"\r\n");
 }
 
 TEST(VelnorCli, TalkCommandsEditTheTalkActions)
@@ -139,23 +207,180 @@ TEST(VelnorCli, TalkActionsTheNextReadWouldNotListAreRefused)
             "H\tZARQ Talk hi\thi\nLeft Control\tZARQ Talk gg\tgg\n");
 }
 
+// Names and talk texts are taken as the player typed them: in a UTF-8
+// terminal (and on Windows) as characters, stored as the bytes the game shows
+// as those characters; a character the game cannot show is refused by name.
+// Scripts keep passing bytes: an argument that is not UTF-8, every argument in
+// the C locale, and every one after --raw.
+TEST(VelnorCli, TextIsTakenAsThePlayerTypedIt)
+{
+  struct Case
+  {
+    const char* name;
+    const char* locale;
+    std::vector<std::string> args; // FILE stands for the file
+    int status;
+    std::string stored;  // the file's name or talk text after; the file unchanged on a refusal
+    std::string message; // in standard error
+    bool linuxOnly;      // Windows has no C locale and no raw command line
+  };
+  const std::string utf8 = "C.UTF-8";
+  const Case cases[] = {
+    {"umlaut", utf8.c_str(), {"name", "set", "FILE", "J\xC3\xB6rg"}, 0, "J\xF6rg", "", false},
+    {"euro sign and ellipsis", utf8.c_str(),
+     {"name", "set", "FILE", "5\xE2\x82\xAC\xE2\x80\xA6"}, 0, "5\x80\x85", "", false},
+    {"bytes that are not UTF-8", utf8.c_str(), {"name", "set", "FILE", "J\xF6rg"}, 0, "J\xF6rg", "",
+     false},
+    {"C locale", "C", {"name", "set", "FILE", "J\xC3\xB6rg"}, 0, "J\xC3\xB6rg", "", true},
+    {"--raw", utf8.c_str(), {"name", "set", "FILE", "J\xC3\xB6rg", "--raw"}, 0, "J\xC3\xB6rg", "",
+     true},
+    {"a character outside the table", utf8.c_str(),
+     {"name", "set", "FILE", "J\xC3\xB6rg \xE4\xB8\x96"}, 2, "Me",
+     "\"\xE4\xB8\x96\" (U+4E16) is not among the characters the games store", false},
+    {"an emoji", utf8.c_str(), {"name", "set", "FILE", "\xF0\x9F\x98\x80"}, 2, "Me",
+     "\"\xF0\x9F\x98\x80\" (U+1F600)", false},
+    {"talk text", utf8.c_str(), {"talk", "add", "FILE", "G", "Gr\xC3\xBC\xC3\x9F" "e"}, 0,
+     "Gr\xFC\xDF" "e", "", false},
+    {"talk text outside the table", utf8.c_str(),
+     {"talk", "add", "FILE", "G", "\xE2\x84\xA2\xE2\x82\xAC\xCE\xA9"}, 2, "hi",
+     "\"\xCE\xA9\" (U+03A9)", false},
+  };
+  for (const Case& c : cases)
+  {
+#ifdef _WIN32
+    if (c.linuxOnly)
+    {
+      continue;
+    }
+#endif
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const bool talk = c.args[0] == "talk";
+    const std::string file = talk ? dir.Write("controls0.ctl", OneTalk)
+                                  : dir.Write("player.cfg", "seta name \"Me\"\r\n");
+    std::vector<std::string> args = c.args;
+    std::replace(args.begin(), args.end(), std::string("FILE"), file);
+    const Result result = test::RunProgramInLocale(c.locale, VELNOR_CLI, args, dir);
+    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    const std::string bytes = test::ReadBytes(file);
+    if (talk)
+    {
+      EXPECT_NE(bytes.find(" Pressed:  say(\"" + c.stored + "\");\r\n"), std::string::npos)
+        << bytes;
+    }
+    else
+    {
+      EXPECT_EQ(bytes, "seta name \"" + c.stored + "\"\r\n");
+    }
+  }
+}
+
+// A file may hold any byte: what the commands print of it never sends the
+// terminal an escape, a bell or a line of its own. Every control byte comes
+// out escaped, and in a UTF-8 terminal the rest as the characters the game
+// shows; --raw prints the bytes as they stand.
+TEST(VelnorCli, OutputEscapesEveryControlByte)
+{
+  test::TempDir dir;
+  const std::string hostile = "a\x1B[2Jb\x07\x7F\\c\x9D\xE9";
+  const std::string cfg = dir.Write("q3config.cfg", "seta name \"" + hostile + "\"\r\n");
+  const std::string plr =
+    dir.Write("Player0.plr", "PLC4" + test::Le32(9) + "\x1B]0;hi\x07" "ok" + "tail");
+  const std::string ctl = dir.Write(
+    "controls0.ctl", "Button\n Name: ZARQ Talk \x1B[31mred\n Key1: H\n Key2: None\r\n"
+                     " Pressed:  say(\"\x1B[31mred\x07\\\\tab\");\r\n Released: ;\r\n");
+  // Every path given, so that no other place is looked at.
+  const std::string ini =
+    dir.Write("Velnor.ini", "[Editor]\r\nSamTSEPath=/a/\r\nSamTFEPath=/b/\r\n"
+                            "Q3APath=/games/\x1B[2Jq3/\r\nQ3TAPath=/c/\r\nRtCWPath=/d/\r\n"
+                            "OAPath=/e/\r\nETPath=/f/\r\nETLPath=/g/\r\nUrTPath=/h/\r\n"
+                            "WoPPath=/i/\r\n");
+  // The favourites beside it, as their file escapes a name.
+  dir.Write("Favourites.txt", "q3a\ta\\x1Bb\xE9\n");
+  struct Case
+  {
+    std::vector<std::string> args;
+    bool utf8; // under C.UTF-8, else the C locale
+    std::string out;
+  };
+  const std::string escaped = "a\\x1B[2Jb\\x07\\x7F\\\\c\\x9D";
+  const Case cases[] = {
+    {{"name", "get", cfg}, true, escaped + "\xC3\xA9\n"},
+    {{"name", "get", cfg}, false, escaped + "\xE9\n"},
+    {{"name", "get", "--raw", cfg}, true, hostile + "\n"},
+    {{"name", "get", "--effective", cfg}, true, escaped + "\xC3\xA9\n" + cfg + ":1\n"},
+    {{"name", "get", plr}, true, "\\x1B]0;hi\\x07ok\n"},
+    {{"talk", "list", ctl}, true, "H\tZARQ Talk \\x1B[31mred\t\\x1B[31mred\\x07\\\\tab\n"},
+    {{"talk", "list", "--raw", ctl}, true, "H\tZARQ Talk \x1B[31mred\t\x1B[31mred\x07\\\\tab\n"},
+    {{"strip", "^1\x1B[1m\x07\xC3\xA9"}, true, "\\x1B[1m\\x07\xC3\xA9\n"},
+    {{"check", "a\x07" "b"}, true, "a\\x07b\n3 / 35 bytes, 3 visible\n"},
+    {{"render", "\x1B"}, true, "\\x1B\t3\t0\t0\t0\nback\t20480\n"},
+    {{"games", "--ini", ini}, true, "SamTSEPath=/a/\nSamTFEPath=/b/\nQ3APath=/games/\\x1B[2Jq3/\n"
+                                    "Q3TAPath=/c/\nRtCWPath=/d/\nOAPath=/e/\nETPath=/f/\n"
+                                    "ETLPath=/g/\nUrTPath=/h/\nWoPPath=/i/\n"},
+    {{"favourites", "list", "--ini", ini}, true, "0\tq3a\ta\\x1Bb\xC3\xA9\n"},
+    {{"favourites", "list", "--ini", ini, "--raw"}, true, "0\tq3a\ta\\x1Bb\xE9\n"},
+    {{"gradient", "--colours", "ff0000,0000ff", "\xC3\xA9" "bc\x07"}, true,
+     "^1\xC3\xA9" "b^4c\\x07\n"},
+  };
+  for (const Case& c : cases)
+  {
+#ifdef _WIN32
+    // Windows prints the games' own bytes: its terminals read the ANSI code page.
+    if (c.utf8 && c.out.find('\xC3') != std::string::npos)
+    {
+      continue;
+    }
+#endif
+    const Result result =
+      test::RunProgramInLocale(c.utf8 ? "C.UTF-8" : "C", VELNOR_CLI, c.args, dir);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, c.out) << c.args[0] << " " << c.args[1];
+  }
+}
+
 // Past the process's file size limit the write fails with the system's own
-// words instead of the signal ending the program half-way.
+// words instead of the signal ending the program half-way, for the game files
+// and the preview image alike.
 TEST(VelnorCli, AFileSizeLimitFailsTheWriteAndLeavesTheFile)
 {
 #ifdef _WIN32
   GTEST_SKIP() << "a file size limit of the process is Linux's";
 #else
-  test::TempDir dir;
-  const std::string ctl = dir.Write("work/controls0.ctl", OneTalk);
-  // Standard error goes to the pipe: under the limit no file could take it.
-  const Result result = test::RunProgram(
-    "sh", {"-c", "ulimit -f 0; exec \"$0\" \"$@\" 2>&1", VELNOR_CLI, "talk", "add", ctl, "G", "gg"},
-    dir);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.out, "velnor-cli: Cannot write " + ctl + ": File too large\n");
-  EXPECT_EQ(dir.Read("work/controls0.ctl"), OneTalk);
-  EXPECT_EQ(test::Entries(dir.path() / "work"), (std::set<std::string>{"controls0.ctl"}));
+  struct Case
+  {
+    const char* file;
+    std::string bytes;
+    std::vector<std::string> args; // after the command's name, FILE among them
+  };
+  std::vector<Case> cases = {{"controls0.ctl", OneTalk, {"talk", "add", "FILE", "G", "gg"}}};
+#ifdef VELNOR_CLI_PNG
+  cases.push_back({"preview.png", "older image", {"render", "--png", "FILE", "^1Hi"}});
+#endif
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.file);
+    test::TempDir dir;
+    const std::string path = dir.Write(std::string("work/") + c.file, c.bytes);
+    // Qt's runtime folder, which it would otherwise make below /tmp.
+    const std::filesystem::path runtime = dir.path() / "runtime";
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    std::vector<std::string> command = {
+      "-c", "ulimit -f 0; export XDG_RUNTIME_DIR=\"$1\"; shift; exec \"$0\" \"$@\" 2>&1",
+      VELNOR_CLI, runtime.string()};
+    for (const std::string& arg : c.args)
+    {
+      command.push_back(arg == "FILE" ? path : arg);
+    }
+    // Standard error goes to the pipe: under the limit no file could take it.
+    const Result result = test::RunProgram("sh", command, dir);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "velnor-cli: Cannot write " + path + ": File too large\n");
+    EXPECT_EQ(test::ReadBytes(path), c.bytes);
+    EXPECT_EQ(test::Entries(dir.path() / "work"), (std::set<std::string>{c.file}));
+  }
 #endif
 }
 
@@ -168,18 +393,23 @@ TEST(VelnorCli, DemoWritesOnlyIntoANewOrEmptyFolder)
   dir.Write("game/Players/Player0.plr", real);
   dir.Write("file", "x");
   std::filesystem::create_directory(dir.path() / "empty");
-  std::vector<std::string> refused = {"game", "file"};
+  // Each with what the message says it is.
+  std::vector<std::pair<std::string, std::string>> refused = {
+    {"game", "is not empty"}, {"file", "is there and is not a folder"}};
 #ifndef _WIN32
   std::filesystem::create_directory_symlink("game", dir.path() / "link");
-  refused.push_back("link");
+  std::filesystem::create_directory_symlink("gone", dir.path() / "dangling");
+  refused.emplace_back("link", "is not empty");
+  refused.emplace_back("dangling", "is a dangling link (to gone)");
 #endif
-  for (const std::string& name : refused)
+  for (const auto& [name, what] : refused)
   {
     const Result result = RunCli(dir, {"demo", (dir.path() / name).string()});
     EXPECT_EQ(result.status, 1) << name;
-    EXPECT_NE(result.err.find((dir.path() / name).string() + " is "), std::string::npos)
+    EXPECT_NE(result.err.find((dir.path() / name).string() + " " + what), std::string::npos)
       << result.err;
   }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "gone"));
   EXPECT_EQ(dir.Read("game/Players/Player0.plr"), real);
   EXPECT_EQ(test::Entries(dir.path() / "game"), (std::set<std::string>{"Players"}));
 
@@ -189,6 +419,46 @@ TEST(VelnorCli, DemoWritesOnlyIntoANewOrEmptyFolder)
     EXPECT_EQ(dir.Read(std::string(accepted) + "/SeriousSam/Players/Player0.plr").substr(0, 4),
               "PLC4");
   }
+}
+
+// The demo tree holds every game of the table, each where the game keeps its
+// files, and its settings name every path.
+TEST(VelnorCli, DemoWritesEveryGameAndSettingsThatPointAtThem)
+{
+  test::TempDir dir;
+  const std::string ini = (dir.path() / "Velnor.ini").string();
+  ASSERT_EQ(RunCli(dir, {"demo", (dir.path() / "demo").string(), "--ini", ini}).status, 0);
+
+  const test::FakeRegistry registry;
+  const Settings settings = ReadSettingsFile(ini, registry, HomePlaces());
+  for (const GamePathInfo& path : AllGamePaths())
+  {
+    SCOPED_TRACE(path.settingsKey);
+    const std::string& gamePath = GamePathOf(settings, path.lookup);
+    ASSERT_EQ(settings.PathSources[static_cast<std::size_t>(path.lookup)], PathSource::Settings);
+    const std::string file = InfoOf(path.game).configFile.empty()
+                               ? ProfilePath(gamePath, 0)
+                               : GameConfigPath(gamePath, path.game);
+    const Result name = RunCli(dir, {"name", "get", file});
+    EXPECT_EQ(name.status, 0) << name.err;
+    EXPECT_NE(name.out, "\n");
+  }
+  // A game with profiles starts with the demo's profile, named as the game names it.
+  int withProfiles = 0;
+  for (const GamePathInfo& path : AllGamePaths())
+  {
+    if (!InfoOf(path.game).usesProfiles)
+    {
+      continue;
+    }
+    ++withProfiles;
+    const std::vector<GameProfile> profiles =
+      ListProfiles(GamePathOf(settings, path.lookup), path.game);
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_TRUE(profiles[0].isDefault);
+    EXPECT_EQ(RunCli(dir, {"name", "get", profiles[0].configPath}).out, profiles[0].name + "\n");
+  }
+  EXPECT_EQ(withProfiles, 2) << "Enemy Territory and ET: Legacy";
 }
 
 } // namespace

@@ -32,85 +32,96 @@ protected:
   std::string path;
 };
 
-TEST_F(ConfigTest, ReadFindsTheLastNameLineAndKeepsTheOthers)
+TEST_F(ConfigTest, ReadGivesTheNameTheEngineAppliesLast)
 {
   struct Case
   {
     const char* name;
     std::string bytes;
     const char* playerName;
-    std::ptrdiff_t index;
-    bool seta;
-    Lines others;
+    std::size_t line; // of the setting the writer rewrites; 0: none
   };
   const Case cases[] = {
-    {"seta name third of five", "a\nb\nseta name \"^1Sarge\"\nd\ne\n", "^1Sarge", 2, true,
-     {"a", "b", "d", "e"}},
-    {"bare name, capitals", "NAME \"Sam\"\r\n", "Sam", 0, false, {}},
-    {"mixed-case seta", "SeTa NaMe \"x y\"", "x y", 0, true, {}},
-    {"leading blank", " name \"x\"\n\tseta name \"y\"\n", "", -1, false,
-     {" name \"x\"", "\tseta name \"y\""}},
-    {"first word continues", "nameX\n", "X", 0, false, {}},
-    {"seta with two blanks", "seta  name \"x\"\n", "", -1, false, {"seta  name \"x\""}},
-    {"key alone", "a\nname\nb", "", 1, false, {"a", "b"}},
-    {"two quotes", "name \"\"", "\"\"", 0, false, {}},
-    {"one character quoted", "name \"a\"", "a", 0, false, {}},
-    {"quote at the front only", "name \"abc", "abc", 0, false, {}},
-    {"quote at the end only", "name abc\"", "abc", 0, false, {}},
-    {"two characters kept", "name \"a", "\"a", 0, false, {}},
-    {"blanks inside quotes", "name \" a \"\t", " a ", 0, false, {}},
-    {"unquoted", "seta name  Sam ", "Sam", 0, true, {}},
-    {"two name lines", "name \"one\"\nx\nseta name \"two\"\ny\nz\nw\n", "two", 2, true,
-     {"x", "y", "z", "w"}},
-    {"1A ends the reading", "a\n\x1A" "name \"x\"\nb\n", "", -1, false, {"a"}},
-    {"empty file", "", "", -1, false, {}},
+    {"seta name third of five", "a\nb\nseta name \"^1Sarge\"\nd\ne\n", "^1Sarge", 3},
+    // At start the setting does not exist yet: a bare name line sets nothing.
+    {"bare name", "NAME \"Sam\"\r\n", "", 0},
+    {"bare name once a set made the setting", "seta name a\nname \"b\"\n", "b", 2},
+    {"mixed-case seta", "SeTa NaMe \"x y\"", "x y", 1},
+    {"indented, tab", " name \"x\"\n\tseta name \"y\"\n", "y", 2},
+    {"first word continues", "nameX\nseta namex 1\nseta name_color 3\n", "", 0},
+    {"several blanks", "seta  name   \"x\"\n", "x", 1},
+    {"set, setu, after a semicolon", "set name a; setu name \"b\"\n", "b", 1},
+    {"key alone", "a\nseta name\nb", "", 0},
+    {"two quotes", "seta name \"\"", "", 1},
+    {"unclosed quote", "seta name \"abc", "abc", 1},
+    {"trailing comment", "seta name \"^3Reaper\"   // Player name\n", "^3Reaper", 1},
+    {"blanks inside quotes", "seta name \" a \"\t", " a ", 1},
+    {"unquoted", "seta name  Sam ", "Sam", 1},
+    {"two name lines", "seta name \"one\"\nx\nseta name \"two\"\ny\n", "two", 3},
+    {"1A is a blank to the engine", "a\n\x1A" "seta name \"x\"\nb\n", "x", 2},
+    {"empty file", "", "", 0},
   };
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
     GameFiles fresh;
-    const std::string file = dir.Write("case.cfg", c.bytes);
+    const std::string file = dir.Write("q3config.cfg", c.bytes);
     std::string name = "left over";
     EXPECT_TRUE(fresh.ReadConfigName(file, name));
     EXPECT_EQ(name, c.playerName);
-    EXPECT_EQ(fresh.NameLineIndex(), c.index);
-    EXPECT_EQ(fresh.NameIsSeta(), c.seta);
-    EXPECT_EQ(fresh.OtherLines(), c.others);
+    EXPECT_EQ(fresh.ConfigNameSetting() ? fresh.ConfigNameSetting()->line : 0u, c.line);
   }
 }
 
-TEST_F(ConfigTest, NameIsSetaIsCarriedOverFilesWithoutANameLine)
+TEST_F(ConfigTest, TheEngineComesFromTheFilesGameOrIsGiven)
 {
-  Read("seta name \"a\"\n");
-  EXPECT_TRUE(files.NameIsSeta());
-  Read("bind x y\n");
-  EXPECT_TRUE(files.NameIsSeta());
+  // Return to Castle Wolfenstein's own engine takes exactly one value after
+  // "seta name"; Quake III Arena's players mostly run id's engine too, and
+  // Team Arena lives in missionpack.
+  const std::string bytes = "seta name \"one\"\nseta name a b\n";
   std::string name;
-  EXPECT_FALSE(files.ReadConfigName("", name));
-  EXPECT_TRUE(files.NameIsSeta());
-  Read("name \"b\"\n");
-  EXPECT_FALSE(files.NameIsSeta());
+  EXPECT_TRUE(files.ReadConfigName(dir.Write("main/wolfconfig_mp.cfg", bytes), name));
+  EXPECT_EQ(name, "one");
+  EXPECT_TRUE(files.ReadConfigName(dir.Write("q3config.cfg", bytes), name, Game::OpenArena));
+  EXPECT_EQ(name, "a b");
+  EXPECT_TRUE(files.ReadConfigName(dir.Write("etconfig.cfg", bytes), name, Game::EnemyTerritory));
+  EXPECT_EQ(name, "a b");
 }
 
-TEST_F(ConfigTest, EmptyPathAndMissingFileEmptyTheKeptLines)
+TEST_F(ConfigTest, AFindingSaysWhenTheOtherEngineTakesAnotherName)
 {
-  Read("name \"a\"\nkept\n");
+  std::string name;
+  files.ReadConfigName(dir.Write("q3config.cfg", "seta name \"x\"\n\nseta name a b\n"), name);
+  EXPECT_EQ(name, "x");
+  EXPECT_EQ(files.ConfigFindings(),
+            (Lines{"Engines differ: id's Quake III Arena 1.32 engine takes \"x\" from line 1, the ioquake3 "
+                   "engine takes \"a b\" from line 3"}));
+  files.ReadConfigName(dir.Write("q3config.cfg", "seta name \"x\"\n"), name);
+  EXPECT_TRUE(files.ConfigFindings().empty());
+  // OpenArena's players run one engine only.
+  files.ReadConfigName(dir.Write("q3config.cfg", "seta name a b\n"), name, Game::OpenArena);
+  EXPECT_TRUE(files.ConfigFindings().empty());
+}
+
+TEST_F(ConfigTest, EmptyPathAndMissingFileLeaveNothingToWrite)
+{
+  Read("seta name \"a\"\nkept\n");
   std::string name = "left over";
   EXPECT_FALSE(files.ReadConfigName("", name));
   EXPECT_EQ(name, "");
-  EXPECT_TRUE(files.OtherLines().empty());
-  EXPECT_EQ(files.NameLineIndex(), -1);
+  EXPECT_FALSE(files.ConfigNameSetting());
+  EXPECT_EQ(test::CatchIoError([&] { files.WriteConfigName(path, "x"); }).kind(),
+            IoError::Kind::NotLoaded);
 
-  Read("name \"a\"\nkept\n");
+  Read("seta name \"a\"\nkept\n");
   const std::string missing = (dir.path() / "missing.cfg").string();
   const IoError error = test::CatchIoError([&] { files.ReadConfigName(missing, name); });
   EXPECT_EQ(error.code(), ENOENT);
   EXPECT_EQ(name, "");
-  EXPECT_TRUE(files.OtherLines().empty());
-  EXPECT_EQ(files.NameLineIndex(), -1);
+  EXPECT_FALSE(files.ConfigNameSetting());
 }
 
-TEST_F(ConfigTest, WriteRebuildsTheFileWithOneNameLine)
+TEST_F(ConfigTest, WriteChangesOnlyTheValueOfTheLastNameSetting)
 {
   struct Case
   {
@@ -122,18 +133,17 @@ TEST_F(ConfigTest, WriteRebuildsTheFileWithOneNameLine)
   const Case cases[] = {
     {"same name back", "a\r\nb\r\nseta name \"^1Sarge\"\r\nd\r\ne\r\n", "^1Sarge",
      "a\r\nb\r\nseta name \"^1Sarge\"\r\nd\r\ne\r\n"},
-    {"key written in lower case", "NAME \"x\"\nSETA CL_RUN 1\n", "y",
-     "name \"y\"\r\nSETA CL_RUN 1\r\n"},
-    {"name line last", "a\nb\nname \"x\"", "z", "a\r\nb\r\nname \"z\"\r\n"},
-    {"no name line, a name", "a\nb\n", "^2Sam", "seta name \"^2Sam\"\r\na\r\nb\r\n"},
-    {"no name line, empty name", "a\nb", "", "a\r\nb\r\n"},
+    {"command word kept as typed", "SETA NAME \"x\"\nSETA CL_RUN 1\n", "y",
+     "SETA NAME \"y\"\r\nSETA CL_RUN 1\r\n"},
+    {"name line last", "a\nb\nseta name x", "z", "a\r\nb\r\nseta name \"z\"\r\n"},
+    {"no name setting: a line at the end", "a\nb\n", "^2Sam", "a\r\nb\r\nseta name \"^2Sam\"\r\n"},
+    {"no name setting, empty name", "a\nb", "", "a\r\nb\r\nseta name \"\"\r\n"},
     {"empty file, a name", "", "x", "seta name \"x\"\r\n"},
-    {"empty file, empty name", "", "", ""},
-    {"key alone, empty name", "a\nname\nb\n", "", "a\r\nname \"\"\r\nb\r\n"},
-    {"two name lines", "name \"0\"\n1\nseta name \"2\"\n3\n4\n5\n", "n",
-     "1\r\n3\r\nseta name \"n\"\r\n4\r\n5\r\n"},
-    {"line rules", "a\rb\nc\r\n\nd", "", "ab\r\nc\r\n\r\nd\r\n"},
-    {"1A drops the rest", "name \"x\"\nkept\n\x1A" "lost\n", "x", "name \"x\"\r\nkept\r\n"},
+    {"two name lines: the later one changes", "seta name \"0\"\n1\nseta name \"2\"\n3\n", "n",
+     "seta name \"0\"\r\n1\r\nseta name \"n\"\r\n3\r\n"},
+    {"line rules", "a\rb\nc\r\n\nd", "", "a\rb\r\nc\r\n\r\nd\r\nseta name \"\"\r\n"},
+    {"1A and all after it carried through", "seta name \"x\"\nkept\n\x1A" "lost\nnot\r\n", "y",
+     "seta name \"y\"\r\nkept\r\n\x1A" "lost\nnot\r\n"},
     {"markup and high bytes", "seta name \"a\"\n", "^c00ff00\xE9\x7F;\\",
      "seta name \"^c00ff00\xE9\x7F;\\\"\r\n"},
   };
@@ -141,31 +151,36 @@ TEST_F(ConfigTest, WriteRebuildsTheFileWithOneNameLine)
   {
     SCOPED_TRACE(c.name);
     GameFiles fresh;
-    const std::string file = dir.Write("case.cfg", c.bytes);
+    const std::string file = dir.Write("q3config.cfg", c.bytes);
     std::string name;
     ASSERT_TRUE(fresh.ReadConfigName(file, name));
     fresh.WriteConfigName(file, c.newName);
-    EXPECT_EQ(dir.Read("case.cfg"), c.written);
+    EXPECT_EQ(dir.Read("q3config.cfg"), c.written);
+    ASSERT_TRUE(fresh.ReadConfigName(file, name));
+    EXPECT_EQ(name, c.newName);
   }
 }
 
-TEST_F(ConfigTest, AFileWithoutNameLineGetsSetaWhateverWasReadBefore)
+TEST_F(ConfigTest, ASecondWriteWithoutAReadChangesTheSameValue)
 {
-  Read("name \"bare\"\n", "other.cfg");
-  ASSERT_FALSE(files.NameIsSeta());
   Read("bind t messagemode\n");
   files.WriteConfigName(path, "first");
-  EXPECT_EQ(dir.Read("q3config.cfg"), "seta name \"first\"\r\nbind t messagemode\r\n");
-  // A second write with no read in between keeps the line in place and form.
+  EXPECT_EQ(dir.Read("q3config.cfg"), "bind t messagemode\r\nseta name \"first\"\r\n");
   files.WriteConfigName(path, "second");
-  EXPECT_EQ(dir.Read("q3config.cfg"), "seta name \"second\"\r\nbind t messagemode\r\n");
-  EXPECT_EQ(files.NameLineIndex(), 0);
-  EXPECT_FALSE(files.NameIsSeta());
+  EXPECT_EQ(dir.Read("q3config.cfg"), "bind t messagemode\r\nseta name \"second\"\r\n");
+}
 
-  // A file's own bare name line keeps its form.
-  Read("bind t messagemode\nname \"x\"\n");
-  files.WriteConfigName(path, "y");
-  EXPECT_EQ(dir.Read("q3config.cfg"), "bind t messagemode\r\nname \"y\"\r\n");
+TEST_F(ConfigTest, ANameTheEngineWouldNotTakeIsRefusedAndNothingIsWritten)
+{
+  const std::string original = "seta name \"a\"\n/* left open\n";
+  path = dir.Write("q3config.cfg", original);
+  std::string name;
+  ASSERT_TRUE(files.ReadConfigName(path, name, Game::OpenArena));
+  const IoError error =
+    test::CatchIoError([&] { files.WriteConfigName(path, std::string(1020, 'x')); });
+  EXPECT_EQ(error.kind(), IoError::Kind::NotApplied);
+  EXPECT_EQ(error.code(), IoError::NotAppliedCode);
+  EXPECT_EQ(dir.Read("q3config.cfg"), original);
 }
 
 TEST_F(ConfigTest, LineBreaksZeroBytesAndQuotesAreRefusedInTheName)
@@ -198,10 +213,10 @@ TEST_F(ConfigTest, ReadingAConfigLeavesButtonsAndTalks)
                      "Button\n Name: ZARQ Talk hi\n Key1: H\n Key2: None\n Pressed:  say(\"hi\");\n"
                      " Released: ;\n");
   ASSERT_TRUE(files.ReadControlsFile(controls));
-  Read("name \"x\"\nother\n");
+  Read("seta name \"x\"\nother\n");
   EXPECT_EQ(files.Buttons().size(), 1u);
   EXPECT_EQ(files.Talks().Count(), 1);
-  EXPECT_EQ(files.OtherLines(), (Lines{"other"}));
+  EXPECT_TRUE(files.OtherLines().empty());
 }
 
 } // namespace

@@ -29,7 +29,7 @@ protected:
     plrB = dir.Write("b.plr", "PLC4" + Le32(1) + "B" + "tail");
     plrShort = dir.Write("short.plr", "PLC4" + Le32(9) + "x");
     plrLong = dir.Write("long.plr", "PLC4" + Le32(300) + "x");
-    cfgA = dir.Write("a.cfg", "name \"A\"\n");
+    cfgA = dir.Write("a.cfg", "seta name \"A\"\n");
     cfgB = dir.Write("b.cfg", "name \"B\"\n");
     ctlA = dir.Write("a.ctl", "Button\n Name: ZARQ Talk a\n");
     ctlB = dir.Write("b.ctl", "Button\n Name: ZARQ Talk b\n");
@@ -178,7 +178,7 @@ TEST_F(GuardTest, LineWritesFollowOnlyACompleteReadOfTheSameFileAndKind)
   EXPECT_FALSE(files.HoldsControls(cfgA));
   files.WriteConfigName(cfgA, "one");
   files.WriteConfigName(cfgA, "two");
-  EXPECT_EQ(dir.Read("a.cfg"), "name \"two\"\r\n");
+  EXPECT_EQ(dir.Read("a.cfg"), "seta name \"two\"\r\n");
   ReadCtl(ctlA);
   EXPECT_TRUE(files.HoldsControls(ctlA));
   EXPECT_FALSE(files.HoldsConfig(ctlA));

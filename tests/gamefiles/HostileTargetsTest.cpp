@@ -1,9 +1,11 @@
 // Hostile targets: every reader and writer of velnor-cli, and the settings
 // writer that the window runs at close, meets a directory, a FIFO, devices,
-// links to them, broken links, read-only and immutable files and files far
-// too large. Each refuses with a clear error naming the path, returns at once
-// (a FIFO never makes it wait), and leaves every file as it was: same bytes,
-// same inode, same mode and owner, no temporary file, no folder touched.
+// links to them, broken links, read-only and immutable files, files far too
+// large and a backup that another user owns. Each refuses with a clear error
+// naming the path, returns at once (a FIFO never makes it wait), and leaves
+// every file as it was: same bytes, same inode, same mode and owner, no
+// temporary file, no folder touched. After the table: what backups take from
+// the file they copy, a signal during a large write, and changes made at once.
 
 #ifdef _WIN32
 
@@ -18,6 +20,7 @@ TEST(HostileTargets, EveryReaderAndWriterRefusesAndTouchesNothing)
 #else
 
 #include "settings/Settings.h"
+#include "tests/gamefiles/Support.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -33,13 +36,19 @@ TEST(HostileTargets, EveryReaderAndWriterRefusesAndTouchesNothing)
 #include <linux/fs.h>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <poll.h>
+#include <set>
+#include <spawn.h>
+#include <sys/file.h>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 #include <utility>
 #include <vector>
 
@@ -106,9 +115,10 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder)
 
 enum Role
 {
-  Reads,   // reads the file and refuses it
-  Writes,  // reads it (when it can), then refuses to write it
-  BacksUp, // copies another file to it
+  Reads,    // reads the file and refuses it
+  Writes,   // reads it (when it can), then refuses to write it
+  Replaces, // writes it without reading it
+  BacksUp,  // copies another file to it
 };
 
 struct Use
@@ -163,6 +173,10 @@ std::vector<Use> Uses()
      [](const fs::path& w, const std::string&) {
        return Args{"name", "set", (w / "q3config.cfg").string(), "^2Doom", "--backup"};
      }},
+#ifdef VELNOR_CLI_PNG
+    {"render --png", "preview.png", Replaces, "older image", false, true,
+     [](const fs::path&, const std::string& p) { return Args{"render", "--png", p, "^1Hi"}; }},
+#endif
   };
 }
 
@@ -241,7 +255,9 @@ struct Target
   std::string backedUp; // the backup copy, which never follows a link
   bool missing = false; // the use meets no file at all
   bool asNobody = false;
-  int inodeFlag = 0;    // to clear again before the folder is removed
+  int inodeFlag = 0;     // to clear again before the folder is removed
+  bool readable = false; // readers take it: only writers refuse it
+  bool tooLarge = false; // only a use that reads it refuses it
 };
 
 std::vector<Target> Targets()
@@ -310,6 +326,31 @@ std::vector<Target> Targets()
        return IsRoot() ? MakeFile(p, use.content) : "only root can make a file of another owner";
      },
      readOnly, readOnly, false, true},
+    // A player's read-only config stays so for the superuser too.
+    {.name = "read-only file (0444) met by its owner or root",
+     .make =
+       [](const fs::path& p, const Use& use) {
+         MakeFile(p, use.content);
+         fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         return "";
+       },
+     .followed = readOnly,
+     .backedUp = readOnly,
+     .readable = true},
+    // Anyone may write it; a backup would give the copy to its owner.
+    {.name = "backup of another user (0666)",
+     .make =
+       [](const fs::path& p, const Use& use) {
+         MakeFile(p, use.content);
+         fs::permissions(p, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
+                                               fs::perms::others_exec));
+         return !IsRoot()                                ? "only root can give a file away"
+                : ::chown(p.c_str(), Nobody, Nobody) == 0 ? ""
+                                                          : "cannot give it away";
+       },
+     .followed = "",
+     .backedUp = "it belongs to user 65534",
+     .readable = true},
     {"immutable file",
      [](const fs::path& p, const Use& use) {
        MakeFile(p, use.content);
@@ -322,13 +363,16 @@ std::vector<Target> Targets()
        return SetInodeFlag(p, FS_APPEND_FL, true) ? "" : "the file system keeps no append-only flag";
      },
      readOnly + " (append-only)", readOnly + " (append-only)", false, false, FS_APPEND_FL},
-    {"2 GB sparse file",
-     [](const fs::path& p, const Use& use) {
-       MakeFile(p, use.content);
-       fs::resize_file(p, std::uintmax_t{2} << 30);
-       return "";
-     },
-     "it holds 2147483648 bytes, and", ""},
+    {.name = "2 GB sparse file",
+     .make =
+       [](const fs::path& p, const Use& use) {
+         MakeFile(p, use.content);
+         fs::resize_file(p, std::uintmax_t{2} << 30);
+         return "";
+       },
+     .followed = "it holds 2147483648 bytes, and",
+     .backedUp = "",
+     .tooLarge = true},
   };
 }
 
@@ -339,7 +383,11 @@ std::string Expected(const Target& target, const Use& use)
   {
     return "";
   }
-  if (target.asNobody || target.inodeFlag != 0)
+  if (target.tooLarge && use.role == Replaces)
+  {
+    return "";
+  }
+  if (target.asNobody || target.inodeFlag != 0 || target.readable)
   {
     // Reading needs no write access: only the writers refuse these.
     return use.role == Reads ? "" : use.role == BacksUp ? target.backedUp : target.followed;
@@ -497,6 +545,321 @@ TEST(HostileTargets, EveryReaderAndWriterRefusesAndTouchesNothing)
     }
   }
   EXPECT_GT(run, 0);
+}
+
+// --- Backups ------------------------------------------------------------------------
+
+struct Owner
+{
+  uid_t user;
+  gid_t group;
+};
+
+struct Status
+{
+  mode_t mode;
+  uid_t user;
+  gid_t group;
+};
+
+Status StatusOf(const fs::path& path)
+{
+  struct stat status = {};
+  EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+  return {status.st_mode & 07777, status.st_uid, status.st_gid};
+}
+
+// A backup takes the mode bits, owner and group of the file it copies, never
+// those of the backup it replaces: a private config never gets a backup that
+// others may read. A backup that another user owns is refused before anything
+// is written; one the process may not give the file's group has the group's
+// bits of others.
+TEST(HostileTargets, BackupsTakeTheModeAndOwnerOfTheFileTheyCopy)
+{
+  if (!IsRoot())
+  {
+    GTEST_SKIP() << "owners other than the test's own need root";
+  }
+  const Owner root{0, 0};
+  const Owner nobody{Nobody, Nobody};
+  struct Case
+  {
+    const char* name;
+    mode_t mode;                   // of the config
+    Owner owner;                   // of the config
+    std::optional<Status> old;     // the backup there before
+    bool asNobody;                 // velnor-cli runs as nobody
+    std::optional<Status> backup;  // the backup after; nothing: refused
+  } const cases[] = {
+    {"private config, no backup yet", 0600, root, {}, false, Status{0600, 0, 0}},
+    {"private config, an old backup open to all", 0600, root, Status{0666, 0, 0}, false,
+     Status{0600, 0, 0}},
+    {"config of another user, no backup yet", 0640, nobody, {}, false,
+     Status{0640, Nobody, Nobody}},
+    {"config and backup of another user", 0604, nobody, Status{0666, Nobody, Nobody}, false,
+     Status{0604, Nobody, Nobody}},
+    {"backup of another user than the config's", 0600, root, Status{0666, Nobody, Nobody}, false,
+     {}},
+    // Nobody owns the config but is no member of its group, root's.
+    {"group the writer may not give", 0640, Owner{Nobody, 0}, {}, true,
+     Status{0600, Nobody, Nobody}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
+    const fs::path work = dir.path() / "work";
+    fs::create_directory(work);
+    ASSERT_EQ(::chown(work.c_str(), c.asNobody ? Nobody : 0, c.asNobody ? Nobody : 0), 0);
+    const fs::path config = work / "q3config.cfg";
+    const fs::path backup = work / "q3config.cfg_Backup";
+    test::WriteBytes(config, Config);
+    ASSERT_EQ(::chown(config.c_str(), c.owner.user, c.owner.group), 0);
+    ASSERT_EQ(::chmod(config.c_str(), c.mode), 0);
+    if (c.old)
+    {
+      test::WriteBytes(backup, "older backup");
+      ASSERT_EQ(::chown(backup.c_str(), c.old->user, c.old->group), 0);
+      ASSERT_EQ(::chmod(backup.c_str(), c.old->mode), 0);
+    }
+    const auto before = Snapshot(work);
+
+    // --force: a Quake III server running on the machine is no matter here.
+    const Result result = RunCli(
+      dir, {"name", "set", config.string(), "^2Doom", "--backup", "--force"}, c.asNobody, work);
+
+    if (!c.backup)
+    {
+      EXPECT_EQ(result.status, 1);
+      EXPECT_NE(result.err.find("Cannot write " + backup.string() + ": it belongs to user 65534"),
+                std::string::npos)
+        << result.err;
+      EXPECT_EQ(Snapshot(work), before) << "nothing written";
+      continue;
+    }
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(test::ReadBytes(backup), Config);
+    // The config, replaced by the same writer, ends the same way.
+    for (const fs::path& file : {backup, config})
+    {
+      const Status made = StatusOf(file);
+      EXPECT_EQ(made.mode, c.backup->mode) << file;
+      EXPECT_EQ(made.user, c.backup->user) << file;
+      EXPECT_EQ(made.group, c.backup->group) << file;
+    }
+  }
+}
+
+// --- Interrupted and concurrent writes ----------------------------------------------
+
+// velnor-cli started without a shell, its output in a file of the folder, with
+// the default action for the signals that end a program (a test run in the
+// background may have them ignored).
+pid_t StartCli(const fs::path& folder, const std::vector<std::string>& args)
+{
+  std::vector<std::string> all = {VELNOR_CLI};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : all)
+  {
+    argv.push_back(arg.data());
+  }
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const std::string output = (folder / "output.txt").string();
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                   0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t signals;
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+  {
+    sigaddset(&signals, signal);
+  }
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  pid_t child = -1;
+  EXPECT_EQ(::posix_spawn(&child, VELNOR_CLI, &actions, &attributes, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  return child;
+}
+
+// The names in the folder that begin with the prefix.
+std::vector<std::string> NamesBeginningWith(const fs::path& folder, const std::string& prefix)
+{
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+  {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix))
+    {
+      names.push_back(name);
+    }
+  }
+  return names;
+}
+
+// A signal that ends velnor-cli while it writes a large file removes the
+// temporary file first; the file stays whole, its old content or, had the
+// write finished, the new.
+TEST(HostileTargets, ASignalDuringALargeWriteLeavesNoTemporaryFile)
+{
+  std::string original = Controls;
+  while (original.size() < 55 * 1024 * 1024)
+  {
+    original += "bind \"Some Key\" \"a command long enough to make a line of a config file\"\r\n";
+  }
+  test::TempDir dir;
+  const fs::path work = dir.path() / "work";
+  fs::create_directory(work);
+  const fs::path file = work / "controls0.ctl";
+  const std::vector<std::string> args = {"talk", "add", file.string(), "G", "gg"};
+  test::WriteBytes(file, original);
+  int status = 0;
+  ASSERT_EQ(::waitpid(StartCli(dir.path(), args), &status, 0) > 0 && status == 0, true);
+  const std::string written = test::ReadBytes(file);
+  ASSERT_NE(written, original);
+
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+  {
+    SCOPED_TRACE(strsignal(signal));
+    // The signal must meet the write: a try whose write ended before the
+    // signal came is made again.
+    bool met = false;
+    for (int attempt = 0; attempt < 20 && !met; ++attempt)
+    {
+      test::WriteBytes(file, original);
+      const pid_t child = StartCli(dir.path(), args);
+      bool sent = false;
+      while (!sent && ::waitpid(child, &status, WNOHANG) == 0)
+      {
+        if (!NamesBeginningWith(work, ".controls0.ctl.velnor-").empty())
+        {
+          ::kill(child, signal);
+          sent = true;
+        }
+      }
+      if (sent)
+      {
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        met = WIFSIGNALED(status);
+        EXPECT_TRUE(!met || WTERMSIG(status) == signal) << status;
+      }
+      EXPECT_EQ(test::Entries(work), (std::set<std::string>{"controls0.ctl"}));
+      const std::string after = test::ReadBytes(file);
+      EXPECT_TRUE(after == original || after == written) << after.size() << " bytes";
+    }
+    EXPECT_TRUE(met) << "no try was caught writing";
+  }
+}
+
+// The talk list of a controls file, one text a line.
+std::set<std::string> TalkTexts(const fs::path& file)
+{
+  std::set<std::string> texts;
+  const std::string bytes = test::ReadBytes(file);
+  const std::string start = " Pressed:  say(\"";
+  for (std::size_t at = bytes.find(start); at != std::string::npos; at = bytes.find(start, at + 1))
+  {
+    const std::size_t from = at + start.size();
+    texts.insert(bytes.substr(from, bytes.find('"', from) - from));
+  }
+  return texts;
+}
+
+// Fifty adds and fifty removes of the first action, all started at once on one
+// controls file of fifty actions, and fifty favourites added at the same time:
+// each waits for the one before, so all succeed and the fifty new actions,
+// only they, remain, and every favourite.
+TEST(HostileTargets, ChangesAtOnceAllStay)
+{
+  test::TempDir dir;
+  const fs::path work = dir.path() / "work";
+  fs::create_directory(work);
+  const fs::path file = work / "controls0.ctl";
+  const fs::path favourites = work / "Favourites.txt";
+  std::string controls;
+  std::set<std::string> added;
+  std::set<std::string> favoured;
+  std::vector<std::vector<std::string>> changes;
+  for (int i = 0; i < 50; ++i)
+  {
+    favoured.insert("name" + std::to_string(i));
+    changes.push_back({"favourites", "add", "--ini", (work / "Velnor.ini").string(), "--raw",
+                       "name" + std::to_string(i)});
+    const std::string text = "old" + std::to_string(i);
+    controls += "Button\n Name: ZARQ Talk " + text + "\n Key1: H\n Key2: None\r\n" +
+                " Pressed:  say(\"" + text + "\");\r\n Released: ;\r\n";
+    added.insert("new" + std::to_string(i));
+    changes.push_back({"talk", "add", file.string(), "G", "new" + std::to_string(i)});
+    changes.push_back({"talk", "remove", file.string(), "0"});
+  }
+  test::WriteBytes(file, controls);
+  test::WriteBytes(favourites, "");
+  std::vector<pid_t> children;
+  for (const auto& args : changes)
+  {
+    children.push_back(StartCli(dir.path(), args));
+  }
+  int failed = 0;
+  for (const pid_t child : children)
+  {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    failed += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+  }
+  EXPECT_EQ(failed, 0) << test::ReadBytes(dir.path() / "output.txt");
+  EXPECT_EQ(TalkTexts(file), added);
+  std::set<std::string> names;
+  const std::string list = test::ReadBytes(favourites);
+  for (std::size_t at = 0; (at = list.find("q3a\t", at)) != std::string::npos;)
+  {
+    at += 4;
+    names.insert(list.substr(at, list.find('\n', at) - at));
+  }
+  EXPECT_EQ(names, favoured) << list;
+  EXPECT_EQ(test::Entries(work), (std::set<std::string>{"Favourites.txt", "controls0.ctl"}));
+}
+
+// A change waits while another holds the file's lock, and gives up after a
+// while with status 5 and nothing written.
+TEST(HostileTargets, AChangeWaitsForTheLockThenGivesUp)
+{
+  test::TempDir dir;
+  const fs::path work = dir.path() / "work";
+  fs::create_directory(work);
+  const fs::path file = work / "controls0.ctl";
+  test::WriteBytes(file, Controls);
+  const std::vector<std::string> args = {"talk", "add", file.string(), "G", "gg"};
+
+  const int holder = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  const pid_t waiting = StartCli(dir.path(), args);
+  ::usleep(300 * 1000);
+  EXPECT_EQ(test::ReadBytes(file), Controls) << "nothing written while the lock is held";
+  ::close(holder);
+  int status = 0;
+  ASSERT_EQ(::waitpid(waiting, &status, 0), waiting);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(TalkTexts(file), (std::set<std::string>{"hi", "gg"}));
+
+  const std::string before = test::ReadBytes(file);
+  const int keeper = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(keeper, LOCK_EX), 0);
+  const Result busy = RunCli(dir, args, false, work);
+  ::close(keeper);
+  EXPECT_EQ(busy.status, 5);
+  EXPECT_NE(busy.err.find("Cannot change " + file.string() + ": the file is busy"),
+            std::string::npos)
+    << busy.err;
+  EXPECT_EQ(test::ReadBytes(file), before);
+  EXPECT_EQ(test::Entries(work), (std::set<std::string>{"controls0.ctl"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // old file byte for byte and no temporary file behind.
 
 #include "gamefiles/CopyFileBlocks.h"
+#include "gamefiles/FileLock.h"
 #include "gamefiles/GameFiles.h"
 #include "gamefiles/IoError.h"
 #include "gamefiles/SafeFile.h"
@@ -11,11 +12,17 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #endif
 
@@ -33,6 +40,14 @@ mode_t ModeOf(const fs::path& path)
   struct stat status = {};
   EXPECT_EQ(::stat(path.c_str(), &status), 0);
   return status.st_mode & 07777;
+}
+
+// The value of the user's extended attribute, or "(none)".
+std::string Attribute(const std::string& path, const char* name)
+{
+  char value[64];
+  const ssize_t got = ::getxattr(path.c_str(), name, value, sizeof value);
+  return got < 0 ? "(none)" : std::string(value, static_cast<std::size_t>(got));
 }
 #endif
 
@@ -59,21 +74,21 @@ TEST(ReplaceFileAtomically, NewFilesGetTheUsualModeAndOldFilesKeepTheirs)
   const mode_t mask = ::umask(022);
   ReplaceFileAtomically((dir.path() / "fresh").string(), "x");
   EXPECT_EQ(ModeOf(dir.path() / "fresh"), 0644u);
-  for (const mode_t mode : {0600u, 0640u, 0755u, 0444u})
+  for (const mode_t mode : {0600u, 0640u, 0755u, 0604u})
   {
     const std::string path = dir.Write("kept", "old");
     ASSERT_EQ(::chmod(path.c_str(), mode), 0);
     ReplaceFileAtomically(path, "new");
     EXPECT_EQ(ModeOf(path), mode);
     EXPECT_EQ(dir.Read("kept"), "new");
-    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
   }
   ::umask(mask);
 #endif
 }
 
-// Root may write a file that is read-only to its owner; the replacement then
-// keeps that owner, group and mode, as if the file had been written in place.
+// Root may write a file of another owner; the replacement then keeps that
+// owner, group and mode, as if the file had been written in place. (A file
+// read-only to its owner root leaves alone: HostileTargetsTest.)
 TEST(ReplaceFileAtomically, AProcessThatMayWriteAnotherOwnersFileKeepsItsOwner)
 {
 #ifdef _WIN32
@@ -86,14 +101,38 @@ TEST(ReplaceFileAtomically, AProcessThatMayWriteAnotherOwnersFileKeepsItsOwner)
   test::TempDir dir;
   const std::string path = dir.Write("q3config.cfg", "old");
   ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
-  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
   ReplaceFileAtomically(path, "new");
   struct stat status = {};
   ASSERT_EQ(::stat(path.c_str(), &status), 0);
   EXPECT_EQ(status.st_uid, 65534u);
   EXPECT_EQ(status.st_gid, 65534u);
-  EXPECT_EQ(status.st_mode & 07777, 0444u);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
   EXPECT_EQ(dir.Read("q3config.cfg"), "new");
+#endif
+}
+
+// What a desktop or a backup tool keeps in a file's extended attributes (a
+// tag, where it came from) stays with the file; a backup takes those of the
+// file it copies, as it takes its mode.
+TEST(ReplaceFileAtomically, ExtendedAttributesAreCarriedOver)
+{
+#ifdef _WIN32
+  GTEST_SKIP() << "extended attributes as Linux has them";
+#else
+  test::TempDir dir;
+  const std::string path = dir.Write("q3config.cfg", "old");
+  const std::string backup = dir.Write("q3config.cfg_Backup", "older");
+  if (::setxattr(path.c_str(), "user.velnor.tag", "mine", 4, 0) != 0)
+  {
+    GTEST_SKIP() << "this file system keeps no user attributes: " << std::strerror(errno);
+  }
+  ASSERT_EQ(::setxattr(backup.c_str(), "user.velnor.old", "x", 1, 0), 0);
+  ReplaceFileAtomically(path, "new");
+  EXPECT_EQ(Attribute(path, "user.velnor.tag"), "mine");
+  CopyFileBlocks(path, backup);
+  EXPECT_EQ(Attribute(backup, "user.velnor.tag"), "mine");
+  EXPECT_EQ(Attribute(backup, "user.velnor.old"), "(none)");
 #endif
 }
 
@@ -176,10 +215,11 @@ TEST(FailedWrite, LeavesTheOriginalByteForByte)
        ASSERT_TRUE(f.ReadPlayerFile(p, name));
      },
      [](GameFiles& f, const std::string& p) { f.WritePlayerFile(p, "Serious Sam"); }},
-    {"config", "q3config.cfg", "seta name \"a\"\n" + filler + "\n",
+    // A config the engine runs takes at most its command buffer, 128 KiB in OpenArena's.
+    {"config", "q3config.cfg", "seta name \"a\"\n" + filler.substr(0, 120000) + "\n",
      [](GameFiles& f, const std::string& p) {
        std::string name;
-       ASSERT_TRUE(f.ReadConfigName(p, name));
+       ASSERT_TRUE(f.ReadConfigName(p, name, Game::OpenArena));
      },
      [](GameFiles& f, const std::string& p) { f.WriteConfigName(p, "b"); }},
     {"controls", "controls0.ctl", "Button\n Name: ZARQ Talk x\n" + filler + "\n",
@@ -236,6 +276,29 @@ TEST(FailedWrite, MessagesNameTheFileAndTheCode)
             "(error 101)");
   EXPECT_EQ(std::string(IoError::ShortRead("/x/y.plr").what()),
             "Cannot read /x/y.plr: the file ends before the expected data (error 100)");
+}
+
+// A second change of a file waits while the first holds its lock; the first
+// replaces the file, and the second then locks and reads what it wrote.
+TEST(FileLock, ASecondChangeWaitsForTheFirstAndFindsWhatItWrote)
+{
+  test::TempDir dir;
+  const std::string path = dir.Write("controls0.ctl", "first");
+  std::optional<FileLock> first(std::in_place, path);
+  std::atomic<bool> secondHolds = false;
+  std::string secondRead;
+  std::thread second([&] {
+    const FileLock lock(path);
+    secondHolds = true;
+    secondRead = test::ReadBytes(path);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(secondHolds) << "the second change went ahead while the first held the lock";
+  ReplaceFileAtomically(path, "second");
+  first.reset();
+  second.join();
+  EXPECT_TRUE(secondHolds);
+  EXPECT_EQ(secondRead, "second");
 }
 
 TEST(CopyFileBlocks, CopiesEveryByteAcrossBlockEdges)

@@ -26,12 +26,14 @@ TEST(VelnorCliMarkup, StripPrintsTheVisibleCharacters)
   EXPECT_EQ(result.out, "RedBluey\n"); // "^f" takes its digit, whatever it is
 }
 
+// As a script gives them (the C locale on Linux): bytes of the games' code
+// page (on Windows typed as its characters "Jörg €"), and a line end that
+// Windows must not widen to CR LF.
 TEST(VelnorCliMarkup, ArgumentsAndOutputAreTheBytesGiven)
 {
   const test::TempDir dir;
-  // Bytes of the games' code page (on Windows typed as its characters "Jörg €"),
-  // and a line end that Windows must not widen to CR LF.
-  const test::Result result = RunCli(dir, {"strip", "^bJ\xF6rg \x80"});
+  const test::Result result =
+    test::RunProgramInLocale("C", VELNOR_CLI, {"strip", "^bJ\xF6rg \x80"}, dir);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "J\xF6rg \x80\n");
 }
@@ -84,6 +86,8 @@ TEST(VelnorCliMarkup, UsageErrorsExitWithStatusTwo)
     {"strip", "a", "b"},
     {"render"},
     {"render", "--ticks", "x", "a"},
+    {"render", "--ticks", "-1", "a"},
+    {"render", "--ticks", "10000001", "a"},
     {"render", "--back", "11", "a"},
     {"render", "--fade1"},
     {"render", "--bogus", "a"},

@@ -14,9 +14,10 @@ namespace velnor
 namespace
 {
 
+// As a script runs it: names and output are the games' bytes.
 test::Result RunCli(const test::TempDir& dir, const std::vector<std::string>& args)
 {
-  return test::RunProgram(VELNOR_CLI, args, dir);
+  return test::RunProgramInLocale("C", VELNOR_CLI, args, dir);
 }
 
 // The lines of a text that begin with the prefix, each prefixed anew.
@@ -98,7 +99,7 @@ TEST(VelnorCliCheck, AWrongCommandLineGivesStatus2)
     EXPECT_NE(result.err.find("velnor-cli: "), std::string::npos);
   }
   EXPECT_NE(RunCli(dir, {"--help"})
-                .out.find("check [--game q3a|q3ta|rtcw|sam] NAME\n"
+                .out.find("check [--game q3a|q3ta|rtcw|sam] [--raw] NAME\n"
                           "                                  what the "
                           "game makes of the name (Quake III Arena\n"
                           "                                  unless told)"),

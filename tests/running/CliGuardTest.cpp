@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ TEST(VelnorCliGuard, NameSetRefusesWhileTheGameRunsUnlessForced)
 {
   const test::TempDir dir;
   const std::string cfg = dir.Write("missionpack/q3config.cfg", "seta name \"old\"\n");
-  test::FakeGameProcess game(dir, "quake3.exe");
+  // Team Arena runs in Quake III Arena's program.
+  test::FakeGameProcess game(dir, "quake3.exe", "", {"+set", "fs_game", "missionpack"});
 
   const Result refused = RunCli(dir, {"name", "set", cfg, "new", "--backup"});
   EXPECT_EQ(refused.status, 1);
@@ -66,6 +68,48 @@ TEST(VelnorCliGuard, TalkCommandsThatWriteRefuseWhileSeriousSamRuns)
   EXPECT_EQ(RunCli(dir, {"talk", "list", ctl}).status, 0);
   EXPECT_EQ(RunCli(dir, {"talk", "add", ctl, "T", "hi", "--force"}).out, "0\n");
   EXPECT_EQ(RunCli(dir, {"talk", "list", ctl}).out, "T\tZARQ Talk hi\thi\n");
+}
+
+// The guard decides by the file the write lands in, once links are followed,
+// and counts only a game that runs: one that has exited but is not yet reaped
+// (a zombie) rewrites nothing.
+TEST(VelnorCliGuard, TheGuardFollowsLinksAndLeavesOutAGameThatHasExited)
+{
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links and unreaped processes as Linux has them";
+#else
+  struct Case
+  {
+    const char* name;
+    const char* file; // below baseq3/, which holds q3config.cfg and notes.cfg
+    bool ended;       // the game has exited, not yet reaped
+    bool refused;
+  } const cases[] = {
+    {"a link to the game's config", "my.cfg", false, true},
+    {"the config, the game exited", "q3config.cfg", true, false},
+    {"a link to the config, the game exited", "my.cfg", true, false},
+    {"a link to another file", "other.cfg", false, false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const test::TempDir dir;
+    const std::string config = dir.Write("baseq3/q3config.cfg", "seta name \"old\"\n");
+    dir.Write("baseq3/notes.cfg", "seta name \"notes\"\n");
+    std::filesystem::create_symlink("q3config.cfg", dir.path() / "baseq3" / "my.cfg");
+    std::filesystem::create_symlink("notes.cfg", dir.path() / "baseq3" / "other.cfg");
+    test::FakeGameProcess game(dir, "quake3.x86");
+    if (c.ended)
+    {
+      game.EndWithoutReaping();
+    }
+    const std::string path = (dir.path() / "baseq3" / c.file).string();
+    const Result result = RunCli(dir, {"name", "set", path, "new"});
+    EXPECT_EQ(result.status, c.refused ? 1 : 0) << result.err;
+    EXPECT_EQ(result.err, c.refused ? "velnor-cli: Quake III Arena" + Refusal : "");
+    EXPECT_EQ(test::ReadBytes(path) == "seta name \"new\"\r\n", !c.refused);
+  }
+#endif
 }
 
 } // namespace

@@ -46,13 +46,20 @@ TEST(ProcessNames, TakeTheNameTheProgramAndWhatWinesLoaderRuns)
   }
 }
 
-TEST(ListRunningProcesses, ReadsEveryNumberedFolderThatIsStillThere)
+TEST(ListRunningProcesses, ReadsEveryNumberedFolderOfAProcessStillRunning)
 {
   const TempDir proc;
-  proc.Write("12/cmdline", std::string("/opt/q3/quake3e.x64\0", 20));
+  proc.Write("12/cmdline", std::string("/opt/q3/quake3e.x64\0+set\0fs_game\0missionpack\0", 45));
   proc.Write("12/comm", "quake3e.x64\n");
-  proc.Write("34/comm", "zombie\n"); // a process whose command line is gone
-  proc.Write("56/status", "");       // ended between listing and reading
+  proc.Write("12/stat", "12 (quake3e.x64) S 1 12 12 0 -1");
+  proc.Write("34/comm", "kworker\n"); // a process without a command line
+  proc.Write("56/status", "");        // ended between listing and reading
+  // Exited, not yet reaped by its parent: a zombie, whose name stays, and one
+  // going; a bracket in the name does not hide the state.
+  proc.Write("78/comm", "quake3.exe\n");
+  proc.Write("78/stat", "78 (quake3.exe) Z 1 78 78 0 -1");
+  proc.Write("79/comm", "a) R (b\n");
+  proc.Write("79/stat", "79 (a) R (b) X 1 79 79 0 -1");
   proc.Write("self/comm", "velnor\n");
   proc.Write("sys/comm", "x\n");
 
@@ -62,8 +69,10 @@ TEST(ListRunningProcesses, ReadsEveryNumberedFolderThatIsStillThere)
   ASSERT_EQ(processes.size(), 2U);
   EXPECT_EQ(processes[0].id, 12);
   EXPECT_EQ(processes[0].names, (Names{"quake3e.x64", "quake3e.x64"}));
+  EXPECT_EQ(processes[0].arguments, (Names{"+set", "fs_game", "missionpack"}));
   EXPECT_EQ(processes[1].id, 34);
-  EXPECT_EQ(processes[1].names, Names{"zombie"});
+  EXPECT_EQ(processes[1].names, Names{"kworker"});
+  EXPECT_EQ(processes[1].arguments, std::nullopt) << "no command line to read them from";
   EXPECT_TRUE(ListRunningProcesses(proc.path() / "missing").empty());
 }
 #endif

@@ -32,6 +32,7 @@ TEST(VelnorCliGames, PrintsTheChosenPathsAndWithAllEveryCandidate)
                    "seta name \"x\"\n");
   fake.Folder("home/.local/share/Steam/steamapps/compatdata/9010/pfx");
   fake.dir().Write("home/.wolf/main/wolfconfig_mp.cfg", "seta name \"x\"\n");
+  fake.Folder("home/.etlegacy/legacy");
   // The Wine prefix of the home folder gives Quake III Arena from its installer's key.
   fake.dir().Write("home/.wine/system.reg",
                    "WINE REGISTRY Version 2\n\n[Software\\\\Id\\\\Quake III Arena] 1\n"
@@ -44,7 +45,9 @@ TEST(VelnorCliGames, PrintsTheChosenPathsAndWithAllEveryCandidate)
   const test::Result chosen = test::RunProgram(VELNOR_CLI, {"games", "--ini", ini}, fake.dir());
   EXPECT_EQ(chosen.status, 0) << chosen.err;
   EXPECT_EQ(chosen.out, "SamTSEPath=/mine/\nSamTFEPath=\nQ3APath=" + registryQ3 +
-                          "\nQ3TAPath=\nRtCWPath=" + home + "/.wolf/\n");
+                          "\nQ3TAPath=\nRtCWPath=" + home +
+                          "/.wolf/\nOAPath=\nETPath=\nETLPath=" + home +
+                          "/.etlegacy/\nUrTPath=\nWoPPath=\n");
 
   const test::Result all =
     test::RunProgram(VELNOR_CLI, {"games", "--all", "--ini", ini}, fake.dir());
@@ -53,6 +56,7 @@ TEST(VelnorCliGames, PrintsTheChosenPathsAndWithAllEveryCandidate)
                      "Q3APath\t" + registryQ3 + "\tregistry\n"
                      "Q3APath\t" + q3 + "\tfound: Steam\n"
                      "RtCWPath\t" + home + "/.wolf/\tfound: home folder\n"
+                     "ETLPath\t" + home + "/.etlegacy/\tfound: home folder\n"
                      "-\t" + unplugged + "/\tunusable: Steam library: missing\n"
                      "RtCWPath\t" + steam + "steamapps/compatdata/9010/pfx/\t"
                      "unusable: Proton prefix: no system.reg\n");

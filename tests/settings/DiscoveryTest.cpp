@@ -59,6 +59,13 @@ std::string LibraryList(const std::vector<std::string>& libraries)
   return text + "}\n";
 }
 
+// The registry of a Wine prefix where the First Encounter's installer ran.
+const std::string SeriousSamRegistry =
+  "WINE REGISTRY Version 2\n"
+  ";; All keys relative to \\\\Machine\n\n"
+  "[Software\\\\Wow6432Node\\\\Croteam\\\\SeriousSam] 1700000000\n"
+  "\"Path\"=\"C:\\\\Games\\\\Serious Sam\"\n";
+
 class DiscoveryTest : public ::testing::Test
 {
 protected:
@@ -128,11 +135,14 @@ TEST_F(DiscoveryTest, FindsTheGamesInTheSecondLibraryOfNativeAndFlatpakSteam)
   const FakeRegistry registry;
   const Settings settings =
     ReadSettingsFile(Path("Velnor.ini"), registry, HomePlacesOfThisUser());
-  EXPECT_EQ(settings.Q3TAPath, Path("mnt/games/" + Common + "Quake 3 Arena/"));
-  EXPECT_EQ(settings.RtCWPath, Path("flatpak/library/" + Common + "Return to Castle Wolfenstein/"));
+  EXPECT_EQ(GamePathOf(settings, GameLookup::TeamArena),
+            Path("mnt/games/" + Common + "Quake 3 Arena/"));
+  EXPECT_EQ(GamePathOf(settings, GameLookup::Wolfenstein),
+            Path("flatpak/library/" + Common + "Return to Castle Wolfenstein/"));
   EXPECT_EQ(settings.PathSources,
-            (std::array{PathSource::Steam, PathSource::Steam, PathSource::Steam,
-                        PathSource::Steam, PathSource::Steam}));
+            (std::array{PathSource::Steam, PathSource::Steam, PathSource::Steam, PathSource::Steam,
+                        PathSource::Steam, PathSource::None, PathSource::None, PathSource::None,
+                        PathSource::None, PathSource::None}));
 }
 
 TEST_F(DiscoveryTest, APathFromTheSettingsOrTheRegistryIsNeverReplaced)
@@ -147,25 +157,22 @@ TEST_F(DiscoveryTest, APathFromTheSettingsOrTheRegistryIsNeverReplaced)
   const Settings settings =
     ReadSettingsFile(Path("Velnor.ini"), registry, HomePlacesOfThisUser());
 
-  EXPECT_EQ(settings.FirstEncounterPath, "/mine/");
-  EXPECT_EQ(settings.SecondEncounterPath,
+  EXPECT_EQ(GamePathOf(settings, GameLookup::FirstEncounter), "/mine/");
+  EXPECT_EQ(GamePathOf(settings, GameLookup::SecondEncounter),
             Path(Steam + Common + "Serious Sam Classic The Second Encounter/"));
-  EXPECT_EQ(settings.Q3APath, "C:\\Quake3\\");
-  EXPECT_EQ(settings.Q3TAPath, Path("home/.q3a/"));
-  EXPECT_EQ(settings.RtCWPath, "");
+  EXPECT_EQ(GamePathOf(settings, GameLookup::Quake3Arena), "C:\\Quake3\\");
+  EXPECT_EQ(GamePathOf(settings, GameLookup::TeamArena), Path("home/.q3a/"));
+  EXPECT_EQ(GamePathOf(settings, GameLookup::Wolfenstein), "");
   EXPECT_EQ(settings.PathSources,
             (std::array{PathSource::Settings, PathSource::Steam, PathSource::Registry,
-                        PathSource::HomeFolder, PathSource::None}));
+                        PathSource::HomeFolder, PathSource::None, PathSource::None,
+                        PathSource::None, PathSource::None, PathSource::None, PathSource::None}));
 }
 
 TEST_F(DiscoveryTest, FindsTheInstallersKeysInTheProtonPrefixOfAGamesApp)
 {
   const std::string prefix = Steam + "steamapps/compatdata/41050/pfx/";
-  fake.dir().Write(prefix + "system.reg",
-                   "WINE REGISTRY Version 2\n"
-                   ";; All keys relative to \\\\Machine\n\n"
-                   "[Software\\\\Wow6432Node\\\\Croteam\\\\SeriousSam] 1700000000\n"
-                   "\"Path\"=\"C:\\\\Games\\\\Serious Sam\"\n");
+  fake.dir().Write(prefix + "system.reg", SeriousSamRegistry);
   Make({prefix + "drive_c/Games/Serious Sam/Players/", prefix + "dosdevices/",
         // A prefix Proton has not finished making holds no registry yet.
         Steam + "steamapps/compatdata/2200/pfx/"});
@@ -225,6 +232,23 @@ TEST(DiscoveryHomes, TheGameReadsTheHomeFolderFirst)
      GameLookup::Wolfenstein, "home/.wolf/", PathSource::HomeFolder},
     {"iortcw, XDG build", {"home/.local/share/iortcw/main/wolfconfig_mp.cfg"}, nullptr, nullptr,
      GameLookup::Wolfenstein, "home/.local/share/iortcw/", PathSource::HomeFolder},
+    {"OpenArena", {"home/.openarena/baseoa/q3config.cfg", "home/.local/share/OpenArena/baseoa/"},
+     nullptr, nullptr, GameLookup::OpenArena, "home/.openarena/", PathSource::HomeFolder},
+    {"OpenArena's newer engine", {"data/OpenArena/baseoa/q3config.cfg", "home/.openarena/"},
+     "XDG_DATA_HOME", "data", GameLookup::OpenArena, "data/OpenArena/", PathSource::HomeFolder},
+    {"Enemy Territory without a config yet", {"home/.etwolf/etmain/"}, nullptr, nullptr,
+     GameLookup::EnemyTerritory, "home/.etwolf/", PathSource::HomeFolder},
+    {"ET: Legacy", {"home/.etlegacy/legacy/etconfig.cfg"}, nullptr, nullptr,
+     GameLookup::EtLegacy, "home/.etlegacy/", PathSource::HomeFolder},
+    {"Urban Terror in Quake III's home", {"home/.q3a/q3ut4/q3config.cfg", "home/.q3a/baseq3/"},
+     nullptr, nullptr, GameLookup::UrbanTerror, "home/.q3a/", PathSource::HomeFolder},
+    {"Urban Terror's own home", {"home/.urbanterror/q3ut4/q3config.cfg", "home/.q3a/q3ut4/"},
+     nullptr, nullptr, GameLookup::UrbanTerror, "home/.urbanterror/", PathSource::HomeFolder},
+    {"World of Padman", {"home/.local/share/worldofpadman/wop/", "home/.padman/wop/"}, nullptr,
+     nullptr, GameLookup::WorldOfPadman, "home/.local/share/worldofpadman/",
+     PathSource::HomeFolder},
+    {"World of Padman 1.6", {"home/.padman/wop/wopconfig.cfg"}, nullptr, nullptr,
+     GameLookup::WorldOfPadman, "home/.padman/", PathSource::HomeFolder},
   };
   for (const HomeCase& c : cases)
   {
@@ -243,6 +267,77 @@ TEST(DiscoveryHomes, TheGameReadsTheHomeFolderFirst)
     EXPECT_EQ(chosen->path, (fake.dir().path() / c.chosen).string()) << c.name;
     EXPECT_EQ(chosen->source, c.source) << c.name;
   }
+}
+
+TEST_F(DiscoveryTest, EveryGameIsFoundInItsHomeAndOnlyThere)
+{
+  Make({"home/.local/share/Serious-Engine/serioussam/",
+        "home/.local/share/Serious-Engine/serioussamse/", "home/.config/Quake3/baseq3/",
+        "home/.q3a/missionpack/", "home/.q3a/q3ut4/", "home/.wolf/main/", "home/.openarena/baseoa/", "home/.etlegacy/legacy/",
+        "home/.local/share/worldofpadman/wop/"});
+  // Enemy Territory's config lies in the profile defaultprofile.dat names.
+  fake.dir().Write("home/.etwolf/etmain/profiles/defaultprofile.dat", "\"Bob\"");
+  fake.dir().Write("home/.etwolf/etmain/profiles/Bob/etconfig.cfg", "seta name \"Bob\"\n");
+
+  const std::vector<std::string> expected = {
+    "SamTSEPath ~/home/.local/share/Serious-Engine/serioussam/ found: home folder",
+    "SamTFEPath ~/home/.local/share/Serious-Engine/serioussamse/ found: home folder",
+    "Q3APath ~/home/.config/Quake3/ found: home folder",
+    "Q3TAPath ~/home/.q3a/ found: home folder",
+    "RtCWPath ~/home/.wolf/ found: home folder",
+    "OAPath ~/home/.openarena/ found: home folder",
+    "ETPath ~/home/.etwolf/ found: home folder",
+    "ETLPath ~/home/.etlegacy/ found: home folder",
+    "UrTPath ~/home/.q3a/ found: home folder",
+    "WoPPath ~/home/.local/share/worldofpadman/ found: home folder",
+  };
+  const Discovery discovery = DiscoverGames(HomePlacesOfThisUser());
+  EXPECT_EQ(Lines(discovery, fake), expected);
+  ASSERT_EQ(discovery.found.size(), expected.size());
+  EXPECT_TRUE(discovery.found[6].holdsGameFile) << "the profile's config";
+  EXPECT_FALSE(discovery.found[7].holdsGameFile) << "ET: Legacy has no config yet";
+}
+
+// Windows has no XDG folders; its homes lie below %APPDATA% and Documents.
+TEST_F(DiscoveryTest, TheWindowsHomesLieBelowAppDataAndDocuments)
+{
+  Make({"Roaming/Quake3/baseq3/q3config.cfg", "Roaming/RTCW/main/", "Roaming/OpenArena/baseoa/",
+        "Roaming/worldofpadman/wop/", "Documents/ETLegacy/legacy/",
+        // Enemy Territory and Urban Terror keep their files where they are installed.
+        "Documents/ET/etmain/", "Roaming/Quake3/q3ut4/"});
+  HomePlaces places;
+  places.appData = Path("Roaming");
+  places.documents = Path("Documents");
+
+  EXPECT_EQ(Lines(DiscoverGames(places), fake),
+            (std::vector<std::string>{"Q3APath ~/Roaming/Quake3/ found: home folder",
+                                      "RtCWPath ~/Roaming/RTCW/ found: home folder",
+                                      "OAPath ~/Roaming/OpenArena/ found: home folder",
+                                      "ETLPath ~/Documents/ETLegacy/ found: home folder",
+                                      "WoPPath ~/Roaming/worldofpadman/ found: home folder"}));
+}
+
+// Debian's openarena package installs the game below /usr/share/games; the
+// game keeps the player's files in ~/.openarena, made when it first runs.
+TEST_F(DiscoveryTest, ADistributionsInstallStandsForTheHomeTheGameWillMake)
+{
+  Make({"share/games/openarena/baseoa/", "share/games/openarena/missionpack/"});
+  EXPECT_EQ(Discover(),
+            std::vector<std::string>{"OAPath ~/home/.openarena/ found: system install"});
+
+  // Once the game has run, its home is found as a home.
+  Make({"home/.openarena/baseoa/q3config.cfg"});
+  EXPECT_EQ(Discover(),
+            std::vector<std::string>{"OAPath ~/home/.openarena/ found: home folder"});
+
+  // Without its game folder a system folder holds no game; a broken one is reported.
+  fs::remove_all(Path("share"));
+  fs::remove_all(Path("home/.openarena"));
+  Make({"share/games/"});
+  fs::create_symlink("openarena", Path("share/games/openarena"));
+  EXPECT_EQ(Discover(), std::vector<std::string>{
+                            "OAPath ~/share/games/openarena/ unusable: system folder: Too many "
+                            "levels of symbolic links"});
 }
 
 TEST_F(DiscoveryTest, AFolderWithoutItsGameFolderIsNoCandidate)
@@ -366,11 +461,13 @@ TEST(HomePlacesOfThisUser, RelativeXdgFoldersAreIgnored)
   FakeHome fake;
   fake.Set("XDG_CONFIG_HOME", "relative/config");
   fake.Set("XDG_DATA_HOME", "/abs/data");
+  fake.Set("XDG_DATA_DIRS", "relative/share:/abs/share/:/usr/share");
   const HomePlaces places = HomePlacesOfThisUser();
   const std::string home = fake.home().string();
   EXPECT_EQ(places.home, home);
   EXPECT_EQ(places.configHome, home + "/.config");
   EXPECT_EQ(places.dataHome, "/abs/data");
+  EXPECT_EQ(places.systemData, (std::vector<std::string>{"/abs/share", "/usr/share"}));
   EXPECT_EQ(places.steamFolders,
             (std::vector<std::string>{"/abs/data/Steam", home + "/.local/share/Steam",
                                       home + "/.steam/steam",
@@ -379,10 +476,34 @@ TEST(HomePlacesOfThisUser, RelativeXdgFoldersAreIgnored)
   // Without a home folder nothing is looked at, never the current directory.
   fake.Set("HOME", "");
   fake.Set("XDG_DATA_HOME", "");
+  fake.Set("XDG_DATA_DIRS", "");
   const HomePlaces none = HomePlacesOfThisUser();
   EXPECT_EQ(none.configHome, "");
   EXPECT_EQ(none.dataHome, "");
   EXPECT_TRUE(none.steamFolders.empty());
+  EXPECT_EQ(none.systemData, (std::vector<std::string>{"/usr/local/share", "/usr/share"}));
+}
+
+// A path with a line break, wherever it comes from, is skipped as a registry
+// value with one is: the HOME and XDG variables (a system data folder among
+// them), a Steam library list, the link of a Wine drive. Each of these leads to a game that would be found.
+TEST_F(DiscoveryTest, PathsWithALineBreakAreSkipped)
+{
+  const std::string sam = Common + "Serious Sam Classic The First Encounter/Players/";
+  const std::string prefix = Steam + "steamapps/compatdata/41050/pfx/";
+  fake.dir().Write(prefix + "system.reg", SeriousSamRegistry);
+  Make({"drive\nc/Games/Serious Sam/Players/", prefix + "dosdevices/", "lib\nrary/" + sam,
+        "data\nhome/Steam/" + sam, "other\nhome/.q3a/baseq3/q3config.cfg",
+        "sha\nre/games/openarena/baseoa/"});
+  fs::create_symlink(Path("drive\nc"), Path(prefix + "dosdevices/c:"));
+  SteamWithList(Steam, {"lib\nrary/"});
+  fake.Set("XDG_DATA_HOME", Path("data\nhome"));
+  fake.Set("XDG_DATA_DIRS", Path("sha\nre") + ":" + Path("share"));
+  EXPECT_EQ(Discover(), std::vector<std::string>{});
+
+  fake.Set("HOME", Path("other\nhome"));
+  EXPECT_EQ(HomePlacesOfThisUser().home, "");
+  EXPECT_EQ(Discover(), std::vector<std::string>{});
 }
 
 struct ListCase
@@ -420,6 +541,9 @@ TEST(ParseLibraryFolders, ReadsBothFormsAndRefusesMalformedText)
     {"nested too deep",
      "\"libraryfolders\" { a { b { c { d { e { f { g { h { } } } } } } } } }", std::nullopt},
     {"zero bytes", std::string("\"libraryfolders\" {\0\0 }", 22), std::nullopt},
+    {"paths with a line break left out",
+     "\"libraryfolders\" { \"0\" { \"path\" \"/a\\nb\" } \"1\" \"/c\rd\" \"2\" \"/e\" }",
+     Paths{"/e"}},
   };
   for (const ListCase& c : cases)
   {

@@ -28,10 +28,25 @@ TEST(GamePaths, NamesTheGameFilesBelowAGamePath)
   const std::string root = Utf8FromPath(dir.path()) + PathSeparator;
   EXPECT_EQ(ProfilePath(root, 3), root + Native("Players/Player3.plr"));
   EXPECT_EQ(ControlsPath(root, 7), root + Native("Controls/controls7.ctl"));
-  EXPECT_EQ(Q3ConfigPath(root, 0), root + Native("baseq3/q3config.cfg"));
-  EXPECT_EQ(Q3ConfigPath(root, 1), root + Native("missionpack/q3config.cfg"));
-  EXPECT_EQ(Q3ConfigPath(root, 2), root + Native("main/wolfconfig_mp.cfg"));
-  EXPECT_THROW(Q3ConfigPath(root, 3), std::out_of_range);
+  const struct
+  {
+    Game game;
+    const char* config;
+  } configs[] = {
+    {Game::Quake3Arena,    "baseq3/q3config.cfg"},
+    {Game::TeamArena,      "missionpack/q3config.cfg"},
+    {Game::Wolfenstein,    "main/wolfconfig_mp.cfg"},
+    {Game::OpenArena,      "baseoa/q3config.cfg"},
+    {Game::EnemyTerritory, "etmain/etconfig.cfg"}, // no profile yet
+    {Game::EtLegacy,       "legacy/etconfig.cfg"},
+    {Game::UrbanTerror,    "q3ut4/q3config.cfg"},
+    {Game::WorldOfPadman,  "wop/wopconfig.cfg"},
+  };
+  for (const auto& c : configs)
+  {
+    EXPECT_EQ(GameConfigPath(root, c.game), root + Native(c.config)) << c.config;
+  }
+  EXPECT_THROW(GameConfigPath(root, Game::SeriousSam), std::invalid_argument);
   EXPECT_EQ(ProfilePath("", 0), Native("Players/Player0.plr"));
   // A game path is a prefix: without a closing separator the name is glued on.
   EXPECT_EQ(ProfilePath(root + "sam", 0), root + Native("samPlayers/Player0.plr"));
@@ -58,12 +73,12 @@ TEST(GamePaths, FindsFilesWhoseNamesDifferInCase)
     std::string path;
     std::string expected;
   } cases[] = {
-    {"every name in another case", ProfilePath(sam, 0),   sam + "PLAYERS/player0.PLR"},
-    {"missing file keeps its name", ProfilePath(sam, 5),  sam + "PLAYERS/Player5.plr"},
-    {"missing folder",             ControlsPath(sam, 2),  sam + "Controls/controls2.ctl"},
-    {"folder and file",            Q3ConfigPath(q3, 0),   q3 + "BaseQ3/Q3CONFIG.cfg"},
-    {"exact case wins",            Q3ConfigPath(q3, 2),   q3 + "main/wolfconfig_mp.cfg"},
-    {"exact path wins",            Q3ConfigPath(q3, 1),   q3 + "missionpack/q3config.cfg"},
+    {"every name in another case", ProfilePath(sam, 0),  sam + "PLAYERS/player0.PLR"},
+    {"missing file keeps its name", ProfilePath(sam, 5), sam + "PLAYERS/Player5.plr"},
+    {"missing folder",             ControlsPath(sam, 2), sam + "Controls/controls2.ctl"},
+    {"folder and file", GameConfigPath(q3, Game::Quake3Arena), q3 + "BaseQ3/Q3CONFIG.cfg"},
+    {"exact case wins", GameConfigPath(q3, Game::Wolfenstein), q3 + "main/wolfconfig_mp.cfg"},
+    {"exact path wins", GameConfigPath(q3, Game::TeamArena),   q3 + "missionpack/q3config.cfg"},
   };
   for (const auto& c : cases)
   {

@@ -83,6 +83,9 @@ TEST(IniFile, ReadsAsTheProfileFunctionsDo)
     {"line without equals",  "[E]\nk\nk=2\n",               "E", "k", "2"},
     {"header without close", "[E\nk=1\n",                   "E", "k", "1"},
     {"bytes kept",           "[E]\nk=C:\\Spiele\\\xe4\n",   "E", "k", "C:\\Spiele\\\xe4"},
+    {"byte-order mark",      "\xEF\xBB\xBF[E]\r\nk=v\r\n",  "E", "k", "v"},
+    {"CR line ends",         "[E]\rj=1\rk=v\r",            "E", "k", "v"},
+    {"mixed line ends",      "[E]\rj=1\r\nk=v\nl=2",        "E", "k", "v"},
   };
   for (const ReadCase& c : cases)
   {
@@ -125,6 +128,8 @@ TEST(IniFile, WritesInPlaceAndKeepsEveryOtherLine)
     {"new key in an empty section", "[E]\n[F]\n", "k", "v", "[E]\r\nk=v\r\n[F]\r\n"},
     {"new section at the end", "[F]\nb=2", "k", "v", "[F]\r\nb=2\r\n\r\n[E]\r\nk=v\r\n"},
     {"no second blank before a new section", "[F]\n\n", "k", "", "[F]\r\n\r\n[E]\r\nk=\r\n"},
+    {"byte-order mark kept", "\xEF\xBB\xBF[E]\nk=1\n", "k", "2", "\xEF\xBB\xBF[E]\r\nk=2\r\n"},
+    {"CR line ends become CR LF", "[E]\rk=1\rz=2", "k", "3", "[E]\r\nk=3\r\nz=2\r\n"},
   };
   for (const WriteCase& c : cases)
   {

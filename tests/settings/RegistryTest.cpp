@@ -225,11 +225,12 @@ TEST_F(WinePrefixTest, StartUpFillsTheGamePathsFromThePrefix)
 {
   const WineRegistryReader registry(Prefix());
   const Settings settings = ReadSettingsFile((m_dir.path() / "Velnor.ini").string(), registry, NoPlaces);
-  EXPECT_EQ(settings.FirstEncounterPath, DriveC() + "/games/serious sam/");
-  EXPECT_EQ(settings.SecondEncounterPath, ""); // drive D: has no link
-  EXPECT_EQ(settings.Q3APath, DriveC() + "/Program Files (x86)/Quake III Arena/");
-  EXPECT_EQ(settings.Q3TAPath, "");            // a number, not a string
-  EXPECT_EQ(settings.RtCWPath, DriveC() + "/games/RtCW/");
+  EXPECT_EQ(GamePathOf(settings, GameLookup::FirstEncounter), DriveC() + "/games/serious sam/");
+  EXPECT_EQ(GamePathOf(settings, GameLookup::SecondEncounter), ""); // drive D: has no link
+  EXPECT_EQ(GamePathOf(settings, GameLookup::Quake3Arena),
+            DriveC() + "/Program Files (x86)/Quake III Arena/");
+  EXPECT_EQ(GamePathOf(settings, GameLookup::TeamArena), "");            // a number, not a string
+  EXPECT_EQ(GamePathOf(settings, GameLookup::Wolfenstein), DriveC() + "/games/RtCW/");
   EXPECT_EQ(settings.LastOpenPath, DriveC() + "/games/serious sam/Players/");
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -88,8 +89,8 @@ TEST(ReadSettingsFile, SeriousSamKeysRunCrosswise)
   const std::string ini =
     dir.Write("Velnor.ini", "[Editor]\r\nSamTSEPath=/first/\r\nSamTFEPath=/second/\r\n");
   const Settings settings = ReadSettingsFile(ini, registry, NoPlaces);
-  EXPECT_EQ(settings.FirstEncounterPath, "/first/");
-  EXPECT_EQ(settings.SecondEncounterPath, "/second/");
+  EXPECT_EQ(GamePathOf(settings, GameLookup::FirstEncounter), "/first/");
+  EXPECT_EQ(GamePathOf(settings, GameLookup::SecondEncounter), "/second/");
   EXPECT_EQ(settings.LastOpenPath, std::string("/first/Players") + PathSeparator);
 }
 
@@ -110,11 +111,11 @@ TEST(ReadSettingsFile, TheRegistryIsAskedOnlyForEmptyPathsInTableOrder)
 
   EXPECT_EQ(registry.lookups,
             (std::vector<std::string>{test::TseKey, test::Q3aKey, test::Q3taKey, test::RtcwKey}));
-  EXPECT_EQ(settings.FirstEncounterPath, "C:\\Games\\Sam\\");
-  EXPECT_EQ(settings.SecondEncounterPath, "C:\\Registry\\TSE\\");
-  EXPECT_EQ(settings.Q3APath, "C:\\Quake3\\");
-  EXPECT_EQ(settings.Q3TAPath, "C:\\TeamArena\\");
-  EXPECT_EQ(settings.RtCWPath, "C:\\Games\\RtCW\\");
+  EXPECT_EQ(GamePathOf(settings, GameLookup::FirstEncounter), "C:\\Games\\Sam\\");
+  EXPECT_EQ(GamePathOf(settings, GameLookup::SecondEncounter), "C:\\Registry\\TSE\\");
+  EXPECT_EQ(GamePathOf(settings, GameLookup::Quake3Arena), "C:\\Quake3\\");
+  EXPECT_EQ(GamePathOf(settings, GameLookup::TeamArena), "C:\\TeamArena\\");
+  EXPECT_EQ(GamePathOf(settings, GameLookup::Wolfenstein), "C:\\Games\\RtCW\\");
   EXPECT_EQ(settings.LastOpenPath, std::string("C:\\Games\\Sam\\Players") + PathSeparator);
 }
 
@@ -124,17 +125,63 @@ TEST(ReadSettingsFile, AnEmptyFirstEncounterPathComesFromTheFirstEncounterKey)
   FakeRegistry registry;
   Set(registry, test::TfeKey, "C:\\TFE");
   const Settings settings = ReadSettingsFile((dir.path() / "none.ini").string(), registry, NoPlaces);
-  EXPECT_EQ(settings.FirstEncounterPath, "C:\\TFE\\");
-  EXPECT_EQ(settings.SecondEncounterPath, "");
+  EXPECT_EQ(GamePathOf(settings, GameLookup::FirstEncounter), "C:\\TFE\\");
+  EXPECT_EQ(GamePathOf(settings, GameLookup::SecondEncounter), "");
   EXPECT_EQ(settings.LastOpenPath, std::string("C:\\TFE\\Players") + PathSeparator);
+}
+
+// Velnor.ini as it was before the five later games had keys of their own.
+TEST(ReadSettingsFile, AnOldFileReadsAsBeforeAndLeavesTheNewPathsToDiscovery)
+{
+  const TempDir dir;
+  const FakeRegistry registry;
+  const std::string old = "[Editor]\r\nSamTSEPath=/tfe/\r\nSamTFEPath=/tse/\r\nQ3APath=/q3a/\r\n"
+                          "Q3TAPath=/q3ta/\r\nRtCWPath=/rtcw/\r\nLastPage=1\r\n";
+  const std::string ini = dir.Write("Velnor.ini", old);
+  dir.Write("home/.openarena/baseoa/q3config.cfg", "seta name \"x\"\n");
+  HomePlaces places;
+  places.home = (dir.path() / "home").string();
+
+  const Settings settings = ReadSettingsFile(ini, registry, places);
+
+  const std::string oaHome = places.home + PathSeparator + ".openarena" + PathSeparator;
+  const std::array<std::string, std::size(AllGameLookups)> paths = {
+    "/tfe/", "/tse/", "/q3a/", "/q3ta/", "/rtcw/", oaHome, "", "", "", ""};
+  EXPECT_EQ(settings.GamePaths, paths);
+  EXPECT_EQ(settings.PathSources,
+            (std::array{PathSource::Settings, PathSource::Settings, PathSource::Settings,
+                        PathSource::Settings, PathSource::Settings, PathSource::HomeFolder,
+                        PathSource::None, PathSource::None, PathSource::None, PathSource::None}));
+  EXPECT_EQ(settings.LastPage, 1);
+}
+
+TEST(WriteSettingsFile, EveryGamePathGoesUnderItsKeyOfTheTable)
+{
+  const TempDir dir;
+  const FakeRegistry registry;
+  const std::string ini = dir.Write("Velnor.ini", "[Editor]\r\nQ3APath=/old/\r\n");
+  Settings settings;
+  for (const GameLookup game : AllGameLookups)
+  {
+    GamePathOf(settings, game) = "/" + std::string(GamePathKey(game)) + "/";
+  }
+  WriteSettingsFile(ini, settings);
+
+  const std::string written = ReadBytes(ini);
+  EXPECT_EQ(written.substr(0, written.find("LastOpenPath")),
+            "[Editor]\r\nQ3APath=/Q3APath/\r\nSamTSEPath=/SamTSEPath/\r\n"
+            "SamTFEPath=/SamTFEPath/\r\nQ3TAPath=/Q3TAPath/\r\nRtCWPath=/RtCWPath/\r\n"
+            "OAPath=/OAPath/\r\nETPath=/ETPath/\r\nETLPath=/ETLPath/\r\nUrTPath=/UrTPath/\r\n"
+            "WoPPath=/WoPPath/\r\n");
+  EXPECT_EQ(ReadSettingsFile(ini, registry, NoPlaces).GamePaths, settings.GamePaths);
 }
 
 Settings FreshSettings()
 {
   Settings settings;
-  settings.FirstEncounterPath = "/games/tfe/";
-  settings.SecondEncounterPath = "/games/tse/";
-  settings.Q3TAPath = "/q3/ta/";
+  GamePathOf(settings, GameLookup::FirstEncounter) = "/games/tfe/";
+  GamePathOf(settings, GameLookup::SecondEncounter) = "/games/tse/";
+  GamePathOf(settings, GameLookup::TeamArena) = "/q3/ta/";
   settings.LastOpenPath = "/games/tfe/Players/";
   settings.SamGame = -1;
   settings.FlashBack = 3;
@@ -169,11 +216,11 @@ TEST(WriteSettingsFile, ReplacesKeysWhereTheyStandAndKeepsEveryOtherLine)
   const std::string ini = dir.Write("Velnor.ini", ReadBytes(Data / "kept-lines" / "Velnor.ini"));
   const FakeRegistry registry;
   Settings settings = ReadSettingsFile(ini, registry, NoPlaces);
-  EXPECT_EQ(settings.FirstEncounterPath, "C:\\Old\\TFE\\");
+  EXPECT_EQ(GamePathOf(settings, GameLookup::FirstEncounter), "C:\\Old\\TFE\\");
   EXPECT_EQ(settings.ColorBack, 255);
   EXPECT_EQ(settings.LastPage, 4);
 
-  settings.FirstEncounterPath = "/new/tfe/";
+  GamePathOf(settings, GameLookup::FirstEncounter) = "/new/tfe/";
   settings.LastOpenPath = "/new/tfe/Players/";
   WriteSettingsFile(ini, settings);
   EXPECT_EQ(ReadBytes(ini), ReadBytes(Data / "kept-lines" / "expected.ini"));
@@ -236,9 +283,9 @@ TEST(WriteSettingsFile, AValueHoldingALineBreakOrZeroKeepsItsOldLine)
     SCOPED_TRACE(c.name);
     test::WriteBytes(ini, old);
     Settings settings;
-    settings.FirstEncounterPath = c.bad;
-    settings.Q3APath = c.bad;
-    settings.RtCWPath = "/games/rtcw/";
+    GamePathOf(settings, GameLookup::FirstEncounter) = c.bad;
+    GamePathOf(settings, GameLookup::Quake3Arena) = c.bad;
+    GamePathOf(settings, GameLookup::Wolfenstein) = "/games/rtcw/";
     try
     {
       WriteSettingsFile(ini, settings);
@@ -254,10 +301,10 @@ TEST(WriteSettingsFile, AValueHoldingALineBreakOrZeroKeepsItsOldLine)
     const std::string written = ReadBytes(ini);
     const FakeRegistry registry;
     const Settings read = ReadSettingsFile(ini, registry, NoPlaces);
-    EXPECT_EQ(read.FirstEncounterPath, "/games/tfe/");
-    EXPECT_EQ(read.Q3APath, "/games/q3/");
-    EXPECT_EQ(read.RtCWPath, "/games/rtcw/");
-    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 18) << written;
+    EXPECT_EQ(GamePathOf(read, GameLookup::FirstEncounter), "/games/tfe/");
+    EXPECT_EQ(GamePathOf(read, GameLookup::Quake3Arena), "/games/q3/");
+    EXPECT_EQ(GamePathOf(read, GameLookup::Wolfenstein), "/games/rtcw/");
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 23) << written;
   }
 }
 

@@ -12,9 +12,10 @@ namespace velnor
 namespace
 {
 
+// In the C locale, as a script runs it: game text goes in and out as its bytes.
 test::Result RunCli(const test::TempDir& dir, const std::vector<std::string>& args)
 {
-  return test::RunProgram(VELNOR_CLI, args, dir);
+  return test::RunProgramInLocale("C", VELNOR_CLI, args, dir);
 }
 
 struct Case

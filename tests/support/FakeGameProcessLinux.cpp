@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -43,16 +44,22 @@ bool WaitUntilShownAs(pid_t id, const std::string& argv0)
 } // namespace
 
 FakeGameProcess::FakeGameProcess(const TempDir& dir, const std::string& fileName,
-                                 const std::string& argv0)
+                                 const std::string& argv0,
+                                 const std::vector<std::string>& arguments)
 {
   namespace fs = std::filesystem;
   const fs::path program = dir.path() / fileName;
-  fs::copy_file("/bin/sleep", program, fs::copy_options::overwrite_existing);
+  fs::copy_file(VELNOR_TEST_SLEEPER, program, fs::copy_options::overwrite_existing);
   fs::permissions(program, fs::perms::owner_all);
   std::string first = argv0.empty() ? program.string() : argv0;
-  std::string duration = "1000";
-  char* const argv[] = {first.data(), duration.data(), nullptr};
-  const int error = posix_spawn(&m_id, program.c_str(), nullptr, nullptr, argv, environ);
+  std::vector<std::string> args = arguments;
+  std::vector<char*> argv = {first.data()};
+  for (std::string& argument : args)
+  {
+    argv.push_back(argument.data());
+  }
+  argv.push_back(nullptr);
+  const int error = posix_spawn(&m_id, program.c_str(), nullptr, nullptr, argv.data(), environ);
   if (error != 0)
   {
     throw std::runtime_error("cannot start " + program.string());
@@ -78,6 +85,15 @@ void FakeGameProcess::Stop()
     {
     }
     m_id = -1;
+  }
+}
+
+void FakeGameProcess::EndWithoutReaping()
+{
+  kill(m_id, SIGKILL);
+  siginfo_t info = {};
+  while (waitid(P_PID, static_cast<id_t>(m_id), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR)
+  {
   }
 }
 

@@ -10,7 +10,8 @@ namespace velnor::test
 {
 
 FakeGameProcess::FakeGameProcess(const TempDir& dir, const std::string& fileName,
-                                 const std::string& argv0)
+                                 const std::string& argv0,
+                                 const std::vector<std::string>& arguments)
 {
   namespace fs = std::filesystem;
   const fs::path program = dir.path() / fileName;
@@ -18,6 +19,11 @@ FakeGameProcess::FakeGameProcess(const TempDir& dir, const std::string& fileName
   // Windows shows a process by its executable's file name; the first argument
   // is only what the test asks for.
   std::wstring command = L"\"" + (argv0.empty() ? program.wstring() : fs::path(argv0).wstring()) + L"\"";
+  // A game's arguments hold no blank or quote of their own.
+  for (const std::string& argument : arguments)
+  {
+    command += L" " + fs::path(argument).wstring();
+  }
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   const PROCESS_INFORMATION process = StartProcess(program.c_str(), command, false, startup,

@@ -11,6 +11,7 @@ FakeHome::FakeHome()
 {
   std::filesystem::create_directories(home());
   Set("HOME", Utf8FromPath(home()));
+  Set("XDG_DATA_DIRS", Utf8FromPath(systemData()));
   for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "WINEPREFIX", "APPDATA"})
   {
     Set(name, "");

@@ -1,9 +1,10 @@
 #pragma once
 
 // A home folder inside a temporary folder. While the object lives, HOME points
-// at it and the XDG base variables and WINEPREFIX are unset (so their defaults
-// below the fake home count); programs the test starts inherit that. The old
-// values come back when it goes, so no test ever looks at the real home.
+// at it, XDG_DATA_DIRS at the temporary folder's "share", and the XDG base
+// variables and WINEPREFIX are unset (so their defaults below the fake home
+// count); programs the test starts inherit that. The old values come back when
+// it goes, so no test ever looks at the real home or the system's folders.
 
 #include "tests/support/TempDir.h"
 
@@ -27,6 +28,9 @@ public:
   /// The temporary folder; the home folder is its "home" below it.
   const TempDir& dir() const { return m_dir; }
   std::filesystem::path home() const { return m_dir.path() / "home"; }
+
+  /// The system data folder XDG_DATA_DIRS names (not made).
+  std::filesystem::path systemData() const { return m_dir.path() / "share"; }
 
   /// Sets an environment variable (empty value: unset) until the object goes.
   void Set(const char* name, const std::string& value);

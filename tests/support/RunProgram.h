@@ -23,4 +23,10 @@ struct Result
 Result RunProgram(const std::string& program, const std::vector<std::string>& args,
                   const TempDir& dir);
 
+/// Runs the program as RunProgram does, under the locale (LC_ALL) given: "C"
+/// for a script's bytes, "C.UTF-8" for a terminal's characters. Windows has no
+/// such locale: there the program runs as it is.
+Result RunProgramInLocale(const std::string& locale, const std::string& program,
+                          const std::vector<std::string>& args, const TempDir& dir);
+
 } // namespace velnor::test

@@ -47,4 +47,12 @@ Result RunProgram(const std::string& program, const std::vector<std::string>& ar
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ReadBytes(errFile)};
 }
 
+Result RunProgramInLocale(const std::string& locale, const std::string& program,
+                          const std::vector<std::string>& args, const TempDir& dir)
+{
+  std::vector<std::string> command = {"LC_ALL=" + locale, program};
+  command.insert(command.end(), args.begin(), args.end());
+  return RunProgram("env", command, dir);
+}
+
 } // namespace velnor::test

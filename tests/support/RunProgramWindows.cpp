@@ -125,4 +125,10 @@ Result RunProgram(const std::string& program, const std::vector<std::string>& ar
   return {static_cast<int>(status), out, ReadBytes(errFile)};
 }
 
+Result RunProgramInLocale(const std::string&, const std::string& program,
+                          const std::vector<std::string>& args, const TempDir& dir)
+{
+  return RunProgram(program, args, dir);
+}
+
 } // namespace velnor::test

@@ -1,5 +1,5 @@
-// A harmless program for FakeGameProcess on Windows, which has no sleep of its
-// own to copy: it waits until it is ended.
+// A harmless program for FakeGameProcess: it waits until it is ended, whatever
+// arguments it is given (a game's "+set fs_game missionpack" among them).
 
 #include <chrono>
 #include <thread>

@@ -1,6 +1,8 @@
-// Save while the game of the file runs: a copy of a harmless program renamed
-// like the game, started by the test and ended by its process id. These tests
-// run alone (SERIAL): another test's guard would see the program too.
+// Save while another program has the file: the game of the file running (a
+// copy of a harmless program renamed like the game, started by the test and
+// ended by its process id), or another change of the file, made since the
+// window read it or holding the file's lock. These tests run alone (SERIAL):
+// another test's guard would see the game's program too.
 
 #include <QPushButton>
 #include <QTest>
@@ -12,8 +14,14 @@
 #include "tests/app/window/WindowFixture.h"
 #include "tests/support/FakeGameProcess.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace velnor::test
 {
@@ -134,6 +142,81 @@ TEST_P(GameGuardTest, SaveAsksWhileTheGameRunsNoWritesNothingYesWrites)
   EXPECT_FALSE(EditWaits());
   EXPECT_NE(dir.Read("games/" + c.file), saved);
   EXPECT_TRUE(prompts.errors.empty());
+}
+
+// Another program wrote the file after the window read it: a save would undo
+// that change, so it is refused, the edit still waiting.
+TEST_P(GameGuardTest, ASaveNeverUndoesAChangeMadeSinceTheRead)
+{
+  const SaveCase& c = GetParam();
+  StartWithTargetLoaded(c);
+  Type("X");
+  const std::string changed = c.bytes + "\r\n";
+  dir.Write("games/" + c.file, changed);
+  Save();
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_TRUE(prompts.errors[0].contains("it changed since it was read"))
+      << prompts.errors[0].toStdString();
+  prompts.errors.clear();
+  EXPECT_EQ(dir.Read("games/" + c.file), changed);
+  EXPECT_FALSE(fs::exists(Games(c.file) + "_Backup"));
+  EXPECT_TRUE(EditWaits());
+}
+
+// Another change holds the file's lock (here the test's): the save waits for
+// it, writing nothing meanwhile, then checks, backs up and writes.
+TEST_P(GameGuardTest, ASaveWaitsWhileAnotherChangeHoldsTheFile)
+{
+  const SaveCase& c = GetParam();
+  StartWithTargetLoaded(c);
+  Type("X");
+  const int held = ::open(Games(c.file).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  std::string whileHeld;
+  std::thread other([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    whileHeld = ReadBytes(Games(c.file));
+    ::close(held);
+  });
+  Save();
+  other.join();
+  EXPECT_EQ(whileHeld, c.bytes);
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_FALSE(EditWaits());
+  EXPECT_EQ(dir.Read("games/" + c.file + "_Backup"), c.bytes);
+  EXPECT_NE(dir.Read("games/" + c.file), c.bytes);
+}
+
+// The window's guard, like velnor-cli's, decides by the file a save lands in
+// and counts a game only while it runs: a link on the Files page to the game's
+// config is asked about, and no more once the game has exited, though its
+// parent has not reaped it yet.
+TEST_F(WindowTest, SaveThroughALinkAsksAboutTheGameUntilItHasExited)
+{
+  dir.Write("games/files/baseq3/q3config.cfg", Config("Ranger"));
+  fs::create_symlink("baseq3/q3config.cfg", dir.path() / "games" / "files" / "my.cfg");
+  WriteSettings("LastOpenPath=" + (dir.path() / "games" / "files").string() + "\r\nLastPage=2\r\n");
+  FormVelnor& form = Start();
+  const auto found = form.ComboFiles->findItems("my.cfg", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  QTest::mouseClick(form.ComboFiles->viewport(), Qt::LeftButton, {},
+                    form.ComboFiles->visualItemRect(found[0]).center());
+  FakeGameProcess game(dir, "ioquake3.x86_64");
+  gameProcesses.push_back(game.id());
+
+  Type("X");
+  prompts.ExpectQuestion("Quake III Arena is running. It rewrites this file when it exits, so "
+                         "this change would be lost. Save anyway?",
+                         false);
+  QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
+  EXPECT_EQ(prompts.questions.size(), 1u);
+  EXPECT_EQ(dir.Read("games/files/baseq3/q3config.cfg"), Config("Ranger"));
+
+  game.EndWithoutReaping();
+  QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
+  EXPECT_EQ(prompts.questions.size(), 1u) << "no question once the game has exited";
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_EQ(dir.Read("games/files/baseq3/q3config.cfg"), Config("RangerX"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -68,8 +68,8 @@ TEST_F(ModesTest, AFailedLoadStillShowsTheToolsOfThePagesDialect)
     std::string gone;
     int toolPage;
   } const cases[] = {
-    {0, 1, games.firstEncounter + "Players/Player0.plr", 0},
-    {1, 0, games.quake3 + "baseq3/q3config.cfg", 1},
+    {0, 1, games[GameLookup::FirstEncounter] + "Players/Player0.plr", 0},
+    {1, 0, games[GameLookup::Quake3Arena] + "baseq3/q3config.cfg", 1},
   };
   for (const Case& entry : cases)
   {
@@ -122,7 +122,8 @@ TEST_F(ModesTest, TypingMarksTheNameOnlyWhenATargetIsLoaded)
 TEST_F(ModesTest, TheParkedEncounterIsUsedOnceAndOnlyWhenInRange)
 {
   games = WriteDemoTree((dir.path() / "demo").string());
-  WriteSettings("SamTFEPath=" + games.secondEncounter + "\r\nSamGame=1\r\nLastPage=0\r\n");
+  WriteSettings("SamTFEPath=" + games[GameLookup::SecondEncounter] +
+                "\r\nSamGame=1\r\nLastPage=0\r\n");
   FormVelnor& form = Start();
   // Only the Second Encounter is set: position 1 is out of range.
   EXPECT_EQ(form.ComboSamGame->count(), 1);

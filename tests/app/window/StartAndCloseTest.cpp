@@ -117,7 +117,8 @@ TEST_F(WindowTest, CloseWritesEveryValueInWriteOrder)
   Close();
   const std::string written = SettingsFile();
   const std::string expectedStart = "[Editor]\r\nSamTSEPath=/first/\r\nSamTFEPath=/second/\r\n"
-                                    "Q3APath=\r\nQ3TAPath=\r\nRtCWPath=\r\nLastOpenPath=";
+                                    "Q3APath=\r\nQ3TAPath=\r\nRtCWPath=\r\nOAPath=\r\nETPath=\r\n"
+                                    "ETLPath=\r\nUrTPath=\r\nWoPPath=\r\nLastOpenPath=";
   EXPECT_EQ(written.substr(0, expectedStart.size()), expectedStart);
   const std::string expectedEnd =
     "\r\nSamGame=-1\r\nFlashBack=2\r\nColorBack=20480\r\nAddColor=000000\r\nAddFlash=0\r\n"
@@ -127,6 +128,19 @@ TEST_F(WindowTest, CloseWritesEveryValueInWriteOrder)
     std::to_string(place.height()) + "\r\nWindowMaximized=0\r\n";
   ASSERT_GE(written.size(), expectedEnd.size());
   EXPECT_EQ(written.substr(written.size() - expectedEnd.size()), expectedEnd);
+}
+
+// The Config page has rows for the first five game paths only; the others
+// go back into the settings file as they came.
+TEST_F(WindowTest, AGamePathWithoutARowIsWrittenBackAsItWasRead)
+{
+  WriteSettings("ETPath=/games/et/\r\nQ3APath=/games/q3/\r\n");
+  FormVelnor& form = Start();
+  form.EditConfigQ3APath->setText("/other/q3/");
+  Close();
+  const std::string written = SettingsFile();
+  EXPECT_EQ(written.substr(0, written.find("SamTSEPath")),
+            "[Editor]\r\nETPath=/games/et/\r\nQ3APath=/other/q3/\r\n");
 }
 
 TEST_F(WindowTest, ExitAsksFirstAndOnlyYesCloses)
@@ -208,10 +222,11 @@ TEST_F(WindowTest, AFifoAsTheSettingsFileIsReportedAtCloseAndLeftAsItIs)
 TEST_F(WindowTest, TheLastPageOfTheFilesPageIsRestoredWithItsDirectory)
 {
   const DemoGamePaths games = WriteDemoTree((dir.path() / "demo").string());
-  WriteSettings("LastOpenPath=" + games.quake3 + "baseq3\r\nLastPage=2\r\n");
+  WriteSettings("LastOpenPath=" + games[GameLookup::Quake3Arena] + "baseq3\r\nLastPage=2\r\n");
   Start();
   Close();
-  EXPECT_NE(SettingsFile().find("LastOpenPath=" + games.quake3 + "baseq3\r\n"), std::string::npos);
+  EXPECT_NE(SettingsFile().find("LastOpenPath=" + games[GameLookup::Quake3Arena] + "baseq3\r\n"),
+            std::string::npos);
   EXPECT_NE(SettingsFile().find("LastPage=2\r\n"), std::string::npos);
 }
 

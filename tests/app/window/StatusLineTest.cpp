@@ -62,7 +62,7 @@ TEST_F(StatusLineTest, ASaveSaysWhatItWroteAndWhereTheBackupWent)
   {
     const DemoGamePaths games =
       WriteDemoSettings(0, std::string("MakeBackup=") + entry.makeBackup + "\r\n");
-    const std::string players = games.firstEncounter + "Players";
+    const std::string players = games[GameLookup::FirstEncounter] + "Players";
     fs::remove(players + "/Player0.plr_Backup");
     Start();
     ClickPlayer(0);
@@ -85,7 +85,7 @@ TEST_F(StatusLineTest, ASaveOfNameAndTalkNamesBothFiles)
   Type("Hi");
   Save();
   EXPECT_TRUE(prompts.errors.empty());
-  const QString folder = QString::fromStdString(games.firstEncounter);
+  const QString folder = QString::fromStdString(games[GameLookup::FirstEncounter]);
   EXPECT_EQ(Status(), "Saved Player0.plr in " + folder +
                         "Players (backup: Player0.plr_Backup) and controls0.ctl in " + folder +
                         "Controls (backup: controls0.ctl_Backup).");
@@ -97,7 +97,7 @@ TEST_F(StatusLineTest, ASaveOfANameWithWarningsSaysSo)
   const DemoGamePaths games = WriteDemoSettings(1);
   Start();
   QTest::mouseClick(window->RadioQ3Engine->ItemButton(0), Qt::LeftButton);
-  const QString folder = QString::fromStdString(games.quake3) + "baseq3";
+  const QString folder = QString::fromStdString(games[GameLookup::Quake3Arena]) + "baseq3";
   struct Case
   {
     QString typed;

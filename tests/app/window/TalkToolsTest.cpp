@@ -75,9 +75,11 @@ protected:
   {
     games = WriteDemoTree((dir.path() / "demo").string());
     WriteBytes(ControlsDir() + "three.ctl", ThreeActions);
-    WriteSettings("SamTSEPath=" + games.firstEncounter + "\r\nQ3APath=" + games.quake3 +
-                  "\r\nQ3TAPath=" + games.teamArena + "\r\nLastOpenPath=" + ControlsDir() +
-                  "\r\nLastPage=" + std::to_string(page) + "\r\n");
+    WriteSettings("SamTSEPath=" + games[GameLookup::FirstEncounter] +
+                  "\r\nQ3APath=" + games[GameLookup::Quake3Arena] +
+                  "\r\nQ3TAPath=" + games[GameLookup::TeamArena] +
+                  "\r\nLastOpenPath=" + ControlsDir() + "\r\nLastPage=" + std::to_string(page) +
+                  "\r\n");
     FormVelnor& form = Start();
     // Focus and caret checks need the window active, as it is for the user.
     form.activateWindow();
@@ -95,7 +97,7 @@ protected:
     return form;
   }
 
-  std::string ControlsDir() const { return games.firstEncounter + "Controls/"; }
+  std::string ControlsDir() const { return games[GameLookup::FirstEncounter] + "Controls/"; }
 
   /// Clicks the file on the Files page.
   void ChooseFile(const QString& name)
@@ -333,8 +335,9 @@ TEST_F(TalkToolsTest, TheColourButtonOpensOnTheFieldsColourAndTakesTheChosenOne)
 TEST_F(TalkToolsTest, KillAllTagsStripsAfterAYesInTheDialectOfTheTarget)
 {
   FormVelnor& form = StartOnDemoTree(PageInfo);
-  WriteBytes(games.quake3 + "baseq3/q3config.cfg", "seta name \"^cool^7Guy\"\n");
-  WriteBytes(games.teamArena + "missionpack/q3config.cfg", "seta name \"^1Red^7White\"\n");
+  WriteBytes(games[GameLookup::Quake3Arena] + "baseq3/q3config.cfg", "seta name \"^cool^7Guy\"\n");
+  WriteBytes(games[GameLookup::TeamArena] + "missionpack/q3config.cfg",
+             "seta name \"^1Red^7White\"\n");
   struct Case
   {
     int page;

@@ -64,7 +64,7 @@ TEST_F(TargetStateTest, TheTitleAndTheStatusLineNameTheTargetAndTheTitleMarksAnE
   Click(form.RadioSamPlayer->ItemButton(0));
   EXPECT_EQ(ShownTitle(), "Player0.plr" + Dash + "Velnor v1.4");
   EXPECT_EQ(Target(), "Editing Players/Player0.plr and Controls/controls0.ctl in " +
-                        Folder(games.firstEncounter));
+                        Folder(games[GameLookup::FirstEncounter]));
   Type("X");
   EXPECT_EQ(ShownTitle(), "Player0.plr*" + Dash + "Velnor v1.4");
   Click(form.ButtonSave);
@@ -80,13 +80,13 @@ TEST_F(TargetStateTest, TheTitleAndTheStatusLineNameTheTargetAndTheTitleMarksAnE
   ChooseMenuPage(1);
   Click(form.RadioQ3Engine->ItemButton(0));
   EXPECT_EQ(ShownTitle(), "q3config.cfg" + Dash + "Velnor v1.4");
-  EXPECT_EQ(Target(), "Editing q3config.cfg in " + Folder(games.quake3 + "baseq3/"));
+  EXPECT_EQ(Target(), "Editing q3config.cfg in " + Folder(games[GameLookup::Quake3Arena] + "baseq3/"));
 
   ChooseMenuPage(2);
   ClickFile("q3config.cfg");
   Type("Y");
   EXPECT_EQ(ShownTitle(), "q3config.cfg*" + Dash + "Velnor v1.4");
-  EXPECT_EQ(Target(), "Editing q3config.cfg in " + Folder(games.quake3 + "baseq3/"));
+  EXPECT_EQ(Target(), "Editing q3config.cfg in " + Folder(games[GameLookup::Quake3Arena] + "baseq3/"));
 }
 
 TEST_F(TargetStateTest, WithNothingLoadedTheBoxTakesNoTypingAndTheToolsAndSaveAreOff)

@@ -7,6 +7,8 @@
 #include "app/widgets/DirectoryList.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/FilterList.h"
+#include "app/widgets/FindingList.h"
+#include "app/widgets/StatusLine.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PageControl.h"
 #include "app/widgets/PickList.h"
@@ -323,6 +325,40 @@ TEST_F(TargetsTest, AFailingBackupStopsTheSaveBeforeItsTargetAndTheUserCanSaveAg
     EXPECT_FALSE(form.ControlsModified);
     Close();
   }
+}
+
+// The backup takes the mode of the file it copies, not that of the backup it
+// replaces; one that another user owns is refused before anything is written.
+TEST_F(TargetsTest, ABackupIsNeverMoreOpenThanItsFile)
+{
+  const std::string profile = Put("first/Players/Player2.plr", Profile("Sam"));
+  const std::string backup = Put("first/Players/Player2.plr_Backup", "older backup");
+  ASSERT_EQ(::chmod(profile.c_str(), 0600), 0);
+  ASSERT_EQ(::chmod(backup.c_str(), 0666), 0);
+  FormVelnor& form = StartOn(0);
+  ClickPlayer(2);
+  Type("X");
+  Save();
+  EXPECT_TRUE(prompts.errors.empty());
+  struct stat status = {};
+  ASSERT_EQ(::stat(backup.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0600u);
+  EXPECT_EQ(Bytes(backup), Profile("Sam"));
+
+  if (::geteuid() != 0)
+  {
+    return; // only root can give the backup to another user
+  }
+  ASSERT_EQ(::chown(backup.c_str(), 65534, 65534), 0);
+  Type("Y");
+  const Files before = Tree();
+  Save();
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_TRUE(prompts.errors[0].contains(QString::fromStdString(backup) +
+                                         ": it belongs to user 65534"))
+    << prompts.errors[0].toStdString();
+  EXPECT_EQ(Tree(), before) << "nothing written at all";
+  EXPECT_TRUE(form.NameModified);
 }
 
 TEST_F(TargetsTest, SaveWithNothingChangedWritesNothingYetClearsTheBoxFlagAndReloads)
@@ -769,6 +805,46 @@ TEST_F(TargetsTest, TheFilesPageTellsTheGameOfAConfigByItsNameAndTheUserCanChang
   EXPECT_EQ(form.ComboFileGame->Text(), "Quake III Team Arena");
   ClickFile("Player0.plr");
   EXPECT_FALSE(form.ComboFileGame->isEnabled());
+  EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(TargetsTest, ALaterStartFileThatSetsTheNameIsAFindingWhoseButtonOpensIt)
+{
+  const std::string config = Put("q3/baseq3/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
+  const std::string autoexec = Put("q3/baseq3/autoexec.cfg", "bind x y\r\nseta name \"^1Other\"\r\n");
+  Put("ta/missionpack/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
+  FormVelnor& form = StartOn(1);
+  const ShownFinding later{true, "autoexec.cfg (line 2) sets the name again at start: the game "
+                                 "will start as \"^1Other\"", QString()};
+  const auto shown = [&] { return form.ListFindings->Findings().contains(later); };
+
+  ClickGame(1);
+  EXPECT_FALSE(shown());
+  EXPECT_FALSE(form.ButtonOpenLater->isVisible());
+
+  ClickGame(0);
+  EXPECT_EQ(form.EditName->text(), "Me");
+  EXPECT_TRUE(shown());
+  EXPECT_TRUE(form.ButtonOpenLater->isVisible());
+  EXPECT_EQ(form.ButtonOpenLater->text(), "Open autoexec.cfg");
+
+  form.EditName->setFocus();
+  QTest::keyClick(form.EditName, Qt::Key_End);
+  Type("2");
+  Save();
+  EXPECT_EQ(Bytes(config), ConfigBytes("seta name \"Me2\"\r\n"));
+  EXPECT_TRUE(form.LabelStatus->Message().contains(
+    "But autoexec.cfg overrides it at start."))
+    << form.LabelStatus->Message().toStdString();
+  EXPECT_TRUE(shown()) << "after the save too";
+
+  QTest::mouseClick(form.ButtonOpenLater, Qt::LeftButton);
+  EXPECT_EQ(form.PageMenu->ActivePageIndex(), 2);
+  EXPECT_EQ(form.EditTarget, ConfigFile);
+  EXPECT_EQ(form.ComboFiles->FileName(), QString::fromStdString(autoexec));
+  EXPECT_EQ(form.EditName->text(), "^1Other");
+  EXPECT_FALSE(shown()) << "autoexec.cfg's own setting is the one the game starts with";
+  EXPECT_FALSE(form.ButtonOpenLater->isVisible());
   EXPECT_TRUE(prompts.errors.empty());
 }
 

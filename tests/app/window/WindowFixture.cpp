@@ -3,6 +3,7 @@
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PageControl.h"
 #include "running/ProcessList.h"
+#include "settings/Settings.h"
 
 #include <QApplication>
 #include <QTest>
@@ -28,11 +29,18 @@ void WindowTest::WriteSettings(const std::string& editorLines)
 DemoGamePaths WindowTest::WriteDemoSettings(int lastPage, const std::string& moreLines)
 {
   const DemoGamePaths games = WriteDemoTree((dir.path() / "demo").string());
-  WriteSettings("SamTSEPath=" + games.firstEncounter + "\r\nSamTFEPath=" + games.secondEncounter +
-                "\r\nQ3APath=" + games.quake3 + "\r\nQ3TAPath=" + games.teamArena +
-                "\r\nRtCWPath=" + games.wolfenstein + "\r\nLastPage=" + std::to_string(lastPage) +
-                "\r\n" + moreLines);
+  WriteSettings(GamePathLines(games) + "LastPage=" + std::to_string(lastPage) + "\r\n" + moreLines);
   return games;
+}
+
+std::string WindowTest::GamePathLines(const DemoGamePaths& games)
+{
+  std::string lines;
+  for (const GameLookup game : AllGameLookups)
+  {
+    lines += std::string(GamePathKey(game)) + "=" + games[game] + "\r\n";
+  }
+  return lines;
 }
 
 std::string WindowTest::SettingsFile() const

@@ -37,9 +37,11 @@ protected:
   void WriteSettings(const std::string& editorLines);
 
   /// Writes the demo game tree below the test folder and Velnor.ini naming its
-  /// five games, the page last shown and the further lines; returns the paths.
+  /// game paths, the page last shown and the further lines; returns the paths.
   /// The First Encounter's players are 1, 2 and 5; their controls, 1's with talk actions.
   DemoGamePaths WriteDemoSettings(int lastPage, const std::string& moreLines = "");
+  /// The settings lines of every game path of the demo tree: "SamTSEPath=...\r\n" ...
+  static std::string GamePathLines(const DemoGamePaths& games);
 
   /// The bytes of Velnor.ini.
   std::string SettingsFile() const;

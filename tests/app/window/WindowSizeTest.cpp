@@ -37,10 +37,7 @@ protected:
   {
     const std::string demo = dir.path().string() + "/demo/";
     const DemoGamePaths games = WriteDemoTree(demo);
-    WriteSettings("SamTSEPath=" + games.firstEncounter + "\r\nSamTFEPath=" + games.secondEncounter +
-                  "\r\nQ3APath=" + games.quake3 + "\r\nQ3TAPath=" + games.teamArena +
-                  "\r\nRtCWPath=" + games.wolfenstein + "\r\nLastOpenPath=" + demo +
-                  "\r\nLastPage=0\r\n");
+    WriteSettings(GamePathLines(games) + "LastOpenPath=" + demo + "\r\nLastPage=0\r\n");
     FormVelnor& form = Start();
     QTest::mouseClick(form.RadioSamPlayer->ItemButton(0), Qt::LeftButton);
     return form;

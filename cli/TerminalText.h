@@ -1,0 +1,43 @@
+#pragma once
+
+// Game text between the games' bytes and a terminal. The games store bytes,
+// which the window shows through one fixed character table (markup/CodePage.h);
+// a terminal takes the characters of its locale. A file may hold any byte: a
+// terminal escape or a line break printed as it stands would take over the
+// terminal or add a line, so what a command prints is escaped.
+
+#include <string>
+#include <string_view>
+
+namespace velnor::cli
+{
+
+/// How a command takes and prints game text.
+enum class TextForm
+{
+  Characters, // as the player typed it: characters of the terminal, controls escaped
+  Raw         // --raw: the bytes as they stand, for scripts
+};
+
+/// A name or talk text from the command line as the bytes the games store.
+/// Characters: Windows turns the command line's characters into bytes
+/// through the window's table; Linux does so for a well-formed UTF-8 argument
+/// under a UTF-8 locale (platform TerminalTakesUtf8). A character that the
+/// table lacks is refused (UsageError naming it), where the window would put
+/// a "?". Any other argument on Linux, and every one under Raw, passes as its
+/// bytes (Windows: "?" for a character outside the table, as before).
+std::string TextArgument(const std::string& argument, TextForm form);
+
+/// Game text as a command prints it. Characters: a backslash becomes \\,
+/// tab, CR and LF \t, \r and \n, every other control byte (below 20 hex, 7F,
+/// and the five bytes the table maps to control characters) \xHH; the rest
+/// is converted to UTF-8 through the table when the terminal takes UTF-8,
+/// else printed as its byte. Raw: the bytes as they stand.
+std::string TerminalText(std::string_view bytes, TextForm form);
+
+/// A path or a message as a command prints it: tab, CR and LF as \t, \r and
+/// \n, every other byte below 20 hex and 7F as \xHH; everything else,
+/// backslashes included, as it stands.
+std::string ControlsEscaped(std::string_view text);
+
+} // namespace velnor::cli
