@@ -402,8 +402,10 @@ private:
   /// What the gradient dialog shows of a choice for the edited text.
   static GradientShown ShownGradient(const GradientRequest& request, const std::string& name,
                                      QSize pictureSize);
-  /// Changes a copy of the favourites, writes it to the file and, once it is
-  /// written, shows it with the row the change returns selected.
+  /// Changes the favourites of the file, read afresh under its lock, writes
+  /// them and, once written, shows them with the row the change returns
+  /// chosen. When the file no longer holds the list shown, it shows the
+  /// file's list instead, changes nothing and says so.
   void ChangeFavourites(const std::function<int(Favourites&)>& change);
   std::string FavouritesPath() const;
   /// Moves the favourite picked by step rows, when it can go there.

@@ -14,6 +14,7 @@
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/Prompts.h"
 #include "app/widgets/StatusLine.h"
+#include "gamefiles/FileLock.h"
 #include "studio/NameGradient.h"
 
 #include <algorithm>
@@ -138,8 +139,21 @@ void FormVelnor::LoadFavourites()
 
 void FormVelnor::ChangeFavourites(const std::function<int(Favourites&)>& change)
 {
-  // The list changes only once the file holds the change.
-  Favourites changed = m_favourites;
+  // Held from the read to the write, as every change of a file, so that what
+  // another Velnor (velnor-cli favourites) wrote meanwhile is never lost.
+  const FileLock lock(FavouritesPath());
+  Favourites changed = ReadFavourites(FavouritesPath());
+  if (changed.Entries() != m_favourites.Entries())
+  {
+    // The positions the change means are those of the list shown.
+    m_favourites = changed;
+    ComboFavourites->SetFavourites(m_favourites.Entries(), -1);
+    EnableFavouriteActions();
+    LabelStatus->SetMessage(QString("%1 was changed meanwhile: its favourites are shown now, and "
+                                    "nothing was changed.")
+                              .arg(DisplayPath(FavouritesPath())));
+    return;
+  }
   const int current = change(changed);
   WriteFavourites(FavouritesPath(), changed);
   m_favourites = changed;

@@ -314,7 +314,7 @@ TEST(VelnorCli, OutputEscapesEveryControlByte)
     {{"talk", "list", ctl}, true, "H\tZARQ Talk \\x1B[31mred\t\\x1B[31mred\\x07\\\\tab\n"},
     {{"talk", "list", "--raw", ctl}, true, "H\tZARQ Talk \x1B[31mred\t\x1B[31mred\x07\\\\tab\n"},
     {{"strip", "^1\x1B[1m\x07\xC3\xA9"}, true, "\\x1B[1m\\x07\xC3\xA9\n"},
-    {{"check", "a\x07" "b"}, true, "a\\x07b\n3 / 35 bytes, 3 visible\n"},
+    {{"check", "a\x07" "b"}, true, "a\\x07b\n3 visible, 3 / 35 bytes\n"},
     {{"render", "\x1B"}, true, "\\x1B\t3\t0\t0\t0\nback\t20480\n"},
     {{"games", "--ini", ini}, true, "SamTSEPath=/a/\nSamTFEPath=/b/\nQ3APath=/games/\\x1B[2Jq3/\n"
                                     "Q3TAPath=/c/\nRtCWPath=/d/\nOAPath=/e/\nETPath=/f/\n"

@@ -59,7 +59,7 @@ TEST(VelnorCliGradient, PrintsTheMarkupAndWithCheckWhatTheGameMakesOfIt)
        ""},
       {{"gradient", "--colours", "ff0000,0000ff", "--check", "abcd"},
        0,
-       "^1ab^4cd\n^1ab^4cd\n8 / 35 bytes, 4 visible\n",
+       "^1ab^4cd\n^1ab^4cd\n4 visible, 8 / 35 bytes\n",
        ""},
       {{"gradient", "--game", "et", "--colours", "red,blue", "--", "-abcd"},
        0,

@@ -271,7 +271,7 @@ TEST_F(KeyboardTest, TheAcceleratorsNeverClashAndReachTheirControls)
 
 TEST_F(KeyboardTest, TabFollowsTheReadingOrderOnEveryPage)
 {
-  WriteDemoSettings(0, "LastOpenPath=" + (dir.path() / "demo/Quake3/baseq3").string() + "\r\n");
+  WriteDemoSettings(0, "LastOpenPath=" + (dir.path() / "demo/q3a/baseq3").string() + "\r\n");
   FormVelnor& form = Start();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -283,6 +283,9 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrderOnEveryPage)
   const std::vector<std::string> configPage = {"PageMenuConfigTab", "EditConfigPathSSTFE", "ButtonBrowseSSTFE",
                 "EditConfigPathSSTSE", "ButtonBrowseSSTSE", "EditConfigQ3APath", "ButtonBrowseQ3A",
                 "EditConfigQ3TAPath", "ButtonBrowseQ3TA", "EditConfigRtCWPath", "ButtonBrowseRtCW",
+                "EditConfigOAPath", "ButtonBrowseOAPath", "EditConfigETPath", "ButtonBrowseETPath",
+                "EditConfigETLPath", "ButtonBrowseETLPath", "EditConfigUrTPath",
+                "ButtonBrowseUrTPath", "EditConfigWoPPath", "ButtonBrowseWoPPath",
                 "ButtonFindGames", "PanelConfigFade1", "PanelConfigFade2",
                 "CheckConfigDblClickAdd", "CheckConfigBackup"};
   struct Page

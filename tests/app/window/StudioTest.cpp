@@ -252,10 +252,18 @@ TEST_F(StudioTest, FavouritesAreKeptInTheirFileAndAPickIsAnEdit)
   form.ActionFavouriteRemove->trigger();
   EXPECT_EQ(FavouritesFile(), "q3a\t^4Blue\n");
 
+  // Another Velnor changed the file meanwhile: its list is shown, and the
+  // change meant for the old one is not made.
+  dir.Write("Favourites.txt", "q3a\t^4Blue\nsam\tFromTheCli\n");
+  form.ActionFavouriteAdd->trigger();
+  EXPECT_EQ(FavouritesFile(), "q3a\t^4Blue\nsam\tFromTheCli\n");
+  EXPECT_EQ(form.ComboFavourites->count(), 2);
+  EXPECT_TRUE(form.LabelStatus->Message().contains("was changed meanwhile"));
+
   // The next start shows the list of the file.
   Close();
   FormVelnor& again = Start();
-  ASSERT_EQ(again.ComboFavourites->count(), 1);
+  ASSERT_EQ(again.ComboFavourites->count(), 2);
   EXPECT_EQ(QStringToBytes(again.ComboFavourites->itemText(0)), "^4Blue");
   EXPECT_TRUE(prompts.errors.empty());
 }

@@ -56,7 +56,7 @@ const QString Dash = QString::fromUtf8(" \u2014 ");
 TEST_F(TargetStateTest, TheTitleAndTheStatusLineNameTheTargetAndTheTitleMarksAnEdit)
 {
   const DemoGamePaths games = WriteDemoSettings(0, "LastOpenPath=" + (dir.path() / "demo").string() +
-                                                     "/Quake3/baseq3\r\n");
+                                                     "/q3a/baseq3\r\n");
   FormVelnor& form = Start();
   EXPECT_EQ(ShownTitle(), "Velnor v1.4") << "no player picked yet";
   EXPECT_EQ(Target(), "");
