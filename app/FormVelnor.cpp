@@ -107,6 +107,7 @@ void FormVelnor::FormCreate()
   // A target that cannot be loaded at start is reported; the window still
   // gets its title and palette.
   m_boundary.Run([this] { LoadSettings(); });
+  m_boundary.Run([this] { LoadFavourites(); });
   UpdateNameCheck();
   ShowTarget();
   SayWhenNoGameIsFound(true);
@@ -205,6 +206,7 @@ void FormVelnor::ConnectHandlers()
   QObject::connect(ButtonExit, &QPushButton::clicked, this, on(&FormVelnor::ButtonExitClick));
   ConnectNameCheckParts();
   ConnectDiscoveryParts();
+  ConnectStudioParts();
 
   // Keys that work wherever the focus is in the window. Save runs also while
   // its button is off, to say why nothing is saved.

@@ -11,6 +11,7 @@
 
 #include "app/EventBoundary.h"
 #include "app/widgets/FindingList.h"
+#include "app/widgets/GradientChoice.h"
 #include "gamefiles/GameFiles.h"
 #include "gamefiles/StartFiles.h"
 #include "markup/Preview.h"
@@ -20,6 +21,7 @@
 #include "settings/GameProfiles.h"
 #include "settings/HomePlaces.h"
 #include "settings/Settings.h"
+#include "studio/Favourites.h"
 
 #include <QString>
 #include <QVector>
@@ -52,6 +54,7 @@ class ColouredTextStrip;
 class DigitSpin;
 class DirectoryList;
 class DriveList;
+class FavouriteBox;
 class FileList;
 class FilterList;
 class FindingList;
@@ -150,6 +153,7 @@ public:
   PickList* ComboBackFlash = nullptr;
   PreviewPanel* PanelView = nullptr;
   QPushButton* ButtonKillTags = nullptr;
+  QPushButton* ButtonGradient = nullptr;
   QPushButton* ButtonSave = nullptr;
   QPushButton* ButtonExit = nullptr;
   QLabel* LabelBackFlash = nullptr;
@@ -173,6 +177,16 @@ public:
   QAction* ActionCopyMarkup = nullptr;
   QAction* ActionCopyCommand = nullptr;
   QAction* ActionCopyConfigLine = nullptr;
+
+  // The favourite names beside the editing box, kept in Favourites.txt beside
+  // the settings file: a pick applies one, the menu's actions change the list.
+  FavouriteBox* ComboFavourites = nullptr;
+  QToolButton* ButtonFavourites = nullptr;
+  QAction* ActionFavouriteAdd = nullptr;
+  QAction* ActionFavouriteRename = nullptr;
+  QAction* ActionFavouriteRemove = nullptr;
+  QAction* ActionFavouriteUp = nullptr;
+  QAction* ActionFavouriteDown = nullptr;
 
   // State that says what the editing box edits.
   int EditTarget = NothingLoaded;
@@ -263,6 +277,10 @@ public:
   void ShowPalette(const ColourCodes& codes);
   void ButtonColorClick();
   void ButtonKillTagsClick();
+  /// Opens the gradient dialog for the selection, or for the whole name when
+  /// nothing is selected, and lays the gradient chosen as one edit of the box;
+  /// what the budget changed, or why nothing was laid, goes to the status line.
+  void ButtonGradientClick();
   void PanelConfigFade1Click();
   void PanelConfigFade2Click();
 
@@ -310,6 +328,21 @@ public:
   /// the last call, so it may run after every event.
   void UpdateNameCheck();
 
+  /// The favourites of Favourites.txt beside the settings file; a line that
+  /// could not be read is named in the status line.
+  void LoadFavourites();
+  /// Replaces the box's text by the favourite picked, as one edit, when it is
+  /// written in the markup the box edits.
+  void ComboFavouritesChange();
+  /// Adds the edited name with its game, and shows it picked.
+  void ActionFavouriteAddClick();
+  void ActionFavouriteRenameClick();
+  void ActionFavouriteRemoveClick();
+  void ActionFavouriteUpClick();
+  void ActionFavouriteDownClick();
+  /// Each of the menu's actions works only when it can.
+  void EnableFavouriteActions();
+
   /// How the copy-out puts the name on the clipboard.
   enum class CopyForm
   {
@@ -332,6 +365,7 @@ private:
   void BuildTalkGroup();
   void BuildEditPages();
   void BuildEditor();
+  void BuildFavourites();
   void ConnectHandlers();
   void FormCreate();
   void FormClose();
@@ -379,6 +413,21 @@ private:
   void ShowStartFindings(const std::string& configPath);
   /// Gives Find games its handler and each path edit its source label's update.
   void ConnectDiscoveryParts();
+  /// Gives the gradient and the favourites their handlers.
+  void ConnectStudioParts();
+  /// What the gradient dialog shows of a choice for the edited text.
+  static GradientShown ShownGradient(const GradientRequest& request, const std::string& name,
+                                     QSize pictureSize);
+  /// Changes the favourites of the file, read afresh under its lock, writes
+  /// them and, once written, shows them with the row the change returns
+  /// chosen. When the file no longer holds the list shown, it shows the
+  /// file's list instead, changes nothing and says so.
+  void ChangeFavourites(const std::function<int(Favourites&)>& change);
+  std::string FavouritesPath() const;
+  /// Moves the favourite picked by step rows, when it can go there.
+  void MoveFavourite(int step);
+  /// The box edits a name of a game (no talk text) and takes edits.
+  bool EditsName() const;
   /// False when the game that rewrites one of the files runs and the user
   /// answers No to saving anyway; true otherwise.
   bool ConfirmSaveWhileGameRuns(const std::vector<std::string>& paths);
@@ -396,6 +445,9 @@ private:
   bool m_shownBefore = false;
   // The profiles ComboQ3Profile lists.
   std::vector<GameProfile> m_q3Profiles;
+  Favourites m_favourites;
+  /// What the gradient dialog chose last, offered again.
+  GradientChoice m_gradientChoice;
 
   // The findings about the config file shown (ShowStartFindings), and the
   // later file that sets the name again.

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/FavouriteBox.h"
 #include "app/FormVelnor.h"
 #include "app/Quake3Games.h"
 #include "app/InfoText.h"
@@ -135,13 +136,20 @@ void FormVelnor::BuildLayout()
   BuildTalkGroup();
   BuildEditPages();
   BuildEditor();
+  BuildFavourites();
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(8, 4, 8, 4);
   column->setSpacing(4);
   column->addWidget(PageMenu, 1);
   column->addWidget(GroupTalk);
-  column->addWidget(EditName);
+  // The favourites beside the editing box.
+  auto* nameRow = new QHBoxLayout;
+  nameRow->setSpacing(4);
+  nameRow->addWidget(EditName, 1);
+  nameRow->addWidget(ComboFavourites);
+  nameRow->addWidget(ButtonFavourites);
+  column->addLayout(nameRow);
   column->addWidget(PanelView);
   column->addWidget(PanelShown);
   auto* check = new QHBoxLayout;
@@ -158,6 +166,7 @@ void FormVelnor::BuildLayout()
   buttons->addWidget(ComboBackFlash);
   buttons->addSpacing(8);
   buttons->addWidget(ButtonKillTags);
+  buttons->addWidget(ButtonGradient);
   buttons->addWidget(ButtonCopy);
   buttons->addWidget(ButtonSave);
   buttons->addWidget(ButtonExit);
@@ -468,10 +477,13 @@ void FormVelnor::BuildEditor()
   PanelView->setMinimumWidth(PreviewWidth);
   PanelView->setFixedHeight(PreviewHeight);
   ButtonKillTags = Named(new QPushButton("&Kill all tags", this), "ButtonKillTags");
+  ButtonGradient = Named(new QPushButton("&Gradient...", this), "ButtonGradient");
+  ButtonGradient->setToolTip(
+    "Lays a colour gradient over the selection, or over the whole name, within the game's limits");
   ButtonSave = Named(new QPushButton("&Save", this), "ButtonSave");
   ButtonSave->setToolTip("Writes the changes to the file (Ctrl+S)");
   ButtonExit = Named(new QPushButton("E&xit", this), "ButtonExit");
-  for (QPushButton* button : {ButtonKillTags, ButtonSave, ButtonExit})
+  for (QPushButton* button : {ButtonKillTags, ButtonGradient, ButtonSave, ButtonExit})
   {
     button->setMinimumWidth(99);
   }
@@ -507,9 +519,26 @@ void FormVelnor::BuildEditor()
   // the tools below it (made before it), then the column of buttons.
   setTabOrder(ComboTalkKeys, EditName);
   setTabOrder(ComboBackFlash, ButtonKillTags);
-  setTabOrder(ButtonKillTags, ButtonCopy);
+  setTabOrder(ButtonKillTags, ButtonGradient);
+  setTabOrder(ButtonGradient, ButtonCopy);
   setTabOrder(ButtonCopy, ButtonSave);
   setTabOrder(ButtonSave, ButtonExit);
+}
+
+void FormVelnor::BuildFavourites()
+{
+  ComboFavourites = Named(new FavouriteBox(this), "ComboFavourites");
+  ComboFavourites->setToolTip("Favourite names: the one picked goes into the editing box");
+  ButtonFavourites = Named(new QToolButton(this), "ButtonFavourites");
+  ButtonFavourites->setText("Favourites");
+  ButtonFavourites->setToolTip("Adds the name edited to the favourites, or renames, removes or "
+                               "moves the favourite picked");
+  ButtonFavourites->setPopupMode(QToolButton::InstantPopup);
+  // Room for the menu's arrow beside the caption, which some styles draw over it.
+  ButtonFavourites->setMinimumWidth(ButtonFavourites->sizeHint().width() + 12);
+  // Beside the editing box in the Tab order too.
+  setTabOrder(EditName, ComboFavourites);
+  setTabOrder(ComboFavourites, ButtonFavourites);
 }
 
 } // namespace velnor

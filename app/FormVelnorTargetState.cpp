@@ -107,11 +107,13 @@ void FormVelnor::ShowTarget()
   EditName->setReadOnly(!loaded);
   for (QWidget* control : {static_cast<QWidget*>(ButtonSave),
                            static_cast<QWidget*>(ButtonKillTags),
+                           static_cast<QWidget*>(ButtonGradient),
                            static_cast<QWidget*>(ButtonAddFunction),
                            static_cast<QWidget*>(GroupQ3Color)})
   {
     control->setEnabled(loaded);
   }
+  EnableFavouriteActions();
 }
 
 void FormVelnor::FileListRefilled()

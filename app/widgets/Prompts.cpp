@@ -2,10 +2,12 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 #include "app/widgets/ColourValue.h"
 #include "app/widgets/FoundGamesDialog.h"
+#include "app/widgets/GradientDialog.h"
 
 namespace velnor
 {
@@ -60,6 +62,30 @@ std::optional<QString> QtPrompts::ChooseFolder(QWidget* parent, const QString& c
     return std::nullopt;
   }
   return chosen;
+}
+
+std::optional<QString> QtPrompts::AskText(QWidget* parent, const QString& caption,
+                                          const QString& label, const QString& initial)
+{
+  bool accepted = false;
+  const QString text =
+    QInputDialog::getText(parent, caption, label, QLineEdit::Normal, initial, &accepted);
+  if (!accepted)
+  {
+    return std::nullopt;
+  }
+  return text;
+}
+
+std::optional<GradientChoice> QtPrompts::ChooseGradient(QWidget* parent,
+                                                        const GradientOffer& offer)
+{
+  GradientDialog dialog(offer, *this, parent);
+  if (dialog.exec() != QDialog::Accepted)
+  {
+    return std::nullopt;
+  }
+  return dialog.Choice();
 }
 
 void QtPrompts::ShowError(QWidget* parent, const QString& caption, const QString& message)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/widgets/GameCandidate.h"
+#include "app/widgets/GradientChoice.h"
 #include "markup/Markup.h"
 
 #include <cstddef>
@@ -45,6 +46,16 @@ public:
   virtual std::optional<QString> ChooseFolder(QWidget* parent, const QString& caption,
                                               const QString& start) = 0;
 
+  /// A line of text to edit, with the caption and the label above it, opened
+  /// on the initial text; the text as left, or nothing when the user cancels.
+  virtual std::optional<QString> AskText(QWidget* parent, const QString& caption,
+                                         const QString& label, const QString& initial) = 0;
+
+  /// The gradient dialog with what it offers; the choice made, or nothing when
+  /// the user cancels.
+  virtual std::optional<GradientChoice> ChooseGradient(QWidget* parent,
+                                                       const GradientOffer& offer) = 0;
+
   /// The error box.
   virtual void ShowError(QWidget* parent, const QString& caption, const QString& message) = 0;
 };
@@ -71,6 +82,14 @@ public:
   /// The platform's own folder dialog, showing folders only.
   std::optional<QString> ChooseFolder(QWidget* parent, const QString& caption,
                                       const QString& start) override;
+
+  /// Qt's input dialog for a line of text.
+  std::optional<QString> AskText(QWidget* parent, const QString& caption, const QString& label,
+                                 const QString& initial) override;
+
+  /// The GradientDialog; its colour dialogs are these prompts' own.
+  std::optional<GradientChoice> ChooseGradient(QWidget* parent,
+                                               const GradientOffer& offer) override;
 
   void ShowError(QWidget* parent, const QString& caption, const QString& message) override;
 };

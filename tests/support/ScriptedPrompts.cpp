@@ -23,6 +23,14 @@ ScriptedPrompts::~ScriptedPrompts()
   {
     ADD_FAILURE() << m_folders.size() << " expected folder dialog(s) never shown";
   }
+  if (!m_texts.empty())
+  {
+    ADD_FAILURE() << m_texts.size() << " expected text(s) never asked for";
+  }
+  if (!m_gradients.empty())
+  {
+    ADD_FAILURE() << m_gradients.size() << " expected gradient dialog(s) never shown";
+  }
 }
 
 void ScriptedPrompts::ExpectQuestion(QString question, bool answer)
@@ -43,6 +51,16 @@ void ScriptedPrompts::ExpectPick(std::optional<std::size_t> answer)
 void ScriptedPrompts::ExpectFolder(std::optional<QString> answer)
 {
   m_folders.push_back(std::move(answer));
+}
+
+void ScriptedPrompts::ExpectText(std::optional<QString> answer)
+{
+  m_texts.push_back(std::move(answer));
+}
+
+void ScriptedPrompts::ExpectGradient(std::optional<GradientChoice> answer)
+{
+  m_gradients.push_back(std::move(answer));
 }
 
 bool ScriptedPrompts::AskYesNo(QWidget*, const QString& caption, const QString& question)
@@ -112,6 +130,39 @@ std::optional<QString> ScriptedPrompts::ChooseFolder(QWidget*, const QString& ca
   const QString folder = m_folders.front().value_or(QString());
   m_folders.pop_front();
   return cancelled ? std::nullopt : std::optional<QString>(folder);
+}
+
+std::optional<QString> ScriptedPrompts::AskText(QWidget*, const QString&, const QString& label,
+                                                const QString& initial)
+{
+  textsAsked.emplace_back(label, initial);
+  if (m_texts.empty())
+  {
+    ADD_FAILURE() << "unexpected text asked for: " << label.toStdString();
+    return std::nullopt;
+  }
+  const std::optional<QString> answer = m_texts.front();
+  m_texts.pop_front();
+  return answer;
+}
+
+std::optional<GradientChoice> ScriptedPrompts::ChooseGradient(QWidget*,
+                                                              const GradientOffer& offer)
+{
+  gradientOffers.push_back(offer);
+  if (m_gradients.empty())
+  {
+    ADD_FAILURE() << "unexpected gradient dialog";
+    return std::nullopt;
+  }
+  const std::optional<GradientChoice> answer = m_gradients.front();
+  m_gradients.pop_front();
+  // What the dialog would show of the choice, as the real one asks for it.
+  if (answer && offer.show)
+  {
+    gradientsShown.push_back(offer.show(*answer, QSize(545, 25)));
+  }
+  return answer;
 }
 
 void ScriptedPrompts::ShowError(QWidget*, const QString& caption, const QString& message)

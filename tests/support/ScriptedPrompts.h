@@ -46,6 +46,12 @@ public:
   /// The next folder dialog is answered with the folder (nothing: cancelled).
   void ExpectFolder(std::optional<QString> answer);
 
+  /// The next text to edit is answered with the text (nothing: cancelled).
+  void ExpectText(std::optional<QString> answer);
+
+  /// The next gradient dialog is answered with the choice (nothing: cancelled).
+  void ExpectGradient(std::optional<GradientChoice> answer);
+
   bool AskYesNo(QWidget* parent, const QString& caption, const QString& question) override;
   bool AskYesNoDefaultNo(QWidget* parent, const QString& caption,
                          const QString& question) override;
@@ -54,6 +60,10 @@ public:
   std::optional<TColor> ChooseColour(QWidget* parent, TColor initial) override;
   std::optional<QString> ChooseFolder(QWidget* parent, const QString& caption,
                                       const QString& start) override;
+  std::optional<QString> AskText(QWidget* parent, const QString& caption, const QString& label,
+                                 const QString& initial) override;
+  std::optional<GradientChoice> ChooseGradient(QWidget* parent,
+                                               const GradientOffer& offer) override;
   void ShowError(QWidget* parent, const QString& caption, const QString& message) override;
 
   /// Every question asked, with its caption, in order.
@@ -67,6 +77,11 @@ public:
   std::vector<TColor> colourPresets;
   /// Each folder dialog shown: its caption and the folder it opened in.
   std::vector<std::pair<QString, QString>> folderDialogs;
+  /// Each text asked for: its label and the text it opened on.
+  std::vector<std::pair<QString, QString>> textsAsked;
+  /// Each gradient dialog's offer, and what it showed of the choice it was answered with.
+  std::vector<GradientOffer> gradientOffers;
+  std::vector<GradientShown> gradientsShown;
   /// Every error shown, with its caption.
   std::vector<QString> errors;
   std::vector<QString> errorCaptions;
@@ -83,6 +98,8 @@ private:
   std::deque<std::optional<TColor>> m_colours;
   std::deque<std::optional<std::size_t>> m_picks;
   std::deque<std::optional<QString>> m_folders;
+  std::deque<std::optional<QString>> m_texts;
+  std::deque<std::optional<GradientChoice>> m_gradients;
 };
 
 } // namespace velnor::test

@@ -278,14 +278,15 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrderOnEveryPage)
   const std::vector<std::string> samTools = {"GroupFunction item", "EditAddColor", "ButtonColor",
                                              "EditAddFlash", "EditAddTrans", "ButtonAddFunction"};
   const std::vector<std::string> q3Tools = {"GridQ3Color"};
-  const std::vector<std::string> buttons = {"ComboBackFlash", "ButtonKillTags", "ButtonCopy",
-                                            "ButtonSave", "ButtonExit"};
+  const std::vector<std::string> buttons = {"ComboBackFlash", "ButtonKillTags", "ButtonGradient",
+                                            "ButtonCopy", "ButtonSave", "ButtonExit"};
   const std::vector<std::string> configPage = {"PageMenuConfigTab", "EditConfigPathSSTFE", "ButtonBrowseSSTFE",
                 "EditConfigPathSSTSE", "ButtonBrowseSSTSE", "EditConfigQ3APath", "ButtonBrowseQ3A",
                 "EditConfigQ3TAPath", "ButtonBrowseQ3TA", "EditConfigRtCWPath", "ButtonBrowseRtCW",
                 "EditConfigOAPath", "ButtonBrowseOAPath", "EditConfigETPath", "ButtonBrowseETPath",
-                "EditConfigETLPath", "ButtonBrowseETLPath", "EditConfigUrTPath", "ButtonBrowseUrTPath",
-                "EditConfigWoPPath", "ButtonBrowseWoPPath", "ButtonFindGames", "PanelConfigFade1", "PanelConfigFade2",
+                "EditConfigETLPath", "ButtonBrowseETLPath", "EditConfigUrTPath",
+                "ButtonBrowseUrTPath", "EditConfigWoPPath", "ButtonBrowseWoPPath",
+                "ButtonFindGames", "PanelConfigFade1", "PanelConfigFade2",
                 "CheckConfigDblClickAdd", "CheckConfigBackup"};
   struct Page
   {
@@ -323,7 +324,8 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrderOnEveryPage)
       expected.insert(expected.end(),
                       {"ButtonTalkAdd", "ButtonTalkDelete", "ComboTalkAction", "ComboTalkKeys"});
     }
-    expected.push_back("EditName");
+    // The favourites stand beside the editing box.
+    expected.insert(expected.end(), {"EditName", "ComboFavourites", "ButtonFavourites"});
     expected.insert(expected.end(), page.tools->begin(), page.tools->end());
     expected.insert(expected.end(), buttons.begin(), buttons.end());
 
@@ -351,7 +353,11 @@ TEST_F(KeyboardTest, ThePaletteIsOneTabStopWhoseArrowsChooseAndSpaceInserts)
   ASSERT_EQ(form.EditName->text(), "^1Sarge^7Demo");
   form.EditName->setFocus();
   Press(Qt::Key_End);
-  Press(Qt::Key_Tab);
+  // Past the favourites beside the box.
+  for (int stop = 0; stop < 3; ++stop)
+  {
+    Press(Qt::Key_Tab);
+  }
   ASSERT_EQ(QApplication::focusWidget(), form.GridQ3Color);
   for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left})
   {

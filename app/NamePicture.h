@@ -1,0 +1,19 @@
+#pragma once
+
+// A name drawn as the preview draws it, standing still: the favourites and
+// the gradient dialog show names so, in the colours the game shows.
+
+#include <QImage>
+#include <QSize>
+
+#include <string_view>
+
+namespace velnor
+{
+
+/// The text drawn on the preview's background in an image of the size, in
+/// Sam markup or Quake III colour codes. Flashing text stands at its full
+/// colour, so that no part of the name is missing from a still picture.
+QImage NamePicture(std::string_view text, bool q3Dialect, QSize size);
+
+} // namespace velnor
