@@ -33,7 +33,7 @@ void PaintFavourite(QPainter& painter, const Favourite& favourite, const QRect& 
   if (picture.width() > 0 && picture.height() > 0)
   {
     painter.drawImage(picture.topLeft(),
-                      NamePicture(favourite.name, game.dialect == Dialect::Q3, picture.size()));
+                      NamePicture(favourite.name, favourite.game, picture.size()));
   }
   painter.setPen(keyColour);
   painter.drawText(rect.adjusted(rect.width() - keyWidth + 4, 0, 0, 0),

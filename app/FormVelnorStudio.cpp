@@ -75,7 +75,7 @@ GradientShown FormVelnor::ShownGradient(const GradientRequest& request, const st
   {
     text += "\n" + result.note;
   }
-  return {NamePicture(result.text, QuakeMarkup(request.game), pictureSize), BytesToQString(text),
+  return {NamePicture(result.text, request.game, pictureSize), BytesToQString(text),
           result.applied};
 }
 

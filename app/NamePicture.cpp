@@ -15,7 +15,7 @@ constexpr int FullFlash = 256;
 
 } // namespace
 
-QImage NamePicture(std::string_view text, bool q3Dialect, QSize size)
+QImage NamePicture(std::string_view text, Game game, QSize size)
 {
   Preview still;
   still.FlashPhase.fill(FullFlash);
@@ -25,7 +25,9 @@ QImage NamePicture(std::string_view text, bool q3Dialect, QSize size)
   {
     QtDrawingSurface surface(image);
     // Item 0, "no flash": the background keeps its colour.
-    still.DrawPreview(surface, PreviewInputs{text, q3Dialect, 0, still.BackColor, still.BackColor});
+    const GameInfo& info = InfoOf(game);
+    const ColourCodes* codes = info.dialect == Dialect::Q3 ? info.colours : nullptr;
+    still.DrawPreview(surface, PreviewInputs{text, codes, 0, still.BackColor, still.BackColor});
   }
   return image;
 }

@@ -3,6 +3,8 @@
 // A name drawn as the preview draws it, standing still: the favourites and
 // the gradient dialog show names so, in the colours the game shows.
 
+#include "games/Games.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -11,9 +13,9 @@
 namespace velnor
 {
 
-/// The text drawn on the preview's background in an image of the size, in
-/// Sam markup or Quake III colour codes. Flashing text stands at its full
-/// colour, so that no part of the name is missing from a still picture.
-QImage NamePicture(std::string_view text, bool q3Dialect, QSize size);
+/// The text drawn on the preview's background in an image of the size, in the
+/// game's markup and colours. Flashing text stands at its full colour, so that
+/// no part of the name is missing from a still picture.
+QImage NamePicture(std::string_view text, Game game, QSize size);
 
 } // namespace velnor
