@@ -137,10 +137,12 @@ int UrbanTerrorNumber(unsigned char byte)
 const ColourCodes Quake3Colours{EightColours, IdNumber, "0123456789", WhiteNumber};
 const ColourCodes IoQuake3Colours{EightColours, IoQuake3Number, "0123456789", WhiteNumber};
 const ColourCodes OpenArenaColours{OpenArenaPalette, OpenArenaNumber, "012345678", WhiteNumber};
+// Colour 11 is offered as ^[ rather than ^;, which means the same: a name
+// holding a ; never leaves the player's engine.
 const ColourCodes EnemyTerritoryColours{ThirtyTwoColours, EnemyTerritoryNumber,
-                                        "0123456789:;<=>?@ABCDEFGHIJKLMNO", WhiteNumber};
+                                        "0123456789:[<=>?@ABCDEFGHIJKLMNO", WhiteNumber};
 const ColourCodes EtLegacyColours{ThirtyTwoColours, EtLegacyNumber,
-                                  "0123456789:;<=>?@ABCDEFGHIJKLMNO", WhiteNumber};
+                                  "0123456789:[<=>?@ABCDEFGHIJKLMNO", WhiteNumber};
 const ColourCodes UrbanTerrorColours{UrbanTerrorPalette, UrbanTerrorNumber, "0123456789",
                                      WhiteNumber};
 

@@ -180,6 +180,26 @@ TEST(CheckName, OnlyTheNamesTheGameDropsLosesOrCrashesOnAreRefused)
   EXPECT_FALSE(CheckName(Sam, "semi;colon").Refused());
 }
 
+// The palette panels and the gradients write the codes the table offers: each
+// must make a name the game sends, in the colour the code stands for.
+TEST(CheckName, EveryCodeTheToolsOfferMakesANameTheGameSends)
+{
+  for (const GameInfo& game : AllGames())
+  {
+    if (game.dialect != Dialect::Q3)
+    {
+      continue;
+    }
+    for (const char code : game.colours->toolCodes)
+    {
+      const std::string name = std::string("^") + code + "Me";
+      EXPECT_FALSE(CheckName(game.game, name).Refused()) << game.key << ' ' << name;
+      EXPECT_NE(game.colours->colourNumber(static_cast<unsigned char>(code)), -1)
+          << game.key << ' ' << name;
+    }
+  }
+}
+
 // Each finding says in a sentence what the player will see, and gives the
 // bytes, the rule and the engine in its detail.
 TEST(CheckName, FindingsSaySentencesAndGiveTheirDetail)
