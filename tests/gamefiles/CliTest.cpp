@@ -96,7 +96,10 @@ TEST(VelnorCli, ALaterStartFileThatSetsTheNameAgainGivesStatus4)
 
   dir.Write("baseq3/autoexec.cfg", "bind a b\n");
   EXPECT_EQ(RunCli(dir, {"name", "set", cfg, "Again"}).status, 0);
-  EXPECT_EQ(RunCli(dir, {"name", "get", "--effective", cfg}).out, "Again\n" + cfg + ":2\n");
+  // The config's own setting is named by its path in normal form (on Windows
+  // with backslashes only), as the start files are compared.
+  const std::string normalCfg = std::filesystem::path(cfg).lexically_normal().string();
+  EXPECT_EQ(RunCli(dir, {"name", "get", "--effective", cfg}).out, "Again\n" + normalCfg + ":2\n");
   dir.Write("baseq3/q3config.cfg", "bind x y\n");
   EXPECT_EQ(RunCli(dir, {"name", "get", "--effective", cfg}).out, "UnnamedPlayer\ndefault\n");
 }
