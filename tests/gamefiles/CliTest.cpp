@@ -80,9 +80,13 @@ TEST(VelnorCli, ALaterStartFileThatSetsTheNameAgainGivesStatus4)
   const std::string cfg = dir.Write("baseq3/q3config.cfg", "bind x y\nseta name \"Mine\" // me\n");
   const std::string autoexec = dir.Write("baseq3/autoexec.cfg", "exec gone\n\nseta name \"^1Other\"\n");
 
+  // A setting is named by its file's path in normal form (on Windows with
+  // backslashes only), as the start files are compared.
+  const auto normal = [](const std::string& path)
+  { return std::filesystem::path(path).lexically_normal().string(); };
   const Result get = RunCli(dir, {"name", "get", "--effective", cfg});
   EXPECT_EQ(get.status, 0);
-  EXPECT_EQ(get.out, "^1Other\n" + autoexec + ":3\n");
+  EXPECT_EQ(get.out, "^1Other\n" + normal(autoexec) + ":3\n");
   EXPECT_EQ(get.err, "velnor-cli: note: autoexec.cfg (line 1) runs gone.cfg, which does not exist\n");
 
   const Result set = RunCli(dir, {"name", "set", cfg, "--", "-Dash"});
@@ -96,10 +100,7 @@ TEST(VelnorCli, ALaterStartFileThatSetsTheNameAgainGivesStatus4)
 
   dir.Write("baseq3/autoexec.cfg", "bind a b\n");
   EXPECT_EQ(RunCli(dir, {"name", "set", cfg, "Again"}).status, 0);
-  // The config's own setting is named by its path in normal form (on Windows
-  // with backslashes only), as the start files are compared.
-  const std::string normalCfg = std::filesystem::path(cfg).lexically_normal().string();
-  EXPECT_EQ(RunCli(dir, {"name", "get", "--effective", cfg}).out, "Again\n" + normalCfg + ":2\n");
+  EXPECT_EQ(RunCli(dir, {"name", "get", "--effective", cfg}).out, "Again\n" + normal(cfg) + ":2\n");
   dir.Write("baseq3/q3config.cfg", "bind x y\n");
   EXPECT_EQ(RunCli(dir, {"name", "get", "--effective", cfg}).out, "UnnamedPlayer\ndefault\n");
 }
