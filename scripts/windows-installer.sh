@@ -322,6 +322,8 @@ same "name get" "$(wine "$cli" name get "$profile" | tr -d '\r')" "Installed Sam
 
 step "velnor.exe from the Start menu shortcut's target"
 target=$(scripts/windows-inspect.py shortcut "$start_menu" | head -n 1)
+touch "$work/started"
+sleep 1
 wine "$target" &
 velnor=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --classname velnor.exe | head -n 1) ||
@@ -330,13 +332,16 @@ pass "velnor.exe shows its window"
 sleep "${VELNOR_START_DELAY:-5}"
 import -window root -trim +repage "$out/velnor.png"
 pass "screenshot: $out/velnor.png"
-xdotool key --window "$window" alt+x
+# Exit by its accelerator, and Yes should it ask whether to quit.
+xdotool windowfocus "$window"
+xdotool key alt+x
 sleep 2
 kill -0 "$velnor" 2>/dev/null && xdotool key Return
 wait_for_exit "$velnor" "velnor.exe"
 velnor=
 wineserver --wait
-present "$settings/Velnor.ini" "Velnor.ini in %APPDATA%\\Velnor"
+[ "$settings/Velnor.ini" -nt "$work/started" ] || fail "velnor.exe wrote no Velnor.ini in %APPDATA%\\Velnor"
+pass "velnor.exe wrote its Velnor.ini at close in %APPDATA%\\Velnor"
 expect_installed "$installed" "$stage"
 cp "$settings/Velnor.ini" "$settings/Favourites.txt" "$work/"
 
