@@ -1,11 +1,17 @@
 # cmake --install puts the programs in bin and, with the window on Linux, the
 # desktop files in share; cpack makes a Debian package of the same, installed
 # below /usr, whose Depends dpkg-shlibdeps reads from the programs' libraries.
+# On Windows the programs lie at the top of the install, which is the program's
+# folder as the zip and the installer (scripts/windows-installer.sh) lay it out.
 include(GNUInstallDirs)
 
-install(TARGETS velnor-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(VELNOR_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})
+if(WIN32)
+  set(VELNOR_PROGRAM_DIR .)
+endif()
+install(TARGETS velnor-cli RUNTIME DESTINATION ${VELNOR_PROGRAM_DIR})
 if(VELNOR_GUI)
-  install(TARGETS velnor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS velnor RUNTIME DESTINATION ${VELNOR_PROGRAM_DIR})
   if(NOT WIN32)
     add_subdirectory(desktop)
   endif()

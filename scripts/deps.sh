@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velnor needs when they are missing.
-# usage: scripts/deps.sh build|bench|run|animation|measure|fuzz|windows|windows-window|icons|game
+# usage: scripts/deps.sh build|bench|run|animation|measure|fuzz|windows|windows-window|windows-installer|icons|game
 set -euo pipefail
 
 build=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
@@ -10,6 +10,11 @@ build+=(desktop-file-utils appstream dpkg-dev file)
 run=(xvfb xauth imagemagick fonts-dejavu-core)
 # The Windows build: MinGW-w64, GoogleTest's sources and wine to run the tests.
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64)
+# The window for Windows: Qt built from Debian's source package, tried on a
+# virtual display, packed into a zip.
+windows_window=("${windows[@]}" "${run[@]}" qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils perl xdotool zip)
+# The installer: NSIS's makensis, and Python to read the shortcuts it makes.
+windows_installer=(nsis python3)
 # The real game: OpenArena's client and dedicated server, and Mesa's software
 # GL (llvmpipe) for the client on the virtual display.
 game=(openarena openarena-server xvfb libgl1-mesa-dri)
@@ -21,12 +26,11 @@ case "${1:-build}" in
   measure) wanted=("${build[@]}" "${run[@]}" x11-utils xdotool time procps) ;;
   fuzz) wanted=("${build[@]}" clang libclang-rt-14-dev) ;;
   windows) wanted=("${windows[@]}") ;;
-  windows-window)
-    wanted=("${windows[@]}" "${run[@]}" qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils perl xdotool zip)
-    ;;
+  windows-window) wanted=("${windows_window[@]}") ;;
+  windows-installer) wanted=("${windows_window[@]}" "${windows_installer[@]}") ;;
   icons) wanted=(librsvg2-bin imagemagick) ;;
   game) wanted=("${game[@]}") ;;
-  *) echo "usage: $0 build|bench|run|animation|measure|fuzz|windows|windows-window|icons|game" >&2; exit 2 ;;
+  *) echo "usage: $0 build|bench|run|animation|measure|fuzz|windows|windows-window|windows-installer|icons|game" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -5,24 +5,17 @@
 # then run under wine on a virtual display: velnor-cli.exe writes the demo game
 # tree, velnor.exe starts on it, a name is typed into the first player and
 # saved, velnor-cli.exe reads it back, and a screenshot of the window is saved.
-# Last, the two programs (without their symbols) and a short readme are packed
-# into a zip.
+# Last, what the build installs (the two programs, without their symbols) and a
+# short readme are packed into a zip.
 # usage: scripts/windows-window.sh
 #   screenshot: build/windows-window/screenshot.png (or where VELNOR_SCREENSHOT says)
 #   zip:        build/windows-window/velnor-windows.zip
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh windows-window
-qt=$(scripts/windows-qt.sh | tail -n 1)
-
-build=build/windows-window
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake \
-  -DVELNOR_MINGW_QT="$qt" -DCMAKE_PREFIX_PATH="$qt" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DCMAKE_BUILD_TYPE=Release -DVELNOR_TESTS=OFF -DVELNOR_BENCH=OFF >/dev/null
-start=$(date +%s)
-cmake --build "$build" -j "$(nproc)" --target velnor velnor-cli
-echo "== velnor.exe and velnor-cli.exe built in $(($(date +%s) - start)) s"
+. scripts/windows-build.sh
+build_windows_programs
+build=$windows_build
 velnor=$build/app/velnor.exe
 cli=$build/cli/velnor-cli.exe
 
@@ -93,11 +86,8 @@ EOF
 sed -i 's/$/\r/' "$build/README.txt"
 zip="$build/velnor-windows.zip"
 rm -f "$zip"
-# Without their symbols the programs take half the room.
 stage=$build/zip
-rm -rf "$stage"
-mkdir -p "$stage"
-x86_64-w64-mingw32-strip -o "$stage/velnor.exe" "$velnor"
-x86_64-w64-mingw32-strip -o "$stage/velnor-cli.exe" "$cli"
-zip -j -q "$zip" "$stage/velnor.exe" "$stage/velnor-cli.exe" "$build/README.txt"
+stage_windows_programs "$stage"
+cp "$build/README.txt" "$stage"
+(cd "$stage" && zip -r -q "$OLDPWD/$zip" .)
 echo "== packed: $zip"

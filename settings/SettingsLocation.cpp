@@ -25,6 +25,8 @@ ProgramFolder LookAtProgramFolder(const std::string& directory)
   std::error_code error;
   folder.holdsSettings =
     fs::exists(fs::symlink_status(PathFromUtf8(directory + SettingsFileName), error));
+  folder.installed =
+    fs::exists(fs::symlink_status(PathFromUtf8(directory + InstalledMarkerName), error));
   folder.userMayWrite = MayKeepOwnFilesIn(directory);
   return folder;
 }
@@ -32,7 +34,9 @@ ProgramFolder LookAtProgramFolder(const std::string& directory)
 std::string ChooseSettingsDirectory(const ProgramFolder& program, const HomePlaces& places)
 {
   const std::string& userFolder = places.configHome.empty() ? places.appData : places.configHome;
-  if (program.holdsSettings || program.userMayWrite || userFolder.empty())
+  const bool besideTheProgram =
+    !program.installed && (program.holdsSettings || program.userMayWrite);
+  if (besideTheProgram || userFolder.empty())
   {
     return program.directory;
   }

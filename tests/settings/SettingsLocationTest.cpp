@@ -1,5 +1,6 @@
 // Where Velnor.ini lies: beside the program for portable use and wherever the
-// user may write the program's folder, else in the user's settings folder.
+// user may write the program's folder, else in the user's settings folder,
+// where an installed program keeps it always.
 
 #include "settings/SettingsLocation.h"
 
@@ -46,25 +47,31 @@ struct LocationCase
   const char* name;
   bool holdsSettings;
   bool userMayWrite;
+  bool installed;
   HomePlaces places;
   std::string expected;
 };
 
-TEST(ChooseSettingsDirectory, PortableFileAndWritableFolderStayBesideTheProgram)
+TEST(ChooseSettingsDirectory, PortableFileAndWritableFolderStayBesideTheProgramUnlessInstalled)
 {
   const LocationCase cases[] = {
-    {"writable, no file", false, true, LinuxPlaces("/home/u/.config"), Program},
-    {"writable, with file", true, true, LinuxPlaces("/home/u/.config"), Program},
-    {"read-only, with file", true, false, LinuxPlaces("/home/u/.config"), Program},
-    {"read-only, no file", false, false, LinuxPlaces("/home/u/.config"),
+    {"writable, no file", false, true, false, LinuxPlaces("/home/u/.config"), Program},
+    {"writable, with file", true, true, false, LinuxPlaces("/home/u/.config"), Program},
+    {"read-only, with file", true, false, false, LinuxPlaces("/home/u/.config"), Program},
+    {"read-only, no file", false, false, false, LinuxPlaces("/home/u/.config"),
      "/home/u/.config" + Sep + "Velnor" + Sep},
-    {"read-only, no file, Windows", false, false, WindowsPlaces("C:\\Users\\u\\AppData"),
+    {"read-only, no file, Windows", false, false, false, WindowsPlaces("C:\\Users\\u\\AppData"),
      "C:\\Users\\u\\AppData" + Sep + "Velnor" + Sep},
-    {"read-only, no file, no home", false, false, HomePlaces(), Program},
+    {"read-only, no file, no home", false, false, false, HomePlaces(), Program},
+    {"installed, writable", false, true, true, WindowsPlaces("C:\\Users\\u\\AppData"),
+     "C:\\Users\\u\\AppData" + Sep + "Velnor" + Sep},
+    {"installed, with file", true, true, true, WindowsPlaces("C:\\Users\\u\\AppData"),
+     "C:\\Users\\u\\AppData" + Sep + "Velnor" + Sep},
+    {"installed, no home", false, true, true, HomePlaces(), Program},
   };
   for (const LocationCase& c : cases)
   {
-    const ProgramFolder folder{Program, c.holdsSettings, c.userMayWrite};
+    const ProgramFolder folder{Program, c.holdsSettings, c.userMayWrite, c.installed};
     EXPECT_EQ(ChooseSettingsDirectory(folder, c.places), c.expected) << c.name;
   }
 }
@@ -76,6 +83,7 @@ TEST(LookAtProgramFolder, SeesTheSettingsFileAndWhetherTheUserMayWrite)
   const ProgramFolder empty = LookAtProgramFolder(folder);
   EXPECT_EQ(empty.directory, folder);
   EXPECT_FALSE(empty.holdsSettings);
+  EXPECT_FALSE(empty.installed);
 #ifdef _WIN32
   EXPECT_EQ(empty.userMayWrite, MayKeepOwnFilesIn(folder));
 #else
@@ -95,6 +103,26 @@ TEST(LookAtProgramFolder, SeesTheSettingsFileAndWhetherTheUserMayWrite)
 #endif
 
   EXPECT_FALSE(LookAtProgramFolder("").userMayWrite);
+}
+
+// The folder the Windows installer made below %LOCALAPPDATA% is the user's to
+// write, yet its marker sends the settings to the user's settings folder,
+// where the uninstaller and an upgrade leave them.
+TEST(SettingsDirectory, AnInstalledProgramKeepsItsSettingsInTheUsersFolder)
+{
+  const test::TempDir dir;
+  const std::string program = Utf8FromPath(dir.path() / "Programs" / "Velnor") + PathSeparator;
+  const HomePlaces places = WindowsPlaces(Utf8FromPath(dir.path() / "Roaming"));
+  const std::string usersOwn = places.appData + Sep + "Velnor" + Sep;
+  dir.Write("Programs/Velnor/Velnor.ini", "");
+  EXPECT_EQ(SettingsDirectory(program, places), program) << "a portable copy";
+
+  dir.Write("Programs/Velnor/Velnor.installed", "");
+  EXPECT_TRUE(LookAtProgramFolder(program).installed);
+  EXPECT_EQ(SettingsDirectory(program, places), usersOwn)
+    << "the installer's folder, a stray Velnor.ini in it";
+  fs::remove(dir.path() / "Programs" / "Velnor" / "Velnor.ini");
+  EXPECT_EQ(SettingsDirectory(program, places), usersOwn)<< "the installer's folder";
 }
 
 #ifndef _WIN32
