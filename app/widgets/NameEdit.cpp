@@ -4,12 +4,15 @@
 
 #include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QList>
 #include <QMimeData>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace velnor
 {
@@ -117,7 +120,20 @@ QString NameEdit::AsSaved(const QString& input)
 
 void NameEdit::keyPressEvent(QKeyEvent* event)
 {
-  if (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier && !isReadOnly())
+  const bool ctrlY = event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier;
+  if (OnUndo && event->matches(QKeySequence::Undo) && !isReadOnly())
+  {
+    event->accept();
+    OnUndo();
+    return;
+  }
+  if (OnRedo && (ctrlY || event->matches(QKeySequence::Redo)) && !isReadOnly())
+  {
+    event->accept();
+    OnRedo();
+    return;
+  }
+  if (ctrlY && !isReadOnly())
   {
     event->accept();
     redo();
@@ -177,6 +193,30 @@ void NameEdit::dropEvent(QDropEvent* event)
   QLineEdit::dropEvent(&cut);
   event->setDropAction(cut.dropAction());
   event->setAccepted(cut.isAccepted());
+}
+
+void NameEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+  std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  // The menu's Undo and Redo act as the keys do.
+  const auto reroute = [&menu](const char* name, const std::function<void()>& run,
+                               const std::function<bool()>& can)
+  {
+    QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+    if (action == nullptr || !run)
+    {
+      return;
+    }
+    action->disconnect();
+    action->setEnabled(can && can());
+    connect(action, &QAction::triggered, action, [run] { run(); });
+  };
+  if (!isReadOnly())
+  {
+    reroute("edit-undo", OnUndo, CanUndo);
+    reroute("edit-redo", OnRedo, CanRedo);
+  }
+  menu->exec(event->globalPos());
 }
 
 void NameEdit::focusOutEvent(QFocusEvent* event)

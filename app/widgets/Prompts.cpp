@@ -12,6 +12,24 @@
 namespace velnor
 {
 
+SaveAnswer QtPrompts::AskSaveChanges(QWidget* parent, const QString& caption,
+                                     const QString& question)
+{
+  QMessageBox box(QMessageBox::Question, caption, question,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec())
+  {
+  case QMessageBox::Save:
+    return SaveAnswer::Save;
+  case QMessageBox::Discard:
+    return SaveAnswer::Discard;
+  default:
+    return SaveAnswer::Cancel;
+  }
+}
+
 bool QtPrompts::AskYesNo(QWidget* parent, const QString& caption, const QString& question)
 {
   QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::Yes | QMessageBox::No,

@@ -18,10 +18,23 @@ class QWidget;
 namespace velnor
 {
 
+/// The answers to "Save changes to ...?".
+enum class SaveAnswer
+{
+  Save,
+  Discard,
+  Cancel,
+};
+
 class Prompts
 {
 public:
   virtual ~Prompts() = default;
+
+  /// A question before an edit would be dropped, with the buttons Save,
+  /// Discard and Cancel, Save the default.
+  virtual SaveAnswer AskSaveChanges(QWidget* parent, const QString& caption,
+                                    const QString& question) = 0;
 
   /// A question with the buttons Yes and No; true for Yes.
   virtual bool AskYesNo(QWidget* parent, const QString& caption, const QString& question) = 0;
@@ -64,6 +77,10 @@ public:
 class QtPrompts final : public Prompts
 {
 public:
+  /// Question icon, Save, Discard and Cancel, Save the default; Escape cancels.
+  SaveAnswer AskSaveChanges(QWidget* parent, const QString& caption,
+                            const QString& question) override;
+
   /// Question icon, Yes and No, Yes the default.
   bool AskYesNo(QWidget* parent, const QString& caption, const QString& question) override;
 

@@ -1,21 +1,22 @@
-// The name studio in the window: the gradient tool beside the markup tools,
+// The name studio in the editor: the gradient tool beside the markup tools,
 // and the favourite names beside the editing box.
+
+#include "app/Caption.h"
+#include "app/CodePage.h"
+#include "app/FavouriteBox.h"
+#include "app/NamePicture.h"
+#include "app/NativePath.h"
+#include "app/editor/Editor.h"
+#include "app/session/EditSession.h"
+#include "app/widgets/NameEdit.h"
+#include "app/widgets/Prompts.h"
+#include "gamefiles/FileLock.h"
+#include "studio/NameGradient.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
-
-#include "app/CodePage.h"
-#include "app/FavouriteBox.h"
-#include "app/FormVelnor.h"
-#include "app/NamePicture.h"
-#include "app/NativePath.h"
-#include "app/widgets/NameEdit.h"
-#include "app/widgets/Prompts.h"
-#include "app/widgets/StatusLine.h"
-#include "gamefiles/FileLock.h"
-#include "studio/NameGradient.h"
 
 #include <algorithm>
 #include <string>
@@ -37,36 +38,34 @@ bool QuakeMarkup(Game game)
 
 } // namespace
 
-void FormVelnor::ConnectStudioParts()
+void Editor::ConnectStudio()
 {
-  const auto on = [this](void (FormVelnor::*handler)()) {
-    return [this, handler] { UserEvent(handler); };
-  };
-  QObject::connect(ButtonGradient, &QPushButton::clicked, this,
-                   on(&FormVelnor::ButtonGradientClick));
-  ComboFavourites->OnChange = on(&FormVelnor::ComboFavouritesChange);
+  const auto on = [this](void (Editor::*handler)())
+  { return [this, handler] { m_run([this, handler] { (this->*handler)(); }); }; };
+  connect(ButtonGradient, &QPushButton::clicked, this, on(&Editor::ButtonGradientClick));
+  ComboFavourites->OnChange = on(&Editor::ComboFavouritesChange);
   auto* menu = new QMenu(ButtonFavourites);
-  const std::tuple<QAction**, const char*, const char*, void (FormVelnor::*)()> actions[] = {
-    {&ActionFavouriteAdd, "ActionFavouriteAdd", "&Add the name edited",
-     &FormVelnor::ActionFavouriteAddClick},
-    {&ActionFavouriteRename, "ActionFavouriteRename", "&Rename...",
-     &FormVelnor::ActionFavouriteRenameClick},
-    {&ActionFavouriteRemove, "ActionFavouriteRemove", "Re&move",
-     &FormVelnor::ActionFavouriteRemoveClick},
-    {&ActionFavouriteUp, "ActionFavouriteUp", "Move &up", &FormVelnor::ActionFavouriteUpClick},
-    {&ActionFavouriteDown, "ActionFavouriteDown", "Move &down",
-     &FormVelnor::ActionFavouriteDownClick},
+  const std::tuple<QAction**, const char*, QString, void (Editor::*)()> actions[] = {
+    {&ActionFavouriteAdd, "ActionFavouriteAdd", tr("&Add the name edited"),
+     &Editor::ActionFavouriteAddClick},
+    {&ActionFavouriteRename, "ActionFavouriteRename", tr("&Rename..."),
+     &Editor::ActionFavouriteRenameClick},
+    {&ActionFavouriteRemove, "ActionFavouriteRemove", tr("Re&move"),
+     &Editor::ActionFavouriteRemoveClick},
+    {&ActionFavouriteUp, "ActionFavouriteUp", tr("Move &up"), &Editor::ActionFavouriteUpClick},
+    {&ActionFavouriteDown, "ActionFavouriteDown", tr("Move &down"),
+     &Editor::ActionFavouriteDownClick},
   };
   for (const auto& [action, name, caption, handler] : actions)
   {
     *action = menu->addAction(caption);
     (*action)->setObjectName(name);
-    QObject::connect(*action, &QAction::triggered, this, on(handler));
+    connect(*action, &QAction::triggered, this, on(handler));
   }
   ButtonFavourites->setMenu(menu);
 }
 
-GradientShown FormVelnor::ShownGradient(const GradientRequest& request, const std::string& name,
+GradientShown Editor::ShownGradient(const GradientRequest& request, const std::string& name,
                                         QSize pictureSize)
 {
   const GradientResult result = ApplyGradient(request, name);
@@ -79,10 +78,10 @@ GradientShown FormVelnor::ShownGradient(const GradientRequest& request, const st
           result.applied};
 }
 
-void FormVelnor::ButtonGradientClick()
+void Editor::ButtonGradientClick()
 {
   // With nothing loaded the box takes no edit, from a tool neither.
-  if (EditName->isReadOnly())
+  if (m_session.Shown() == nullptr)
   {
     return;
   }
@@ -94,7 +93,7 @@ void FormVelnor::ButtonGradientClick()
     game, length > 0, m_gradientChoice,
     [game, name, start, length](const GradientChoice& choice, QSize size)
     { return ShownGradient(RequestOf(choice, game, start, length), name, size); }};
-  const std::optional<GradientChoice> choice = m_prompts.ChooseGradient(this, offer);
+  const std::optional<GradientChoice> choice = m_prompts.ChooseGradient(window(), offer);
   // Back to the box, for what comes next: typing, another tool, or Ctrl+Z.
   EditName->setFocus();
   if (!choice)
@@ -103,13 +102,12 @@ void FormVelnor::ButtonGradientClick()
   }
   m_gradientChoice = *choice;
   const GradientResult result = ApplyGradient(RequestOf(*choice, game, start, length), name);
-  LabelStatus->SetMessage(BytesToQString(result.note));
+  emit Said(BytesToQString(result.note));
   if (!result.applied || result.text == name)
   {
     return;
   }
-  EditName->ReplaceAsEdit(0, static_cast<int>(EditName->text().size()),
-                          BytesToQString(result.text));
+  ReplaceText(0, static_cast<int>(name.size()), result.text);
   // The part coloured stays selected, for another gradient over it.
   if (length > 0)
   {
@@ -117,12 +115,12 @@ void FormVelnor::ButtonGradientClick()
   }
 }
 
-std::string FormVelnor::FavouritesPath() const
+std::string Editor::FavouritesPath() const
 {
-  return ProgramDir + FavouritesFileName;
+  return m_programDir + FavouritesFileName;
 }
 
-void FormVelnor::LoadFavourites()
+void Editor::LoadFavourites()
 {
   m_favourites = ReadFavourites(FavouritesPath());
   ComboFavourites->SetFavourites(m_favourites.Entries(), -1);
@@ -130,14 +128,14 @@ void FormVelnor::LoadFavourites()
   if (!m_favourites.Skipped().empty())
   {
     const SkippedLine& first = m_favourites.Skipped().front();
-    LabelStatus->SetMessage(QString("%1: line %2 skipped, %3; it stays in the file.")
+    emit Said(tr("%1: line %2 skipped, %3; it stays in the file.")
                               .arg(DisplayPath(FavouritesPath()))
                               .arg(first.line)
                               .arg(BytesToQString(first.reason)));
   }
 }
 
-void FormVelnor::ChangeFavourites(const std::function<int(Favourites&)>& change)
+void Editor::ChangeFavourites(const std::function<int(Favourites&)>& change)
 {
   // Held from the read to the write, as every change of a file, so that what
   // another Velnor (velnor-cli favourites) wrote meanwhile is never lost.
@@ -149,7 +147,7 @@ void FormVelnor::ChangeFavourites(const std::function<int(Favourites&)>& change)
     m_favourites = changed;
     ComboFavourites->SetFavourites(m_favourites.Entries(), -1);
     EnableFavouriteActions();
-    LabelStatus->SetMessage(QString("%1 was changed meanwhile: its favourites are shown now, and "
+    emit Said(tr("%1 was changed meanwhile: its favourites are shown now, and "
                                     "nothing was changed.")
                               .arg(DisplayPath(FavouritesPath())));
     return;
@@ -161,12 +159,12 @@ void FormVelnor::ChangeFavourites(const std::function<int(Favourites&)>& change)
   EnableFavouriteActions();
 }
 
-bool FormVelnor::EditsName() const
+bool Editor::EditsName() const
 {
-  return !EditName->isReadOnly() && NameCheckSubject().kind == TextKind::Name;
+  return m_session.Shown() != nullptr && NameCheckSubject().kind == TextKind::Name;
 }
 
-void FormVelnor::ComboFavouritesChange()
+void Editor::ComboFavouritesChange()
 {
   EnableFavouriteActions();
   const int row = ComboFavourites->Current();
@@ -175,11 +173,11 @@ void FormVelnor::ComboFavouritesChange()
     return;
   }
   const Favourite favourite = m_favourites.Entries()[static_cast<std::size_t>(row)];
-  if (QuakeMarkup(favourite.game) != QuakeMarkup(TargetGame()))
+  if (QuakeMarkup(favourite.game) != QuakeMarkup(m_session.TargetGame()))
   {
     const std::string_view title = GameTitle(favourite.game);
-    LabelStatus->SetMessage(
-      QString("Not applied: %1 is a name of %2, whose markup the name edited here does not use.")
+    emit Said(
+      tr("Not applied: %1 is a name of %2, whose markup the name edited here does not use.")
         .arg(BytesToQString(favourite.name),
              QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))));
     return;
@@ -191,10 +189,10 @@ void FormVelnor::ComboFavouritesChange()
   }
   // Back to the box, for what comes next: typing, or Ctrl+Z.
   EditName->setFocus();
-  EditName->ReplaceAsEdit(0, static_cast<int>(EditName->text().size()), text);
+  SetTextAsEdit(text);
 }
 
-void FormVelnor::ActionFavouriteAddClick()
+void Editor::ActionFavouriteAddClick()
 {
   const std::string name = EditNameText();
   if (!EditsName() || name.empty())
@@ -202,10 +200,10 @@ void FormVelnor::ActionFavouriteAddClick()
     return;
   }
   ChangeFavourites([&](Favourites& favourites)
-                   { return static_cast<int>(favourites.Add({TargetGame(), name})); });
+                   { return static_cast<int>(favourites.Add({m_session.TargetGame(), name})); });
 }
 
-void FormVelnor::ActionFavouriteRenameClick()
+void Editor::ActionFavouriteRenameClick()
 {
   const int row = ComboFavourites->Current();
   if (row == -1)
@@ -214,7 +212,7 @@ void FormVelnor::ActionFavouriteRenameClick()
   }
   const std::string old = m_favourites.Entries()[static_cast<std::size_t>(row)].name;
   const std::optional<QString> renamed =
-    m_prompts.AskText(this, Title, "The favourite's name, with its markup:", BytesToQString(old));
+    m_prompts.AskText(window(), Caption, tr("The favourite's name, with its markup:"), BytesToQString(old));
   // As the file keeps it: a character outside the code page stands as "?".
   const std::string name = renamed ? QStringToBytes(*renamed) : std::string();
   if (name.empty() || name == old)
@@ -229,7 +227,7 @@ void FormVelnor::ActionFavouriteRenameClick()
     });
 }
 
-void FormVelnor::ActionFavouriteRemoveClick()
+void Editor::ActionFavouriteRemoveClick()
 {
   const int row = ComboFavourites->Current();
   if (row == -1)
@@ -237,8 +235,8 @@ void FormVelnor::ActionFavouriteRemoveClick()
     return;
   }
   const std::string name = m_favourites.Entries()[static_cast<std::size_t>(row)].name;
-  if (!m_prompts.AskYesNo(this, Title,
-                          "Remove " + BytesToQString(name) + " from the favourites?"))
+  if (!m_prompts.AskYesNo(window(), Caption,
+                          tr("Remove %1 from the favourites?").arg(BytesToQString(name))))
   {
     return;
   }
@@ -250,17 +248,17 @@ void FormVelnor::ActionFavouriteRemoveClick()
     });
 }
 
-void FormVelnor::ActionFavouriteUpClick()
+void Editor::ActionFavouriteUpClick()
 {
   MoveFavourite(-1);
 }
 
-void FormVelnor::ActionFavouriteDownClick()
+void Editor::ActionFavouriteDownClick()
 {
   MoveFavourite(1);
 }
 
-void FormVelnor::MoveFavourite(int step)
+void Editor::MoveFavourite(int step)
 {
   const int row = ComboFavourites->Current();
   const int to = row + step;
@@ -276,7 +274,7 @@ void FormVelnor::MoveFavourite(int step)
     });
 }
 
-void FormVelnor::EnableFavouriteActions()
+void Editor::EnableFavouriteActions()
 {
   const int row = ComboFavourites->Current();
   const bool chosen = row != -1;
