@@ -137,7 +137,7 @@ void Editor::ShowText()
     return;
   }
   EditName->SetText(text);
-  if (shown != nullptr && shown->UndoStack().count() > 0)
+  if (shown != nullptr && shown->HasChanged())
   {
     // An undo gives back the text it takes away, selected; an edit leaves the
     // caret after its text.

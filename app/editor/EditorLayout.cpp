@@ -46,6 +46,8 @@ void FillPage(QWidget* page, QWidget* content)
 void Editor::BuildLayout()
 {
   GroupTalk = Named(new TalkGroup(m_session, m_run, this), "GroupTalk");
+  // The tools, made before the box, follow it and the favourites in the Tab order.
+  BuildEditPages();
   LabelEditing = Named(new QLabel(this), "LabelEditing");
   LabelEditing->setTextFormat(Qt::PlainText);
   EditName = Named(new NameEdit(this), "EditName");
@@ -92,7 +94,6 @@ void Editor::BuildLayout()
   ButtonCopy->setToolTip(tr("Copies the name: as it stands, as console command or as config line"));
   ButtonCopy->setMinimumWidth(99);
 
-  BuildEditPages();
   BuildFavourites();
 
   auto* column = new QVBoxLayout(this);
@@ -129,7 +130,7 @@ void Editor::BuildLayout()
   column->addLayout(tools);
 
   // Tab follows the reading order: the talk group, the editing box and the
-  // favourites, the tools below it (made before it), then the column of buttons.
+  // favourites, the tools below it, then the column of buttons.
   setTabOrder(GroupTalk->LastInTabOrder(), EditName);
   setTabOrder(EditName, ComboFavourites);
   setTabOrder(ComboFavourites, ButtonFavourites);

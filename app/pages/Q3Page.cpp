@@ -108,6 +108,12 @@ void Q3Page::Show()
 void Q3Page::ListQ3Games()
 {
   const int selected = RadioQ3Engine->ItemIndex();
+  // The game picked shows the name of the profile chosen.
+  std::vector<std::string> paths;
+  for (int g = 0; g < static_cast<int>(Quake3EngineGames().size()); ++g)
+  {
+    paths.push_back(Q3ConfigPathOf(g));
+  }
   RadioQ3Engine->ClearItems();
   // The lists read with files of their own: the session's kept state stays.
   GameFiles lister;
@@ -115,11 +121,7 @@ void Q3Page::ListQ3Games()
   std::optional<IoError> failure;
   for (int g = 0; g < static_cast<int>(Quake3EngineGames().size()); ++g)
   {
-    // The game picked shows the name of the profile chosen.
-    const std::string path = g == selected ? Q3ConfigPathOf(g) : [&] {
-      const Game listed = Quake3GameAt(g);
-      return GameConfigPath(m_config.GamePath(GamePathOfGame(listed)), listed);
-    }();
+    const std::string& path = paths[static_cast<std::size_t>(g)];
     const QString title = GameTitleText(Quake3GameAt(g));
     std::string name;
     bool read = false;

@@ -42,10 +42,9 @@ public:
   bool mergeWith(const QUndoCommand* other) override
   {
     const auto& next = static_cast<const ReplaceCommand&>(*other);
-    // Typing on where the typing before ended; a deletion or a jump of the
-    // caret begins a new step.
-    if (!next.m_removed.empty() || !m_removed.empty() ||
-        next.m_start != m_start + Size(m_inserted))
+    // Typing on where the typing before ended (which may have typed over a
+    // selection); a deletion or a jump of the caret begins a new step.
+    if (!next.m_removed.empty() || next.m_start != m_start + Size(m_inserted))
     {
       return false;
     }
@@ -111,6 +110,7 @@ void TextEdit::Apply(int start, int length, const std::string& text, int selecti
   // the text given back is selected.
   m_selectionStart = selectionLength > 0 ? start : start + Size(text);
   m_selectionLength = selectionLength;
+  m_changed = true;
   emit Changed();
 }
 

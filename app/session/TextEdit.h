@@ -51,6 +51,8 @@ public:
   /// what it selects: an undo selects the text it gave back.
   int SelectionStart() const { return m_selectionStart; }
   int SelectionLength() const { return m_selectionLength; }
+  /// Whether the text changed since it was read: before, nothing says where the caret goes.
+  bool HasChanged() const { return m_changed; }
 
 signals:
   /// The text changed: an edit, an undo or a redo.
@@ -65,6 +67,7 @@ private:
   QUndoStack m_undo;
   int m_selectionStart = 0;
   int m_selectionLength = 0;
+  bool m_changed = false;
 };
 
 } // namespace velnor

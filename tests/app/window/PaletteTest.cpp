@@ -119,13 +119,13 @@ TEST_P(PaletteTest, ARefusalReadsInEveryPalette)
 {
   WriteDemoSettings(1);
   FormVelnor& form = Start();
-  QTest::mouseClick(form.RadioQ3Engine->ItemButton(0), Qt::LeftButton);
+  QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemButton(0), Qt::LeftButton);
   Type(";");
-  ASSERT_FALSE(form.ListFindings->Findings().isEmpty());
-  ASSERT_TRUE(form.ListFindings->Findings()[0].refused);
+  ASSERT_FALSE(Find<FindingList>(form, "ListFindings")->Findings().isEmpty());
+  ASSERT_TRUE(Find<FindingList>(form, "ListFindings")->Findings()[0].refused);
   QApplication::processEvents();
 
-  const QImage line = Drawn(*form.ListFindings->Line(0));
+  const QImage line = Drawn(*Find<FindingList>(form, "ListFindings")->Line(0));
   const QColor background = MostCommon(line);
   EXPECT_EQ(background, form.palette().color(QPalette::Window));
   const QColor ink = Ink(line, background, Warm);
@@ -138,13 +138,13 @@ TEST_P(PaletteTest, ACountOverItsLimitReadsInEveryPalette)
 {
   WriteDemoSettings(1);
   FormVelnor& form = Start();
-  QTest::mouseClick(form.RadioQ3Engine->ItemButton(0), Qt::LeftButton);
+  QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemButton(0), Qt::LeftButton);
   Type(QString(23, 'x')); // 36 bytes, one more than the server keeps
-  ASSERT_TRUE(form.LabelMeter->text().contains("36 / 35 bytes</span>"))
-    << form.LabelMeter->text().toStdString();
+  ASSERT_TRUE(Find<QLabel>(form, "LabelMeter")->text().contains("36 / 35 bytes</span>"))
+    << Find<QLabel>(form, "LabelMeter")->text().toStdString();
   QApplication::processEvents();
 
-  const QImage meter = Drawn(*form.LabelMeter);
+  const QImage meter = Drawn(*Find<QLabel>(form, "LabelMeter"));
   const QColor background = MostCommon(meter);
   const QColor ink = Ink(meter, background, Warm);
   ASSERT_NE(ink, background) << "the count is drawn in its colour";

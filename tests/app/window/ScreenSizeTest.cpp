@@ -38,7 +38,7 @@ protected:
     WriteDemoSettings(0);
     FormVelnor& form = Start();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.RadioSamPlayer->ItemButton(0), Qt::LeftButton);
+    QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0), Qt::LeftButton);
     EXPECT_EQ(form.screen()->geometry().size(), TheScreen().Logical());
     return form;
   }
@@ -81,11 +81,11 @@ TEST_F(ScreenSizeTest, AtItsMinimumEveryControlIsWholeAndEveryPageReachable)
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   int scrolling = 0;
-  for (int index = 0; index < form.PageMenu->PageCount(); ++index)
+  for (int index = 0; index < Find<PageControl>(form, "PageMenu")->PageCount(); ++index)
   {
-    form.PageMenu->SetActivePageIndex(index);
+    Find<PageControl>(form, "PageMenu")->SetActivePageIndex(index);
     QApplication::processEvents();
-    QWidget* page = form.PageMenu->Page(index);
+    QWidget* page = Find<PageControl>(form, "PageMenu")->Page(index);
     QWidget* last = nullptr;
     for (QWidget* control : page->findChildren<QWidget*>())
     {

@@ -27,18 +27,18 @@ namespace fs = std::filesystem;
 class StatusLineTest : public WindowTest
 {
 protected:
-  QString Status() const { return window->LabelStatus->Message(); }
+  QString Status() const { return Find<StatusLine>(*window, "LabelStatus")->Message(); }
 
   void ClickPlayer(int index)
   {
-    QTest::mouseClick(window->RadioSamPlayer->ItemButton(index), Qt::LeftButton);
+    QTest::mouseClick(Find<ActiveRadioGroup>(*window, "RadioSamPlayer")->ItemButton(index), Qt::LeftButton);
   }
 
-  void Save() { QTest::mouseClick(window->ButtonSave, Qt::LeftButton); }
+  void Save() { QTest::mouseClick(Find<QPushButton>(*window, "ButtonSave"), Qt::LeftButton); }
 
   void ClickFile(const QString& name)
   {
-    FileList* files = window->ComboFiles;
+    FileList* files = Find<FileList>(*window, "ComboFiles");
     const QList<QListWidgetItem*> found =
       files->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_EQ(found.size(), 1) << name.toStdString();
@@ -96,7 +96,7 @@ TEST_F(StatusLineTest, ASaveOfANameWithWarningsSaysSo)
 {
   const DemoGamePaths games = WriteDemoSettings(1);
   Start();
-  QTest::mouseClick(window->RadioQ3Engine->ItemButton(0), Qt::LeftButton);
+  QTest::mouseClick(Find<ActiveRadioGroup>(*window, "RadioQ3Engine")->ItemButton(0), Qt::LeftButton);
   const QString folder = QString::fromStdString(games[GameLookup::Quake3Arena]) + "baseq3";
   struct Case
   {
@@ -109,8 +109,8 @@ TEST_F(StatusLineTest, ASaveOfANameWithWarningsSaysSo)
   };
   for (const Case& c : cases)
   {
-    window->EditName->setFocus();
-    window->EditName->selectAll();
+    Find<NameEdit>(*window, "EditName")->setFocus();
+    Find<NameEdit>(*window, "EditName")->selectAll();
     Type("Me" + c.typed);
     Save();
     EXPECT_TRUE(prompts.errors.empty());
@@ -133,6 +133,7 @@ TEST_F(StatusLineTest, ASaveWithNothingToWriteSaysWhy)
   Type("X");
   EXPECT_EQ(Status(), "Nothing to save: nothing was changed since it was read.")
     << "typing is no new action";
+  prompts.ExpectSaveChanges("Player1.plr", SaveAnswer::Discard);
   ClickPlayer(0);
   EXPECT_EQ(Status(), "") << "another action clears the line";
 }
@@ -149,7 +150,7 @@ TEST_F(StatusLineTest, AFileWhoseExtensionDiffersInCaseSaysWhyItLoadsNothing)
     ClickFile(name);
     EXPECT_EQ(Status(), name + " was not loaded: only the lower-case extensions .plr, .ctl and "
                                ".cfg are read.");
-    EXPECT_EQ(window->EditTarget, NothingLoaded);
+    EXPECT_EQ(window->Session().Kind(), NothingLoaded);
   }
   EXPECT_TRUE(prompts.errors.empty());
 }
@@ -197,11 +198,11 @@ TEST_F(StatusLineTest, WithoutAMailProgramTheAddressIsShownToCopy)
 {
   Start();
   ChooseMenuPage(4);
-  window->EmailInfo->Opener = [](const QUrl&) { return false; };
-  QTest::mouseClick(window->EmailInfo, Qt::LeftButton);
+  Find<MailLabel>(*window, "EmailInfo")->Opener = [](const QUrl&) { return false; };
+  QTest::mouseClick(Find<MailLabel>(*window, "EmailInfo"), Qt::LeftButton);
   EXPECT_EQ(Status(), "No mail program took the link: copy the address " +
-                        window->EmailInfo->Address());
-  EXPECT_EQ(window->EmailInfo->selectedText(), window->EmailInfo->Address());
+                        Find<MailLabel>(*window, "EmailInfo")->Address());
+  EXPECT_EQ(Find<MailLabel>(*window, "EmailInfo")->selectedText(), Find<MailLabel>(*window, "EmailInfo")->Address());
 }
 
 } // namespace

@@ -39,7 +39,7 @@ protected:
     const DemoGamePaths games = WriteDemoTree(demo);
     WriteSettings(GamePathLines(games) + "LastOpenPath=" + demo + "\r\nLastPage=0\r\n");
     FormVelnor& form = Start();
-    QTest::mouseClick(form.RadioSamPlayer->ItemButton(0), Qt::LeftButton);
+    QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0), Qt::LeftButton);
     return form;
   }
 
@@ -54,7 +54,7 @@ protected:
 TEST_F(WindowSizeTest, EveryControlFitsWholeAtTheMinimumAndLargerSizes)
 {
   FormVelnor& form = StartWithDemoTree();
-  ASSERT_TRUE(form.GroupTalk->isEnabled()) << "a player with a controls file is loaded";
+  ASSERT_TRUE(Find<QGroupBox>(form, "GroupTalk")->isEnabled()) << "a player with a controls file is loaded";
   const QSize minimum = form.minimumSize();
   // The window fits a 1024 x 768 screen, and a 1280 x 720 one (1920 x 1080 at
   // 150 %) with a title bar and a desktop panel.
@@ -100,12 +100,12 @@ TEST_F(WindowSizeTest, ExtraRoomGoesToTheListsAndThePreview)
   FormVelnor& form = StartWithDemoTree();
   const auto sizeOf = [&](const Case& c)
   {
-    form.PageMenu->SetActivePageIndex(c.menuPage);
+    Find<PageControl>(form, "PageMenu")->SetActivePageIndex(c.menuPage);
     QApplication::sendPostedEvents();
     return Control<QWidget>(c.control)->size();
   };
   const auto gapBelowTalk = [&]
-  { return form.EditName->geometry().top() - form.GroupTalk->geometry().bottom(); };
+  { return Find<NameEdit>(form, "EditName")->geometry().top() - Find<QGroupBox>(form, "GroupTalk")->geometry().bottom(); };
 
   form.resize(form.minimumSize());
   std::vector<QSize> small;
@@ -114,7 +114,9 @@ TEST_F(WindowSizeTest, ExtraRoomGoesToTheListsAndThePreview)
     small.push_back(sizeOf(c));
   }
   const int gap = gapBelowTalk();
-  const int exitToBottom = form.height() - form.ButtonExit->geometry().bottom();
+  QPushButton* exit = Find<QPushButton>(form, "ButtonExit");
+  const auto exitBottom = [&] { return exit->mapTo(&form, QPoint(0, exit->height() - 1)).y(); };
+  const int exitToBottom = form.height() - exitBottom();
 
   form.resize(form.minimumSize() + QSize(300, 200));
   for (std::size_t i = 0; i < std::size(cases); ++i)
@@ -124,7 +126,7 @@ TEST_F(WindowSizeTest, ExtraRoomGoesToTheListsAndThePreview)
     EXPECT_EQ(large.height() > small[i].height(), cases[i].taller) << cases[i].control;
   }
   EXPECT_EQ(gapBelowTalk(), gap) << "no gap opens under the talk group";
-  EXPECT_EQ(form.height() - form.ButtonExit->geometry().bottom(), exitToBottom);
+  EXPECT_EQ(form.height() - exitBottom(), exitToBottom);
 }
 
 // The place of the last run comes back when it lies on a screen that is there
