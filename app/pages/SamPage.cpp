@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace velnor
 {
@@ -209,10 +210,16 @@ void SamPage::SelectPlayerSilently(int player)
 void SamPage::RadioSamPlayerClick()
 {
   const int player = RadioSamPlayer->ItemIndex();
+  const std::optional<int> talk = std::exchange(m_talkBeforeEnter, std::nullopt);
   if (player != -1 && !m_session.MayReplace(TargetOf(SamGameDir, player)))
   {
-    // Cancel: the player picked before stays picked, and edited.
+    // Cancel: the player picked before stays picked, and edited, with the
+    // text the box showed before the press.
     SelectPlayerSilently(m_player);
+    if (talk)
+    {
+      m_session.ShowTalk(*talk);
+    }
     return;
   }
   m_player = player;
@@ -239,6 +246,11 @@ void SamPage::RadioSamPlayerEnter()
   // Back in the players after a talk text: the box shows the name again.
   if (m_session.Kind() == SessionKind::SamPlayer)
   {
+    m_talkBeforeEnter.reset();
+    if (m_session.ShowsTalk())
+    {
+      m_talkBeforeEnter = m_session.TalkPosition();
+    }
     m_session.ShowName();
   }
 }

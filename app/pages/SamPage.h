@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace velnor
@@ -66,6 +67,9 @@ private:
   int m_encounter = -1;
   int m_player = -1;
   bool m_silent = false;
+  /// The talk text the box showed when the focus came into the players: a
+  /// pick cancelled by the same press shows it again.
+  std::optional<int> m_talkBeforeEnter;
 };
 
 } // namespace velnor

@@ -79,13 +79,17 @@ void ScriptedPrompts::TakeFocus()
   }
   // A window of its own with a box that has the focus, gone again at once:
   // what a dialog leaves behind when it closes.
-  QWidget dialog;
-  auto* box = new QLineEdit(&dialog);
-  dialog.show();
-  dialog.activateWindow();
-  box->setFocus();
+  {
+    QWidget dialog;
+    auto* box = new QLineEdit(&dialog);
+    dialog.show();
+    dialog.activateWindow();
+    box->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), box) << "the dialog took the focus";
+  }
+  // The dialog's window is gone, and with it the focus, before the answer comes.
   QApplication::processEvents();
-  EXPECT_EQ(QApplication::focusWidget(), box) << "the dialog took the focus";
 }
 
 SaveAnswer ScriptedPrompts::AskSaveChanges(QWidget*, const QString& caption,

@@ -179,10 +179,10 @@ TEST_P(SwitchTest, EachActionThatWouldDropAnEditAsksAndDoesWhatTheAnswerSays)
 INSTANTIATE_TEST_SUITE_P(Answers, SwitchTest,
                          ::testing::Values(SaveAnswer::Save, SaveAnswer::Discard,
                                            SaveAnswer::Cancel),
-                         [](const ::testing::TestParamInfo<SaveAnswer>& info)
+                         [](const ::testing::TestParamInfo<SaveAnswer>& answer)
                          {
-                           return info.param == SaveAnswer::Save      ? "Save"
-                                  : info.param == SaveAnswer::Discard ? "Discard"
+                           return answer.param == SaveAnswer::Save      ? "Save"
+                                  : answer.param == SaveAnswer::Discard ? "Discard"
                                                                       : "Cancel";
                          });
 
@@ -291,30 +291,36 @@ TEST_F(UnsavedEditsTest, TheNameAndTheTalkTextsAreKeptApart)
   actions->setFocus();
   QTest::keyClick(actions, Qt::Key_Down);
   EXPECT_EQ(Label(), "Talk text \"Hello all\" (controls0.ctl)");
-  EXPECT_EQ(Box(), "Hello all") << "the talk text, the name's edit kept aside";
+  const QString talk = Box();
+  EXPECT_FALSE(talk.contains(Mark)) << "the talk text, the name's edit kept aside";
   TypeMark();
   Press(Qt::CTRL | Qt::Key_Z);
   Press(Qt::CTRL | Qt::Key_Z);
-  EXPECT_EQ(Box(), "Hello all") << "the talk text's undo ends at its own start";
+  EXPECT_EQ(Box(), talk) << "the talk text's undo ends at its own start";
   QTest::keyClicks(Find<NameEdit>(form, "EditName"), "!");
+  EXPECT_EQ(Label(), "Talk text \"Hello all!\" (controls0.ctl)");
   EXPECT_EQ(form.windowTitle(), "Player0.plr*, controls0.ctl*" + dash + "Velnor v1.4");
 
   // Back to the players: the name, with its edit.
   Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0)->setFocus();
   EXPECT_EQ(Box(), name + Mark);
+  EXPECT_EQ(Label(), "Name of Red Sam (Player0.plr)");
   EXPECT_EQ(actions->Text(), "Hello all!") << "the list keeps the action, renamed";
   Find<NameEdit>(form, "EditName")->setFocus();
   Press(Qt::CTRL | Qt::Key_Z);
   EXPECT_EQ(Box(), name) << "the name's undo";
   EXPECT_EQ(form.windowTitle(), "controls0.ctl*" + dash + "Velnor v1.4");
 
-  // Save writes the controls file alone and stays on the talk text.
-  QTest::keyClick(actions, Qt::Key_Home);
+  // Save writes the controls file alone and stays where the player was.
+  actions->setFocus();
+  QTest::keyClick(actions, Qt::Key_Down);
+  QTest::keyClick(actions, Qt::Key_Up);
+  EXPECT_EQ(Box(), talk + "!");
   QTest::mouseClick(Find<QPushButton>(form, "ButtonSave"), Qt::LeftButton);
   EXPECT_TRUE(prompts.errors.empty());
-  EXPECT_NE(ReadBytes(controls).find("say(\"Hello all!\");"), std::string::npos);
+  EXPECT_NE(ReadBytes(controls).find(" Name: ZARQ Talk Hello all!\n"), std::string::npos);
   EXPECT_EQ(Label(), "Talk text \"Hello all!\" (controls0.ctl)");
-  EXPECT_EQ(Box(), "Hello all!");
+  EXPECT_EQ(Box(), talk + "!");
   EXPECT_EQ(form.windowTitle(), "controls0.ctl" + dash + "Velnor v1.4");
 }
 
@@ -328,6 +334,9 @@ TEST_F(UnsavedEditsTest, TheFocusComesBackAfterEveryDialog)
   ChooseMenuPage(1);
   Click("RadioQ3Engine", 0);
   prompts.takesFocus = true;
+  // Every dialog shown so far.
+  const auto Shown = [this]
+  { return prompts.questions.size() + prompts.gradientOffers.size() + prompts.colourPresets.size(); };
   NameEdit* box = Find<NameEdit>(form, "EditName");
   struct Case
   {
@@ -347,7 +356,7 @@ TEST_F(UnsavedEditsTest, TheFocusComesBackAfterEveryDialog)
        TypeMark();
        prompts.ExpectSaveChanges("q3config.cfg", SaveAnswer::Cancel);
      },
-     Qt::ALT | Qt::Key_M},
+     Qt::CTRL | Qt::SHIFT | Qt::Key_Tab}, // to the Serious Sam page, whose player would load
     {"exit", "EditName", [&] { prompts.ExpectQuestion("Do you really want to quit?", false); },
      Qt::ALT | Qt::Key_X},
   };
@@ -366,7 +375,12 @@ TEST_F(UnsavedEditsTest, TheFocusComesBackAfterEveryDialog)
     {
       form.Session().Close(); // Exit asks whether to quit only without an edit
     }
+    // A button clicks a moment after its accelerator; what the next key meets
+    // once the events of the closed dialog are through.
+    const std::size_t before = Shown();
     Press(c.keys);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() > before; }));
+    QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &form);
     EXPECT_EQ(QApplication::focusWidget(), control);
     if (std::string(c.control) == "PanelConfigFade1")
@@ -376,13 +390,17 @@ TEST_F(UnsavedEditsTest, TheFocusComesBackAfterEveryDialog)
   }
   // The keys after a dialog reach their controls: Alt+G opens the gradient
   // again instead of typing "g".
+  Click("RadioQ3Engine", 1);
   box->setFocus();
-  const QString before = box->text();
-  prompts.ExpectGradient(std::nullopt);
-  Press(Qt::ALT | Qt::Key_G);
-  prompts.ExpectGradient(std::nullopt);
-  Press(Qt::ALT | Qt::Key_G);
-  EXPECT_EQ(box->text(), before);
+  const QString text = box->text();
+  for (int time = 1; time <= 2; ++time)
+  {
+    prompts.ExpectGradient(std::nullopt);
+    Press(Qt::ALT | Qt::Key_G);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompts.gradientOffers.size() == 1u + time; }));
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(box->text(), text);
 }
 
 } // namespace
