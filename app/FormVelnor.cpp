@@ -3,6 +3,14 @@
 
 #include "app/FormVelnor.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QShortcut>
+
 #include "app/NativePath.h"
 #include "app/editor/Editor.h"
 #include "app/pages/ConfigPage.h"
@@ -13,14 +21,6 @@
 #include "app/widgets/Clock.h"
 #include "app/widgets/PageControl.h"
 #include "app/widgets/StatusLine.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <QPushButton>
-#include <QSessionManager>
-#include <QShortcut>
 
 #include <algorithm>
 #include <exception>
@@ -59,22 +59,21 @@ QString Described(const std::vector<std::string>& files)
   {
     names << QDir::toNativeSeparators(QDir(folder).relativeFilePath(path));
   }
-  return QObject::tr("%1 in %2").arg(names.join(QObject::tr(" and ")),
-                                     QDir::toNativeSeparators(folder));
+  return QObject::tr("%1 in %2")
+      .arg(names.join(QObject::tr(" and ")), QDir::toNativeSeparators(folder));
 }
 
 } // namespace
 
 FormVelnor::FormVelnor(Prompts& prompts, Clock& clock, const RegistryReader& registry,
                        HomePlaces places, ProcessLister processes, std::string programDir)
-  : m_prompts(prompts), m_clock(clock), m_registry(registry), m_places(std::move(places)),
-    ProgramDir(std::move(programDir)),
-    m_boundary([this](const std::string& message) { ShowError(message); })
+    : m_prompts(prompts), m_clock(clock), m_registry(registry), m_places(std::move(places)),
+      ProgramDir(std::move(programDir)),
+      m_boundary([this](const std::string& message) { ShowError(message); })
 {
-  m_session = std::make_unique<EditSession>(
-    EditSession::Environment{m_prompts, this, Title, std::move(processes),
-                             [this] { return m_configPage->Backups(); },
-                             [this](const std::string& message) { ShowError(message); }});
+  m_session = std::make_unique<EditSession>(EditSession::Environment{
+      m_prompts, this, Title, std::move(processes), [this] { return m_configPage->Backups(); },
+      [this](const std::string& message) { ShowError(message); }});
   BuildLayout();
   FitToScreen();
   ConnectHandlers();
@@ -157,11 +156,13 @@ void FormVelnor::ConnectHandlers()
   connect(m_editor, &Editor::OpenLaterRequested, this,
           [this](const QString& path)
           {
-            UserEvent([this, path] {
-              PageMenu->SetActivePageIndex(2);
-              m_shownPage = 2;
-              m_filesPage->ShowFile(DisplayPath(path.toStdString()));
-            });
+            UserEvent(
+                [this, path]
+                {
+                  PageMenu->SetActivePageIndex(2);
+                  m_shownPage = 2;
+                  m_filesPage->ShowFile(DisplayPath(path.toStdString()));
+                });
           });
   connect(qApp, &QGuiApplication::commitDataRequest, this,
           [this](QSessionManager& manager)
@@ -211,8 +212,7 @@ void FormVelnor::UserEvent(const std::function<void()>& handler, bool clearsStat
 void FormVelnor::ShowTarget()
 {
   const QString files = m_session->TitleFiles();
-  setWindowTitle(files.isEmpty() ? QString(Title)
-                                 : files + QString::fromUtf8(" \u2014 ") + Title);
+  setWindowTitle(files.isEmpty() ? QString(Title) : files + QString::fromUtf8(" \u2014 ") + Title);
   const std::vector<std::string> paths = m_session->Files();
   LabelStatus->SetTarget(paths.empty() ? QString() : tr("Editing %1").arg(Described(paths)));
   // Nothing to write: Save is off.

@@ -10,14 +10,14 @@
 // user event starts runs inside the window's event boundary, which reports an
 // error in the error box.
 
+#include <QWidget>
+
 #include "app/Caption.h"
 #include "app/EventBoundary.h"
 #include "app/session/EditSession.h"
 #include "app/widgets/FocusReturningPrompts.h"
 #include "settings/HomePlaces.h"
 #include "settings/Settings.h"
-
-#include <QWidget>
 
 #include <functional>
 #include <memory>

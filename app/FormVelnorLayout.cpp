@@ -2,8 +2,11 @@
 // editor below them the width; Save and Exit end the editor's column of
 // buttons, and the status line is the window's foot.
 
-#include "app/FormVelnor.h"
+#include <QApplication>
+#include <QPushButton>
+#include <QVBoxLayout>
 
+#include "app/FormVelnor.h"
 #include "app/Named.h"
 #include "app/editor/Editor.h"
 #include "app/pages/ConfigPage.h"
@@ -13,10 +16,6 @@
 #include "app/pages/SamPage.h"
 #include "app/widgets/PageControl.h"
 #include "app/widgets/StatusLine.h"
-
-#include <QApplication>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace velnor
 {
@@ -66,9 +65,10 @@ void FormVelnor::BuildLayout()
   Fill(pageConfig, m_configPage);
   m_infoPage = Fill(pageInfo, new InfoPage(Title, nullptr));
 
-  m_editor = new Editor(*m_session, m_prompts, *m_configPage, run,
-                        [this](const std::function<void()>& handler) { UserEvent(handler, false); },
-                        ProgramDir, this);
+  m_editor = new Editor(
+      *m_session, m_prompts, *m_configPage, run,
+      [this](const std::function<void()>& handler) { UserEvent(handler, false); }, ProgramDir,
+      this);
   ButtonSave = Named(new QPushButton(tr("&Save"), this), "ButtonSave");
   ButtonSave->setToolTip(tr("Writes the changes to the file (Ctrl+S)"));
   ButtonExit = Named(new QPushButton(tr("E&xit"), this), "ButtonExit");

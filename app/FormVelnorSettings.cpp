@@ -2,7 +2,6 @@
 // and gives them back at close; in between the controls hold them.
 
 #include "app/FormVelnor.h"
-
 #include "app/editor/Editor.h"
 #include "app/pages/ConfigPage.h"
 #include "app/pages/FilesPage.h"

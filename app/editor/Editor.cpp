@@ -4,6 +4,10 @@
 
 #include "app/editor/Editor.h"
 
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
 #include "app/CodePage.h"
 #include "app/FavouriteBox.h"
 #include "app/QtDrawingSurface.h"
@@ -21,17 +25,13 @@
 #include "app/widgets/ValidatorEdit.h"
 #include "games/Games.h"
 
-#include <QFileInfo>
-#include <QLabel>
-#include <QPushButton>
-
 namespace velnor
 {
 
 Editor::Editor(EditSession& session, Prompts& prompts, const ConfigPage& config, Runner run,
                Runner runTyped, std::string programDir, QWidget* parent)
-  : QWidget(parent), m_session(session), m_prompts(prompts), m_config(config),
-    m_run(std::move(run)), m_runTyped(std::move(runTyped)), m_programDir(std::move(programDir))
+    : QWidget(parent), m_session(session), m_prompts(prompts), m_config(config),
+      m_run(std::move(run)), m_runTyped(std::move(runTyped)), m_programDir(std::move(programDir))
 {
   setObjectName("Editor");
   BuildLayout();
@@ -60,7 +60,7 @@ void Editor::ConnectHandlers()
   {
     emit Said(tr("\u201C%1\u201D cannot be saved in the games' texts (Windows-1252): "
                  "replaced by \"?\"")
-                .arg(outside));
+                  .arg(outside));
   };
   GridQ3Color->OnPick = [this](int index) { m_run([this, index] { Q3ColorPanelClick(index); }); };
   GroupFunction->OnDblClick = [this](int index)
@@ -68,12 +68,14 @@ void Editor::ConnectHandlers()
   connect(ButtonAddFunction, &QPushButton::clicked, this, on(&Editor::ButtonAddFunctionClick));
   connect(ButtonColor, &QPushButton::clicked, this, on(&Editor::ButtonColorClick));
   connect(ButtonKillTags, &QPushButton::clicked, this, on(&Editor::ButtonKillTagsClick));
-  connect(ButtonOpenLater, &QPushButton::clicked, this, [this] {
-    if (m_session.Later())
-    {
-      emit OpenLaterRequested(QString::fromStdString(m_session.Later()->path));
-    }
-  });
+  connect(ButtonOpenLater, &QPushButton::clicked, this,
+          [this]
+          {
+            if (m_session.Later())
+            {
+              emit OpenLaterRequested(QString::fromStdString(m_session.Later()->path));
+            }
+          });
   // The new action's text is typed next.
   connect(GroupTalk, &TalkGroup::TextWanted, this,
           [this] { EditName->setFocus(Qt::OtherFocusReason); });
@@ -116,7 +118,7 @@ void Editor::ShowSession()
   if (m_session.Later())
   {
     ButtonOpenLater->setText(
-      tr("Open %1").arg(QFileInfo(QString::fromUtf8(m_session.Later()->file)).fileName()));
+        tr("Open %1").arg(QFileInfo(QString::fromUtf8(m_session.Later()->file)).fileName()));
   }
   ShowText();
   UpdateNameCheck();
@@ -220,8 +222,8 @@ void Editor::TimerTimer()
 void Editor::DrawPreview()
 {
   const std::string text = EditNameText();
-  const PreviewInputs inputs{text, TargetColours(), ComboBackFlash->ItemIndex(),
-                             m_config.Fade1(), m_config.Fade2()};
+  const PreviewInputs inputs{text, TargetColours(), ComboBackFlash->ItemIndex(), m_config.Fade1(),
+                             m_config.Fade2()};
   if (m_previewCanvas != nullptr)
   {
     preview.DrawPreview(*m_previewCanvas, inputs);

@@ -6,15 +6,15 @@
 // and the markup tools. It shows the edit session and changes it; the text and
 // its undo live in the session.
 
+#include <QString>
+#include <QWidget>
+
 #include "app/widgets/FindingList.h"
 #include "app/widgets/GradientChoice.h"
 #include "markup/Preview.h"
 #include "namecheck/NameCheck.h"
 #include "settings/Settings.h"
 #include "studio/Favourites.h"
-
-#include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <string>

@@ -2,6 +2,14 @@
 // the meter and the findings, worked out again only when the text or the game
 // changes; the copy-out, which refuses a name the game would drop or crash on.
 
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
 #include "app/CodePage.h"
 #include "app/editor/Editor.h"
 #include "app/session/EditSession.h"
@@ -10,14 +18,6 @@
 #include "app/widgets/FindingList.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/ReadableColour.h"
-
-#include <QAction>
-#include <QClipboard>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
 
 #include <stdexcept>
 
@@ -91,7 +91,7 @@ void Editor::UpdateNameCheck()
   const CheckSubject subject = NameCheckSubject();
   const QString text = EditName->text();
   const QVector<ShownFinding>& fileFindings =
-    subject.kind == TextKind::Name ? m_session.FileFindings() : QVector<ShownFinding>();
+      subject.kind == TextKind::Name ? m_session.FileFindings() : QVector<ShownFinding>();
   if (m_checked && m_checkedSubject == subject && m_checkedText == text &&
       m_checkedFileFindings == fileFindings)
   {

@@ -2,6 +2,13 @@
 // the label and the editing box with the favourites, the preview, what the
 // others see, and the tools beside the column of buttons.
 
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 #include "app/FavouriteBox.h"
 #include "app/Named.h"
 #include "app/editor/Editor.h"
@@ -16,13 +23,6 @@
 #include "app/widgets/PickList.h"
 #include "app/widgets/PreviewPanel.h"
 #include "app/widgets/ValidatorEdit.h"
-
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace velnor
 {
@@ -60,8 +60,8 @@ void Editor::BuildLayout()
   ButtonKillTags = Named(new QPushButton(tr("&Kill all tags"), this), "ButtonKillTags");
   ButtonGradient = Named(new QPushButton(tr("&Gradient..."), this), "ButtonGradient");
   ButtonGradient->setToolTip(
-    tr("Lays a colour gradient over the selection, or over the whole name, within the game's "
-       "limits"));
+      tr("Lays a colour gradient over the selection, or over the whole name, within the game's "
+         "limits"));
   for (QPushButton* button : {ButtonKillTags, ButtonGradient})
   {
     button->setMinimumWidth(99);
@@ -80,15 +80,14 @@ void Editor::BuildLayout()
   LabelMeter = Named(new QLabel(this), "LabelMeter");
   LabelMeter->setTextFormat(Qt::RichText);
   // Room for the widest counts, so the row keeps still while the user types.
-  LabelMeter->setMinimumWidth(
-    LabelMeter->fontMetrics().horizontalAdvance(
-      QString::fromUtf8("888 visible \u00B7 888 / 35 bytes \u00B7 others see 88")) +
-    8);
+  LabelMeter->setMinimumWidth(LabelMeter->fontMetrics().horizontalAdvance(QString::fromUtf8(
+                                  "888 visible \u00B7 888 / 35 bytes \u00B7 others see 88")) +
+                              8);
   ListFindings = Named(new FindingList(this), "ListFindings");
   ListFindings->setFixedHeight(3 * ListFindings->fontMetrics().lineSpacing() + 4);
   ButtonOpenLater = Named(new QPushButton(tr("Open"), this), "ButtonOpenLater");
   ButtonOpenLater->setToolTip(
-    tr("Opens on the Files page the file that sets the name again at start"));
+      tr("Opens on the Files page the file that sets the name again at start"));
   ButtonOpenLater->setVisible(false);
   ButtonCopy = Named(new QPushButton(tr("&Copy"), this), "ButtonCopy");
   ButtonCopy->setToolTip(tr("Copies the name: as it stands, as console command or as config line"));
@@ -157,13 +156,11 @@ void Editor::BuildEditPages()
   QWidget* pageQ3 = PageEdit->AddPage("PageEditQ3", "");
   PageEdit->SetActivePageIndex(0);
 
-  GroupFunction =
-    Named(new ActiveRadioGroup(tr(" Select Function "), pageSam), "GroupFunction");
+  GroupFunction = Named(new ActiveRadioGroup(tr(" Select Function "), pageSam), "GroupFunction");
   GroupFunction->SetColumns(2);
-  for (const QString& item :
-       {tr("Color"), tr("Bold"), tr("Italic"), tr("Flash"), tr("Transparent"), tr("Reset All"),
-        tr("Reset Color"), tr("Reset Bold"), tr("Reset Italic"), tr("Reset Flash"),
-        tr("Reset Transparent")})
+  for (const QString& item : {tr("Color"), tr("Bold"), tr("Italic"), tr("Flash"), tr("Transparent"),
+                              tr("Reset All"), tr("Reset Color"), tr("Reset Bold"),
+                              tr("Reset Italic"), tr("Reset Flash"), tr("Reset Transparent")})
   {
     GroupFunction->AddItem(item);
   }
@@ -171,7 +168,7 @@ void Editor::BuildEditPages()
 
   // Each argument field stands beside its function.
   EditAddColor =
-    Named(new ValidatorEdit("0123456789abcdefABCDEF", 6, true, GroupFunction), "EditAddColor");
+      Named(new ValidatorEdit("0123456789abcdefABCDEF", 6, true, GroupFunction), "EditAddColor");
   EditAddColor->setFixedWidth(57);
   EditAddColor->setToolTip(tr("Color of Text, format is rrggbb"));
   ButtonColor = Named(new QPushButton(tr("Color"), GroupFunction), "ButtonColor");
@@ -179,11 +176,11 @@ void Editor::BuildEditPages()
   EditAddFlash->setFixedWidth(57);
   EditAddFlash->setToolTip(tr("Flashing speed, 0-9, 0 = slow, 9 = fast"));
   EditAddTrans =
-    Named(new ValidatorEdit("0123456789abcdefABCDEF", 2, true, GroupFunction), "EditAddTrans");
+      Named(new ValidatorEdit("0123456789abcdefABCDEF", 2, true, GroupFunction), "EditAddTrans");
   EditAddTrans->setFixedWidth(57);
   EditAddTrans->setToolTip(tr("Text opacity, 00-ff, ff = full draw"));
   ButtonAddFunction =
-    Named(new QPushButton(tr("Add Function at Cursor"), GroupFunction), "ButtonAddFunction");
+      Named(new QPushButton(tr("Add Function at Cursor"), GroupFunction), "ButtonAddFunction");
   GroupFunction->AddItemWidget(0, EditAddColor);
   GroupFunction->AddItemWidget(0, ButtonColor);
   GroupFunction->AddItemWidget(3, EditAddFlash);

@@ -1,6 +1,11 @@
 // The name studio in the editor: the gradient tool beside the markup tools,
 // and the favourite names beside the editing box.
 
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
 #include "app/Caption.h"
 #include "app/CodePage.h"
 #include "app/FavouriteBox.h"
@@ -12,11 +17,6 @@
 #include "app/widgets/Prompts.h"
 #include "gamefiles/FileLock.h"
 #include "studio/NameGradient.h"
-
-#include <QAction>
-#include <QMenu>
-#include <QPushButton>
-#include <QToolButton>
 
 #include <algorithm>
 #include <string>
@@ -46,15 +46,15 @@ void Editor::ConnectStudio()
   ComboFavourites->OnChange = on(&Editor::ComboFavouritesChange);
   auto* menu = new QMenu(ButtonFavourites);
   const std::tuple<QAction**, const char*, QString, void (Editor::*)()> actions[] = {
-    {&ActionFavouriteAdd, "ActionFavouriteAdd", tr("&Add the name edited"),
-     &Editor::ActionFavouriteAddClick},
-    {&ActionFavouriteRename, "ActionFavouriteRename", tr("&Rename..."),
-     &Editor::ActionFavouriteRenameClick},
-    {&ActionFavouriteRemove, "ActionFavouriteRemove", tr("Re&move"),
-     &Editor::ActionFavouriteRemoveClick},
-    {&ActionFavouriteUp, "ActionFavouriteUp", tr("Move &up"), &Editor::ActionFavouriteUpClick},
-    {&ActionFavouriteDown, "ActionFavouriteDown", tr("Move &down"),
-     &Editor::ActionFavouriteDownClick},
+      {&ActionFavouriteAdd, "ActionFavouriteAdd", tr("&Add the name edited"),
+       &Editor::ActionFavouriteAddClick},
+      {&ActionFavouriteRename, "ActionFavouriteRename", tr("&Rename..."),
+       &Editor::ActionFavouriteRenameClick},
+      {&ActionFavouriteRemove, "ActionFavouriteRemove", tr("Re&move"),
+       &Editor::ActionFavouriteRemoveClick},
+      {&ActionFavouriteUp, "ActionFavouriteUp", tr("Move &up"), &Editor::ActionFavouriteUpClick},
+      {&ActionFavouriteDown, "ActionFavouriteDown", tr("Move &down"),
+       &Editor::ActionFavouriteDownClick},
   };
   for (const auto& [action, name, caption, handler] : actions)
   {
@@ -66,7 +66,7 @@ void Editor::ConnectStudio()
 }
 
 GradientShown Editor::ShownGradient(const GradientRequest& request, const std::string& name,
-                                        QSize pictureSize)
+                                    QSize pictureSize)
 {
   const GradientResult result = ApplyGradient(request, name);
   std::string text = MeterText(result.report, CountSeparator);
@@ -90,9 +90,9 @@ void Editor::ButtonGradientClick()
   const auto start = static_cast<std::size_t>(EditName->SelStart());
   const auto length = static_cast<std::size_t>(EditName->SelLength());
   const GradientOffer offer{
-    game, length > 0, m_gradientChoice,
-    [game, name, start, length](const GradientChoice& choice, QSize size)
-    { return ShownGradient(RequestOf(choice, game, start, length), name, size); }};
+      game, length > 0, m_gradientChoice,
+      [game, name, start, length](const GradientChoice& choice, QSize size)
+      { return ShownGradient(RequestOf(choice, game, start, length), name, size); }};
   const std::optional<GradientChoice> choice = m_prompts.ChooseGradient(window(), offer);
   // Back to the box, for what comes next: typing, another tool, or Ctrl+Z.
   EditName->setFocus();
@@ -129,9 +129,9 @@ void Editor::LoadFavourites()
   {
     const SkippedLine& first = m_favourites.Skipped().front();
     emit Said(tr("%1: line %2 skipped, %3; it stays in the file.")
-                              .arg(DisplayPath(FavouritesPath()))
-                              .arg(first.line)
-                              .arg(BytesToQString(first.reason)));
+                  .arg(DisplayPath(FavouritesPath()))
+                  .arg(first.line)
+                  .arg(BytesToQString(first.reason)));
   }
 }
 
@@ -148,8 +148,8 @@ void Editor::ChangeFavourites(const std::function<int(Favourites&)>& change)
     ComboFavourites->SetFavourites(m_favourites.Entries(), -1);
     EnableFavouriteActions();
     emit Said(tr("%1 was changed meanwhile: its favourites are shown now, and "
-                                    "nothing was changed.")
-                              .arg(DisplayPath(FavouritesPath())));
+                 "nothing was changed.")
+                  .arg(DisplayPath(FavouritesPath())));
     return;
   }
   const int current = change(changed);
@@ -176,10 +176,9 @@ void Editor::ComboFavouritesChange()
   if (QuakeMarkup(favourite.game) != QuakeMarkup(m_session.TargetGame()))
   {
     const std::string_view title = GameTitle(favourite.game);
-    emit Said(
-      tr("Not applied: %1 is a name of %2, whose markup the name edited here does not use.")
-        .arg(BytesToQString(favourite.name),
-             QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))));
+    emit Said(tr("Not applied: %1 is a name of %2, whose markup the name edited here does not use.")
+                  .arg(BytesToQString(favourite.name),
+                       QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))));
     return;
   }
   const QString text = BytesToQString(favourite.name);
@@ -199,8 +198,10 @@ void Editor::ActionFavouriteAddClick()
   {
     return;
   }
-  ChangeFavourites([&](Favourites& favourites)
-                   { return static_cast<int>(favourites.Add({m_session.TargetGame(), name})); });
+  ChangeFavourites(
+      [&](Favourites& favourites) {
+        return static_cast<int>(favourites.Add({m_session.TargetGame(), name}));
+      });
 }
 
 void Editor::ActionFavouriteRenameClick()
@@ -211,8 +212,8 @@ void Editor::ActionFavouriteRenameClick()
     return;
   }
   const std::string old = m_favourites.Entries()[static_cast<std::size_t>(row)].name;
-  const std::optional<QString> renamed =
-    m_prompts.AskText(window(), Caption, tr("The favourite's name, with its markup:"), BytesToQString(old));
+  const std::optional<QString> renamed = m_prompts.AskText(
+      window(), Caption, tr("The favourite's name, with its markup:"), BytesToQString(old));
   // As the file keeps it: a character outside the code page stands as "?".
   const std::string name = renamed ? QStringToBytes(*renamed) : std::string();
   if (name.empty() || name == old)
@@ -220,11 +221,11 @@ void Editor::ActionFavouriteRenameClick()
     return;
   }
   ChangeFavourites(
-    [&](Favourites& favourites)
-    {
-      favourites.Rename(static_cast<std::size_t>(row), name);
-      return row;
-    });
+      [&](Favourites& favourites)
+      {
+        favourites.Rename(static_cast<std::size_t>(row), name);
+        return row;
+      });
 }
 
 void Editor::ActionFavouriteRemoveClick()
@@ -241,11 +242,11 @@ void Editor::ActionFavouriteRemoveClick()
     return;
   }
   ChangeFavourites(
-    [row](Favourites& favourites)
-    {
-      favourites.Remove(static_cast<std::size_t>(row));
-      return std::min(row, static_cast<int>(favourites.Count()) - 1);
-    });
+      [row](Favourites& favourites)
+      {
+        favourites.Remove(static_cast<std::size_t>(row));
+        return std::min(row, static_cast<int>(favourites.Count()) - 1);
+      });
 }
 
 void Editor::ActionFavouriteUpClick()
@@ -267,11 +268,11 @@ void Editor::MoveFavourite(int step)
     return;
   }
   ChangeFavourites(
-    [row, to](Favourites& favourites)
-    {
-      favourites.Move(static_cast<std::size_t>(row), static_cast<std::size_t>(to));
-      return to;
-    });
+      [row, to](Favourites& favourites)
+      {
+        favourites.Move(static_cast<std::size_t>(row), static_cast<std::size_t>(to));
+        return to;
+      });
 }
 
 void Editor::EnableFavouriteActions()

@@ -103,12 +103,15 @@ void Editor::ShowPalette(const ColourCodes& codes)
     const auto byte = static_cast<unsigned char>(tools[i]);
     const NamedColour& colour = codes.palette[static_cast<std::size_t>(codes.colourNumber(byte))];
     colours.push_back(colour.colour);
-    QString tip = QString("^%1: %2").arg(QChar(byte)).arg(QString::fromLatin1(
-      colour.name.data(), static_cast<qsizetype>(colour.name.size())));
+    QString tip = QString("^%1: %2")
+                      .arg(QChar(byte))
+                      .arg(QString::fromLatin1(colour.name.data(),
+                                               static_cast<qsizetype>(colour.name.size())));
     // Codes past the palette's own colours repeat earlier ones.
     for (std::size_t earlier = 0; earlier < i; ++earlier)
     {
-      if (codes.colourNumber(static_cast<unsigned char>(tools[earlier])) == codes.colourNumber(byte))
+      if (codes.colourNumber(static_cast<unsigned char>(tools[earlier])) ==
+          codes.colourNumber(byte))
       {
         tip += tr(", the same as ^%1").arg(QChar(tools[earlier]));
         break;
@@ -131,8 +134,7 @@ void Editor::ButtonColorClick()
 void Editor::ButtonKillTagsClick()
 {
   if (m_session.Shown() == nullptr ||
-      !m_prompts.AskYesNo(window(), Caption,
-                          tr("Do you really want to delete all tags?")))
+      !m_prompts.AskYesNo(window(), Caption, tr("Do you really want to delete all tags?")))
   {
     return;
   }

@@ -1,5 +1,9 @@
 #include "app/editor/TalkGroup.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
 #include "app/CodePage.h"
 #include "app/Named.h"
 #include "app/TalkIcons.h"
@@ -8,16 +12,12 @@
 #include "gamefiles/TalkList.h"
 #include "markup/Text.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
-
 namespace velnor
 {
 
 TalkGroup::TalkGroup(EditSession& session, std::function<void(const std::function<void()>&)> run,
                      QWidget* parent)
-  : QGroupBox(tr(" Talk actions "), parent), m_session(session)
+    : QGroupBox(tr(" Talk actions "), parent), m_session(session)
 {
   const auto speedButton = [this](const char* name, const QString& caption, const QIcon& picture)
   {

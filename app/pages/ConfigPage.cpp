@@ -3,13 +3,6 @@
 
 #include "app/pages/ConfigPage.h"
 
-#include "app/Named.h"
-#include "app/NativePath.h"
-#include "app/widgets/ColourPanel.h"
-#include "app/widgets/Prompts.h"
-#include "settings/GamePaths.h"
-#include "settings/Registry.h"
-
 #include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
@@ -19,6 +12,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "app/Named.h"
+#include "app/NativePath.h"
+#include "app/widgets/ColourPanel.h"
+#include "app/widgets/Prompts.h"
+#include "settings/GamePaths.h"
+#include "settings/Registry.h"
 
 #include <algorithm>
 #include <string>
@@ -71,16 +71,16 @@ struct PathRow
 PathRow RowOf(GameLookup game)
 {
   static const PathRow Rows[] = {
-    {"Serious Sam TFE path", "LabelConfigPathSSTFE", "EditConfigPathSSTFE",
-     "LabelConfigSourceSSTFE", "ButtonBrowseSSTFE"},
-    {"Serious Sam TSE path", "LabelConfigPathSSTSE", "EditConfigPathSSTSE",
-     "LabelConfigSourceSSTSE", "ButtonBrowseSSTSE"},
-    {"Quake III path", "LabelConfigQ3APath", "EditConfigQ3APath", "LabelConfigSourceQ3A",
-     "ButtonBrowseQ3A"},
-    {"Quake III TA path", "LabelConfigQ3TAPath", "EditConfigQ3TAPath", "LabelConfigSourceQ3TA",
-     "ButtonBrowseQ3TA"},
-    {"Return to Castle Wolfenstein path", "LabelConfigRtCWPath", "EditConfigRtCWPath",
-     "LabelConfigSourceRtCW", "ButtonBrowseRtCW"},
+      {"Serious Sam TFE path", "LabelConfigPathSSTFE", "EditConfigPathSSTFE",
+       "LabelConfigSourceSSTFE", "ButtonBrowseSSTFE"},
+      {"Serious Sam TSE path", "LabelConfigPathSSTSE", "EditConfigPathSSTSE",
+       "LabelConfigSourceSSTSE", "ButtonBrowseSSTSE"},
+      {"Quake III path", "LabelConfigQ3APath", "EditConfigQ3APath", "LabelConfigSourceQ3A",
+       "ButtonBrowseQ3A"},
+      {"Quake III TA path", "LabelConfigQ3TAPath", "EditConfigQ3TAPath", "LabelConfigSourceQ3TA",
+       "ButtonBrowseQ3TA"},
+      {"Return to Castle Wolfenstein path", "LabelConfigRtCWPath", "EditConfigRtCWPath",
+       "LabelConfigSourceRtCW", "ButtonBrowseRtCW"},
   };
   const auto index = static_cast<std::size_t>(game);
   if (index < std::size(Rows))
@@ -88,10 +88,9 @@ PathRow RowOf(GameLookup game)
     return Rows[index];
   }
   const GamePathInfo& info = InfoOf(game);
-  const QString key = QString::fromLatin1(info.settingsKey.data(),
-                                          static_cast<qsizetype>(info.settingsKey.size()));
-  return {QString::fromUtf8(info.title.data(), static_cast<qsizetype>(info.title.size())) +
-            " path",
+  const QString key =
+      QString::fromLatin1(info.settingsKey.data(), static_cast<qsizetype>(info.settingsKey.size()));
+  return {QString::fromUtf8(info.title.data(), static_cast<qsizetype>(info.title.size())) + " path",
           "LabelConfig" + key, "EditConfig" + key, "LabelConfigSource" + key, "ButtonBrowse" + key};
 }
 
@@ -99,7 +98,7 @@ PathRow RowOf(GameLookup game)
 
 ConfigPage::ConfigPage(Prompts& prompts, const RegistryReader& registry, const HomePlaces& places,
                        std::function<void(const std::function<void()>&)> run, QWidget* parent)
-  : QWidget(parent), m_prompts(prompts), m_registry(registry), m_places(places)
+    : QWidget(parent), m_prompts(prompts), m_registry(registry), m_places(places)
 {
   GroupConfig = Named(new QGroupBox(tr(" Configuration "), this), "GroupConfig");
   auto* page = new QVBoxLayout(this);
@@ -149,7 +148,7 @@ ConfigPage::ConfigPage(Prompts& prompts, const RegistryReader& registry, const H
   // colours the preview's background fades between.
   ButtonFindGames = Named(new QPushButton(tr("Find games..."), group), "ButtonFindGames");
   ButtonFindGames->setToolTip(
-    tr("Lists where the games were found: the registry, Steam, Proton and the home folders"));
+      tr("Lists where the games were found: the registry, Steam, Proton and the home folders"));
   ButtonFindGames->setMinimumWidth(99);
   auto* findAndFade = new QHBoxLayout;
   findAndFade->addWidget(ButtonFindGames);
@@ -196,7 +195,8 @@ ConfigPage::ConfigPage(Prompts& prompts, const RegistryReader& registry, const H
                      [this, game](const QString& text)
                      { SetPathSourceText(game, text.isEmpty() ? "" : tr("typed")); });
     QObject::connect(ButtonConfigBrowse[static_cast<std::size_t>(game)], &QPushButton::clicked,
-                     this, [this, game, run] { run([this, game] { ButtonConfigBrowseClick(game); }); });
+                     this,
+                     [this, game, run] { run([this, game] { ButtonConfigBrowseClick(game); }); });
   }
   PanelConfigFade1->OnClick = [this, run] { run([this] { PanelConfigFade1Click(); }); };
   PanelConfigFade2->OnClick = [this, run] { run([this] { PanelConfigFade2Click(); }); };
@@ -278,7 +278,6 @@ void ConfigPage::ButtonFindGamesClick()
   GamePathEdit(choice.game)->setText(DisplayPath(choice.path));
   ShowPathSource(choice.game, choice.source);
 }
-
 
 void ConfigPage::LoadSettings(const Settings& settings)
 {

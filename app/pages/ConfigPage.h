@@ -4,11 +4,11 @@
 // dialog, Find games, the two colours the preview's background fades between,
 // and the options of the tools and of saving.
 
+#include <QWidget>
+
 #include "settings/Discovery.h"
 #include "settings/HomePlaces.h"
 #include "settings/Settings.h"
-
-#include <QWidget>
 
 #include <array>
 #include <functional>

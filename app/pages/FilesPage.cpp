@@ -2,6 +2,13 @@
 
 #include "app/pages/FilesPage.h"
 
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
 #include "app/Named.h"
 #include "app/NativePath.h"
 #include "app/Quake3Games.h"
@@ -13,13 +20,6 @@
 #include "markup/Text.h"
 #include "namecheck/Game.h"
 #include "settings/GamePaths.h"
-
-#include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace velnor
 {
@@ -62,7 +62,7 @@ SessionKind KindOf(const std::string& extension)
 
 FilesPage::FilesPage(EditSession& session, std::function<void(const std::function<void()>&)> run,
                      QWidget* parent)
-  : QWidget(parent), m_session(session)
+    : QWidget(parent), m_session(session)
 {
   GroupFile = Named(new QGroupBox(tr(" Choose file to manipulate "), this), "GroupFile");
   ComboDrive = Named(new DriveList(GroupFile), "ComboDrive");
@@ -146,10 +146,11 @@ void FilesPage::SelectSessionFile()
   const QString path = fromHere && !files.empty() ? DisplayPath(files.front()) : QString();
   const QFileInfo file(path);
   QListWidgetItem* item = nullptr;
-  if (!path.isEmpty() && file.absolutePath() == QFileInfo(ComboFiles->Directory()).absoluteFilePath())
+  if (!path.isEmpty() &&
+      file.absolutePath() == QFileInfo(ComboFiles->Directory()).absoluteFilePath())
   {
     const QList<QListWidgetItem*> found =
-      ComboFiles->findItems(file.fileName(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ComboFiles->findItems(file.fileName(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     item = found.isEmpty() ? nullptr : found.first();
   }
   ComboFiles->setCurrentItem(item);
@@ -175,11 +176,12 @@ void FilesPage::ComboFilesClick()
     {
       otherCase = otherCase || EqualsIgnoringCase(extension, known);
     }
-    emit Said(otherCase ? tr("%1 was not loaded: only the lower-case extensions .plr, .ctl and "
-                             ".cfg are read.")
-                            .arg(name)
-                        : tr("%1 was not loaded: only .plr, .ctl and .cfg files can be edited.")
-                            .arg(name));
+    emit Said(
+        otherCase
+            ? tr("%1 was not loaded: only the lower-case extensions .plr, .ctl and "
+                 ".cfg are read.")
+                  .arg(name)
+            : tr("%1 was not loaded: only .plr, .ctl and .cfg files can be edited.").arg(name));
     SelectSessionFile();
     return;
   }
@@ -197,8 +199,8 @@ void FilesPage::ComboFilesClick()
     return;
   }
   const int game = Quake3GameIndex(GameOfConfigPath(path));
-  m_session.OpenFile(path, kind,
-                     game != -1 ? GameOfConfigPath(path) : Quake3GameAt(ComboFileGame->ItemIndex()));
+  m_session.OpenFile(
+      path, kind, game != -1 ? GameOfConfigPath(path) : Quake3GameAt(ComboFileGame->ItemIndex()));
 }
 
 void FilesPage::ComboFileGameChange()
@@ -217,7 +219,7 @@ void FilesPage::ShowFile(const QString& path)
     ComboFiles->SetMask(ComboFilter->Mask());
   }
   const QList<QListWidgetItem*> found =
-    ComboFiles->findItems(file.fileName(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+      ComboFiles->findItems(file.fileName(), Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (found.isEmpty())
   {
     return;

@@ -6,10 +6,10 @@
 // leaves the session as it is. A config's game is told by its name and can be
 // changed here.
 
+#include <QWidget>
+
 #include "app/session/EditSession.h"
 #include "settings/Settings.h"
-
-#include <QWidget>
 
 #include <functional>
 #include <string>

@@ -1,14 +1,14 @@
 #include "app/pages/InfoPage.h"
 
-#include "app/InfoText.h"
-#include "app/Named.h"
-#include "app/widgets/MailLabel.h"
-#include "app/widgets/WholeLinesView.h"
-
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QTextCursor>
 #include <QVBoxLayout>
+
+#include "app/InfoText.h"
+#include "app/Named.h"
+#include "app/widgets/MailLabel.h"
+#include "app/widgets/WholeLinesView.h"
 
 namespace velnor
 {
@@ -34,8 +34,9 @@ InfoPage::InfoPage(const QString& title, QWidget* parent) : QWidget(parent)
   MemoInfo->setMinimumHeight(100);
   EmailInfo = Named(new MailLabel(tr("send eMail"), ContactAddress, GroupInfo), "EmailInfo");
   EmailInfo->SetSubject(title);
-  EmailInfo->OnNotOpened = [this]
-  { emit Said(tr("No mail program took the link: copy the address %1").arg(EmailInfo->Address())); };
+  EmailInfo->OnNotOpened = [this] {
+    emit Said(tr("No mail program took the link: copy the address %1").arg(EmailInfo->Address()));
+  };
   auto* info = new QVBoxLayout(GroupInfo);
   info->addWidget(MemoInfo, 1);
   info->addWidget(EmailInfo, 0, Qt::AlignLeft);

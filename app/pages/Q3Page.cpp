@@ -3,6 +3,10 @@
 
 #include "app/pages/Q3Page.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
 #include "app/CodePage.h"
 #include "app/Named.h"
 #include "app/NativePath.h"
@@ -16,10 +20,6 @@
 #include "markup/Markup.h"
 #include "settings/GamePaths.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
-
 #include <optional>
 
 namespace velnor
@@ -27,7 +27,7 @@ namespace velnor
 
 Q3Page::Q3Page(EditSession& session, const ConfigPage& config,
                std::function<void(const std::function<void()>&)> run, QWidget* parent)
-  : QWidget(parent), m_session(session), m_config(config)
+    : QWidget(parent), m_session(session), m_config(config)
 {
   RadioQ3Engine = Named(new ActiveRadioGroup(tr("Select game"), this), "RadioQ3Engine");
   RadioQ3Engine->SetColumns(2);
@@ -90,7 +90,8 @@ QString Q3Page::ChosenProfileName() const
   }
   const GameProfile& chosen = m_q3Profiles[static_cast<std::size_t>(profile)];
   const std::string& name = chosen.name.empty() ? chosen.folder : chosen.name;
-  return BytesToQString(StripQ3Codes(name, *InfoOf(Quake3GameAt(RadioQ3Engine->ItemIndex())).colours));
+  return BytesToQString(
+      StripQ3Codes(name, *InfoOf(Quake3GameAt(RadioQ3Engine->ItemIndex())).colours));
 }
 
 bool Q3Page::MayShow()
@@ -138,8 +139,8 @@ void Q3Page::ListQ3Games()
     }
     // Q3 names are stripped as their game's codes: Sam's tag lengths would eat letters.
     const ColourCodes& codes = *InfoOf(Quake3GameAt(g)).colours;
-    RadioQ3Engine->AddItem(
-      read ? title + " - " + BytesToQString(StripQ3Codes(name, codes)) : title, read);
+    RadioQ3Engine->AddItem(read ? title + " - " + BytesToQString(StripQ3Codes(name, codes)) : title,
+                           read);
   }
   SelectGameSilently(selected);
   if (failure)

@@ -5,10 +5,10 @@
 // game or a profile makes the session edit that config's name; a pick that
 // would drop an edit asks first, and Cancel leaves the lists as they were.
 
+#include <QWidget>
+
 #include "app/session/EditSession.h"
 #include "settings/GameProfiles.h"
-
-#include <QWidget>
 
 #include <functional>
 #include <string>

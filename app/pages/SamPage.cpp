@@ -3,6 +3,8 @@
 
 #include "app/pages/SamPage.h"
 
+#include <QVBoxLayout>
+
 #include "app/CodePage.h"
 #include "app/Named.h"
 #include "app/NativePath.h"
@@ -13,8 +15,6 @@
 #include "gamefiles/IoError.h"
 #include "markup/Markup.h"
 #include "settings/GamePaths.h"
-
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <optional>
@@ -33,7 +33,7 @@ const char* const SecondEncounter = QT_TRANSLATE_NOOP("SamPage", "Second Encount
 
 SamPage::SamPage(EditSession& session, const ConfigPage& config,
                  std::function<void(const std::function<void()>&)> run, QWidget* parent)
-  : QWidget(parent), m_session(session), m_config(config)
+    : QWidget(parent), m_session(session), m_config(config)
 {
   // The Encounter list lies on the player group's top edge, right of its
   // caption; made first, it comes first in the Tab order, as it reads.
@@ -43,7 +43,7 @@ SamPage::SamPage(EditSession& session, const ConfigPage& config,
   ComboSamGame->setPlaceholderText(tr("no game folder set"));
   ComboSamGame->setGeometry(192, 0, std::max(145, ComboSamGame->sizeHint().width()), 21);
   RadioSamPlayer =
-    Named(new ActiveRadioGroup(tr(" Choose player to manipulate "), this), "RadioSamPlayer");
+      Named(new ActiveRadioGroup(tr(" Choose player to manipulate "), this), "RadioSamPlayer");
   // Two columns of four: the window fits a low screen.
   RadioSamPlayer->SetColumns(2);
   auto* column = new QVBoxLayout(this);
@@ -110,8 +110,10 @@ std::string SamPage::EncounterDir(const QString& encounter) const
 SessionTarget SamPage::TargetOf(const std::string& dir, int player) const
 {
   const std::string controls = ControlsPath(dir, player);
-  return {SessionKind::SamPlayer, ProfilePath(dir, player),
-          RegularFileExists(controls) ? controls : std::string(), {}};
+  return {SessionKind::SamPlayer,
+          ProfilePath(dir, player),
+          RegularFileExists(controls) ? controls : std::string(),
+          {}};
 }
 
 bool SamPage::MayShow()
@@ -138,8 +140,7 @@ void SamPage::Show()
 void SamPage::EncounterPicked()
 {
   const int player = RadioSamPlayer->ItemIndex();
-  if (player != -1 &&
-      !m_session.MayReplace(TargetOf(EncounterDir(ComboSamGame->Text()), player)))
+  if (player != -1 && !m_session.MayReplace(TargetOf(EncounterDir(ComboSamGame->Text()), player)))
   {
     ComboSamGame->SetItemIndex(m_encounter);
     return;
@@ -269,7 +270,7 @@ QString SamPage::NothingFoundHint() const
     }
   }
   return tr("No player found in %1: check the Serious Sam folders on the Config page.")
-    .arg(DisplayPath(SamGameDir));
+      .arg(DisplayPath(SamGameDir));
 }
 
 } // namespace velnor

@@ -5,10 +5,10 @@
 // talk texts of its controls file; a pick that would drop an edit asks first,
 // and Cancel leaves the lists as they were.
 
+#include <QWidget>
+
 #include "app/session/EditSession.h"
 #include "settings/Settings.h"
-
-#include <QWidget>
 
 #include <functional>
 #include <optional>

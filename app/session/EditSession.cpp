@@ -1,21 +1,22 @@
 #include "app/session/EditSession.h"
 
+#include <QFileInfo>
+
 #include "app/CodePage.h"
 #include "app/NativePath.h"
 #include "app/widgets/Prompts.h"
 #include "gamefiles/IoError.h"
-#include "running/GameGuard.h"
 #include "gamefiles/TalkList.h"
 #include "markup/ColourCodes.h"
 #include "markup/Markup.h"
 
-#include <QFileInfo>
+#include "running/GameGuard.h"
 
 namespace velnor
 {
 
 EditSession::EditSession(Environment environment, QObject* parent)
-  : QObject(parent), m_env(std::move(environment)), m_files(std::make_unique<GameFiles>())
+    : QObject(parent), m_env(std::move(environment)), m_files(std::make_unique<GameFiles>())
 {
 }
 
@@ -48,13 +49,15 @@ void EditSession::Reset(SessionTarget target, Game game)
 void EditSession::SetName(const std::string& read)
 {
   m_name = std::make_unique<TextEdit>(read);
-  connect(m_name.get(), &TextEdit::Changed, this, [this] {
-    if (!m_showsTalk)
-    {
-      emit TextChanged();
-    }
-    emit Changed();
-  });
+  connect(m_name.get(), &TextEdit::Changed, this,
+          [this]
+          {
+            if (!m_showsTalk)
+            {
+              emit TextChanged();
+            }
+            emit Changed();
+          });
 }
 
 void EditSession::FillTalks()
@@ -69,26 +72,27 @@ void EditSession::FillTalks()
 
 void EditSession::ConnectTalk(TextEdit& edit)
 {
-  connect(&edit, &TextEdit::Changed, this, [this, &edit] {
-    for (std::size_t i = 0; i < m_talks.size(); ++i)
-    {
-      if (m_talks[i].get() == &edit)
-      {
-        // The action's name follows its text, as the game lists it.
-        m_files->Talks().ChangeTalk(static_cast<int>(i), TalkNameOf(edit.Text()), NotChange,
-                                    edit.Text());
-      }
-    }
-    if (Shown() == &edit)
-    {
-      emit TextChanged();
-    }
-    emit Changed();
-  });
+  connect(&edit, &TextEdit::Changed, this,
+          [this, &edit]
+          {
+            for (std::size_t i = 0; i < m_talks.size(); ++i)
+            {
+              if (m_talks[i].get() == &edit)
+              {
+                // The action's name follows its text, as the game lists it.
+                m_files->Talks().ChangeTalk(static_cast<int>(i), TalkNameOf(edit.Text()), NotChange,
+                                            edit.Text());
+              }
+            }
+            if (Shown() == &edit)
+            {
+              emit TextChanged();
+            }
+            emit Changed();
+          });
 }
 
-void EditSession::OpenSamPlayer(const std::string& profile, const std::string& controls,
-                                int player)
+void EditSession::OpenSamPlayer(const std::string& profile, const std::string& controls, int player)
 {
   Reset({SessionKind::SamPlayer, profile, controls, {}}, Game::SeriousSam);
   try
@@ -221,8 +225,8 @@ void EditSession::ReadStartFindings()
     const std::string& text = m_later->text;
     const std::string& file = m_later->file;
     m_fileFindings.push_back(
-      {true, QString::fromUtf8(file) + BytesToQString(text.substr(file.size())),
-       tr("The game runs %1 after this config at start").arg(DisplayPath(m_later->path))});
+        {true, QString::fromUtf8(file) + BytesToQString(text.substr(file.size())),
+         tr("The game runs %1 after this config at start").arg(DisplayPath(m_later->path))});
   }
   for (const std::string& finding : m_files->ConfigFindings())
   {
@@ -345,15 +349,14 @@ QString EditSession::Label() const
       return tr("No talk action picked (%1)").arg(file);
     }
     const std::string& name = m_files->Talks().At(m_talkPosition).name;
-    return tr("Talk text \"%1\" (%2)")
-      .arg(BytesToQString(std::string(ShownTalkName(name))), file);
+    return tr("Talk text \"%1\" (%2)").arg(BytesToQString(std::string(ShownTalkName(name))), file);
   }
   switch (m_target.kind)
   {
   case SessionKind::SamPlayer:
     return tr("Name of %1 (%2)")
-      .arg(m_playerName.isEmpty() ? tr("player %1").arg(m_player + 1) : m_playerName,
-           FileName(m_target.profile));
+        .arg(m_playerName.isEmpty() ? tr("player %1").arg(m_player + 1) : m_playerName,
+             FileName(m_target.profile));
   case SessionKind::Q3Game:
     if (!m_profileName.isEmpty())
     {
@@ -420,8 +423,7 @@ bool EditSession::MayReplace(const SessionTarget& next)
   {
     files << FileName(m_target.controls);
   }
-  const QString question =
-    tr("Save changes to %1?").arg(files.join(tr(" and ")) + ProfileSuffix());
+  const QString question = tr("Save changes to %1?").arg(files.join(tr(" and ")) + ProfileSuffix());
   switch (m_env.prompts.AskSaveChanges(m_env.parent, m_env.caption, question))
   {
   case SaveAnswer::Save:

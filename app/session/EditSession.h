@@ -10,22 +10,23 @@
 // Every action that would replace a modified session asks first, here and
 // nowhere else (MayReplace): Save, Discard or Cancel.
 
+#include <QObject>
+#include <QString>
+#include <QVector>
+
 #include "app/session/TextEdit.h"
 #include "app/widgets/FindingList.h"
 #include "gamefiles/GameFiles.h"
 #include "gamefiles/StartFiles.h"
 #include "games/Games.h"
-#include "running/ProcessList.h"
-
-#include <QObject>
-#include <QString>
-#include <QVector>
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "running/ProcessList.h"
 
 class QWidget;
 

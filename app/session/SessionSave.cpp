@@ -2,16 +2,16 @@
 // before any is written, the running-game guard asked, then each file written
 // after its backup under its lock.
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
 #include "app/CodePage.h"
 #include "app/NativePath.h"
 #include "app/session/EditSession.h"
 #include "gamefiles/CopyFileBlocks.h"
 #include "gamefiles/FileLock.h"
 #include "namecheck/NameCheck.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 #include <deque>
 #include <stdexcept>
@@ -35,10 +35,10 @@ QString SavedMessage(const std::vector<std::string>& written, bool backups)
   {
     const QFileInfo file(DisplayPath(path));
     files << (backups ? Tr("%1 in %2 (backup: %1_Backup)") : Tr("%1 in %2"))
-               .arg(file.fileName(), QDir::toNativeSeparators(file.path()));
+                 .arg(file.fileName(), QDir::toNativeSeparators(file.path()));
   }
   return (backups ? Tr("Saved %1.") : Tr("Saved %1; no backup (\"Make backup\" is off)."))
-    .arg(files.join(Tr(" and ")));
+      .arg(files.join(Tr(" and ")));
 }
 
 // What a save adds when the game will change the name it wrote: how many
@@ -57,10 +57,9 @@ QString WarningsNote(Game game, const std::string& name)
   {
     return {};
   }
-  return warnings.size() == 1 ? Tr(" With a warning: %1").arg(warnings.front())
-                              : Tr(" With %1 warnings, the first: %2")
-                                  .arg(warnings.size())
-                                  .arg(warnings.front());
+  return warnings.size() == 1
+             ? Tr(" With a warning: %1").arg(warnings.front())
+             : Tr(" With %1 warnings, the first: %2").arg(warnings.size()).arg(warnings.front());
 }
 
 } // namespace
@@ -98,7 +97,8 @@ void EditSession::Save()
   const std::string text = name ? m_name->Text() : std::string();
   // Every file and its backup is checked before any is written, so that a
   // refusal of the second leaves the first as it was too.
-  const auto check = [&] {
+  const auto check = [&]
+  {
     if (name)
     {
       // A name the game would drop or crash on is refused before the backup copy.

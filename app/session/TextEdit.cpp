@@ -26,16 +26,13 @@ class ReplaceCommand final : public QUndoCommand
 public:
   ReplaceCommand(TextEdit& edit, int start, std::string removed, std::string inserted,
                  TextEdit::Way way)
-    : m_edit(edit), m_start(start), m_removed(std::move(removed)),
-      m_inserted(std::move(inserted)), m_way(way)
+      : m_edit(edit), m_start(start), m_removed(std::move(removed)),
+        m_inserted(std::move(inserted)), m_way(way)
   {
   }
 
   void redo() override { m_edit.Apply(m_start, Size(m_removed), m_inserted, 0); }
-  void undo() override
-  {
-    m_edit.Apply(m_start, Size(m_inserted), m_removed, Size(m_removed));
-  }
+  void undo() override { m_edit.Apply(m_start, Size(m_inserted), m_removed, Size(m_removed)); }
 
   int id() const override { return m_way == TextEdit::Way::Typed ? TypedStep : -1; }
 
@@ -61,7 +58,7 @@ private:
 };
 
 TextEdit::TextEdit(std::string read, QObject* parent)
-  : QObject(parent), m_read(read), m_text(std::move(read))
+    : QObject(parent), m_read(read), m_text(std::move(read))
 {
 }
 
@@ -69,8 +66,8 @@ void TextEdit::Replace(int start, int length, const std::string& text, Way way)
 {
   start = std::clamp(start, 0, Size(m_text));
   length = std::clamp(length, 0, Size(m_text) - start);
-  const std::string removed = m_text.substr(static_cast<std::size_t>(start),
-                                            static_cast<std::size_t>(length));
+  const std::string removed =
+      m_text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length));
   if (removed == text)
   {
     return;

@@ -61,8 +61,9 @@ bool FocusReturningPrompts::AskYesNoDefaultNo(QWidget* parent, const QString& ca
   return Returning([&] { return m_inner.AskYesNoDefaultNo(parent, caption, question); });
 }
 
-std::optional<std::size_t> FocusReturningPrompts::PickGameCandidate(
-  QWidget* parent, const std::vector<GameCandidate>& candidates)
+std::optional<std::size_t>
+FocusReturningPrompts::PickGameCandidate(QWidget* parent,
+                                         const std::vector<GameCandidate>& candidates)
 {
   return Returning([&] { return m_inner.PickGameCandidate(parent, candidates); });
 }
@@ -79,8 +80,7 @@ std::optional<QString> FocusReturningPrompts::ChooseFolder(QWidget* parent, cons
 }
 
 std::optional<QString> FocusReturningPrompts::AskText(QWidget* parent, const QString& caption,
-                                                      const QString& label,
-                                                      const QString& initial)
+                                                      const QString& label, const QString& initial)
 {
   return Returning([&] { return m_inner.AskText(parent, caption, label, initial); });
 }

@@ -18,10 +18,9 @@ public:
   SaveAnswer AskSaveChanges(QWidget* parent, const QString& caption,
                             const QString& question) override;
   bool AskYesNo(QWidget* parent, const QString& caption, const QString& question) override;
-  bool AskYesNoDefaultNo(QWidget* parent, const QString& caption,
-                         const QString& question) override;
-  std::optional<std::size_t> PickGameCandidate(
-    QWidget* parent, const std::vector<GameCandidate>& candidates) override;
+  bool AskYesNoDefaultNo(QWidget* parent, const QString& caption, const QString& question) override;
+  std::optional<std::size_t>
+  PickGameCandidate(QWidget* parent, const std::vector<GameCandidate>& candidates) override;
   std::optional<TColor> ChooseColour(QWidget* parent, TColor initial) override;
   std::optional<QString> ChooseFolder(QWidget* parent, const QString& caption,
                                       const QString& start) override;

@@ -1,14 +1,14 @@
 #include "app/widgets/NameEdit.h"
 
-#include "markup/CodePage.h"
-
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QList>
+#include <QMenu>
 #include <QMimeData>
+
+#include "markup/CodePage.h"
 
 #include <algorithm>
 #include <limits>
@@ -23,8 +23,8 @@ namespace
 // A name is one line of its file: a pasted or dropped line break would split it.
 QString FirstLine(const QString& text)
 {
-  const auto end = std::find_if(text.begin(), text.end(),
-                                [](QChar c) { return c == u'\r' || c == u'\n'; });
+  const auto end =
+      std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
   return text.left(end - text.begin());
 }
 
@@ -62,14 +62,16 @@ NameEdit::NameEdit(QWidget* parent) : PastingLineEdit(parent)
   setMaxLength(std::numeric_limits<int>::max());
   // Qt emits textEdited, for edits by the user only, just before textChanged.
   connect(this, &QLineEdit::textEdited, this, [this] { m_userEdit = true; });
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    m_modified = m_userEdit;
-    m_userEdit = false;
-    if (OnChange)
-    {
-      OnChange();
-    }
-  });
+  connect(this, &QLineEdit::textChanged, this,
+          [this]
+          {
+            m_modified = m_userEdit;
+            m_userEdit = false;
+            if (OnChange)
+            {
+              OnChange();
+            }
+          });
 }
 
 void NameEdit::SetText(const QString& text)
@@ -199,8 +201,8 @@ void NameEdit::contextMenuEvent(QContextMenuEvent* event)
 {
   std::unique_ptr<QMenu> menu(createStandardContextMenu());
   // The menu's Undo and Redo act as the keys do.
-  const auto reroute = [&menu](const char* name, const std::function<void()>& run,
-                               const std::function<bool()>& can)
+  const auto reroute =
+      [&menu](const char* name, const std::function<void()>& run, const std::function<bool()>& can)
   {
     QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
     if (action == nullptr || !run)

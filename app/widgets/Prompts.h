@@ -46,8 +46,8 @@ public:
 
   /// The list of the candidates, to pick one; the position of the one picked,
   /// or nothing when the user cancels. Unusable candidates cannot be picked.
-  virtual std::optional<std::size_t> PickGameCandidate(
-    QWidget* parent, const std::vector<GameCandidate>& candidates) = 0;
+  virtual std::optional<std::size_t>
+  PickGameCandidate(QWidget* parent, const std::vector<GameCandidate>& candidates) = 0;
 
   /// The colour dialog opened on the initial colour; the chosen colour, or
   /// nothing when the user cancels.
@@ -85,12 +85,11 @@ public:
   bool AskYesNo(QWidget* parent, const QString& caption, const QString& question) override;
 
   /// Warning icon, Yes and No, No the default.
-  bool AskYesNoDefaultNo(QWidget* parent, const QString& caption,
-                         const QString& question) override;
+  bool AskYesNoDefaultNo(QWidget* parent, const QString& caption, const QString& question) override;
 
   /// The FoundGamesDialog.
-  std::optional<std::size_t> PickGameCandidate(
-    QWidget* parent, const std::vector<GameCandidate>& candidates) override;
+  std::optional<std::size_t>
+  PickGameCandidate(QWidget* parent, const std::vector<GameCandidate>& candidates) override;
 
   /// Qt's own colour dialog with its custom colours, opened on the low 24 bits of
   /// the initial colour, or on black for the error value -1.

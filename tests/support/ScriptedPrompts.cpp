@@ -105,14 +105,13 @@ bool ScriptedPrompts::AskYesNo(QWidget*, const QString& caption, const QString& 
   return Answer(caption, question, false);
 }
 
-bool ScriptedPrompts::AskYesNoDefaultNo(QWidget*, const QString& caption,
-                                        const QString& question)
+bool ScriptedPrompts::AskYesNoDefaultNo(QWidget*, const QString& caption, const QString& question)
 {
   return Answer(caption, question, true);
 }
 
-std::optional<std::size_t> ScriptedPrompts::PickGameCandidate(
-  QWidget*, const std::vector<GameCandidate>& candidates)
+std::optional<std::size_t>
+ScriptedPrompts::PickGameCandidate(QWidget*, const std::vector<GameCandidate>& candidates)
 {
   TakeFocus();
   candidateLists.push_back(candidates);
@@ -195,8 +194,7 @@ std::optional<QString> ScriptedPrompts::AskText(QWidget*, const QString&, const 
   return answer;
 }
 
-std::optional<GradientChoice> ScriptedPrompts::ChooseGradient(QWidget*,
-                                                              const GradientOffer& offer)
+std::optional<GradientChoice> ScriptedPrompts::ChooseGradient(QWidget*, const GradientOffer& offer)
 {
   TakeFocus();
   gradientOffers.push_back(offer);

@@ -9,14 +9,12 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempDir.h"
 
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace velnor
@@ -25,10 +23,11 @@ namespace
 {
 
 const std::string Controls =
-  "Button\n Name: ZARQ Talk Hello all\n Key1: H\n Key2: None\r\n Pressed:  say(\"Hello all\");\r\n"
-  " Released: ;\r\n"
-  "Button\n Name: ZARQ Talk Bye\n Key1: B\n Key2: None\r\n Pressed:  say(\"Bye\");\r\n"
-  " Released: ;\r\n";
+    "Button\n Name: ZARQ Talk Hello all\n Key1: H\n Key2: None\r\n Pressed:  say(\"Hello "
+    "all\");\r\n"
+    " Released: ;\r\n"
+    "Button\n Name: ZARQ Talk Bye\n Key1: B\n Key2: None\r\n Pressed:  say(\"Bye\");\r\n"
+    " Released: ;\r\n";
 
 class EditSessionTest : public ::testing::Test
 {
@@ -38,8 +37,9 @@ protected:
     if (!m_session)
     {
       m_session = std::make_unique<EditSession>(EditSession::Environment{
-        prompts, nullptr, "Velnor v1.4", [] { return std::vector<RunningProcess>(); },
-        [] { return false; }, [this](const std::string& message) { reported.push_back(message); }});
+          prompts, nullptr, "Velnor v1.4", [] { return std::vector<RunningProcess>(); },
+          [] { return false; },
+          [this](const std::string& message) { reported.push_back(message); }});
     }
     return *m_session;
   }
@@ -103,19 +103,19 @@ TEST_F(EditSessionTest, TheLabelAndTheTitleSayWhatIsEditedAndWhatIsUnsaved)
     QString label;
     QString title;
   } const steps[] = {
-    {"loaded", [] {}, "Name of Red Sam (Player0.plr)", "Player0.plr"},
-    {"name typed", [&] { Append(*session.Name(), "X"); }, "Name of Red Sam (Player0.plr)",
-     "Player0.plr*"},
-    {"talk picked", [&] { session.ShowTalk(0); }, "Talk text \"Hello all\" (controls0.ctl)",
-     "Player0.plr*"},
-    {"talk typed", [&] { Append(*session.Shown(), "!"); }, "Talk text \"Hello all!\" (controls0.ctl)",
-     "Player0.plr*, controls0.ctl*"},
-    {"name undone", [&] { session.Name()->UndoStack().undo(); },
-     "Talk text \"Hello all!\" (controls0.ctl)", "controls0.ctl*"},
-    {"key bound", [&] { session.SetTalkKey("F5"); }, "Talk text \"Hello all!\" (controls0.ctl)",
-     "controls0.ctl*"},
-    {"nothing picked", [&] { session.ShowTalk(-1); }, "No talk action picked (controls0.ctl)",
-     "controls0.ctl*"},
+      {"loaded", [] {}, "Name of Red Sam (Player0.plr)", "Player0.plr"},
+      {"name typed", [&] { Append(*session.Name(), "X"); }, "Name of Red Sam (Player0.plr)",
+       "Player0.plr*"},
+      {"talk picked", [&] { session.ShowTalk(0); }, "Talk text \"Hello all\" (controls0.ctl)",
+       "Player0.plr*"},
+      {"talk typed", [&] { Append(*session.Shown(), "!"); },
+       "Talk text \"Hello all!\" (controls0.ctl)", "Player0.plr*, controls0.ctl*"},
+      {"name undone", [&] { session.Name()->UndoStack().undo(); },
+       "Talk text \"Hello all!\" (controls0.ctl)", "controls0.ctl*"},
+      {"key bound", [&] { session.SetTalkKey("F5"); }, "Talk text \"Hello all!\" (controls0.ctl)",
+       "controls0.ctl*"},
+      {"nothing picked", [&] { session.ShowTalk(-1); }, "No talk action picked (controls0.ctl)",
+       "controls0.ctl*"},
   };
   for (const Step& step : steps)
   {
@@ -133,13 +133,13 @@ TEST_F(EditSessionTest, TheLabelAndTheTitleSayWhatIsEditedAndWhatIsUnsaved)
     QString label;
     QString title;
   } const targets[] = {
-    {[&] { session.OpenGameConfig(config, Game::Quake3Arena, {}); },
-     "Name in q3config.cfg (Quake III Arena)", "q3config.cfg"},
-    {[&] { session.OpenGameConfig(et, Game::EnemyTerritory, "Alpha"); },
-     "Name in etconfig.cfg (Wolfenstein: Enemy Territory, profile Alpha)",
-     "etconfig.cfg (profile Alpha)"},
-    {[&] { session.OpenScratch(Game::OpenArena); }, "Scratch name (not in a file)", ""},
-    {[&] { session.Close(); }, "Nothing to edit: pick a player, a game or a file", ""},
+      {[&] { session.OpenGameConfig(config, Game::Quake3Arena, {}); },
+       "Name in q3config.cfg (Quake III Arena)", "q3config.cfg"},
+      {[&] { session.OpenGameConfig(et, Game::EnemyTerritory, "Alpha"); },
+       "Name in etconfig.cfg (Wolfenstein: Enemy Territory, profile Alpha)",
+       "etconfig.cfg (profile Alpha)"},
+      {[&] { session.OpenScratch(Game::OpenArena); }, "Scratch name (not in a file)", ""},
+      {[&] { session.Close(); }, "Nothing to edit: pick a player, a game or a file", ""},
   };
   for (const Target& target : targets)
   {
@@ -173,9 +173,9 @@ TEST_F(EditSessionTest, ReplacingAModifiedSessionAsksAndEachAnswerDoesItsPart)
     std::string written; // the name in the profile afterwards
     bool kept;           // the session still edits Red Sam
   } const cases[] = {
-    {SaveAnswer::Save, true, "^cff0000Red SamX", true},
-    {SaveAnswer::Discard, true, "^cff0000Red Sam", false},
-    {SaveAnswer::Cancel, false, "^cff0000Red Sam", true},
+      {SaveAnswer::Save, true, "^cff0000Red SamX", true},
+      {SaveAnswer::Discard, true, "^cff0000Red Sam", false},
+      {SaveAnswer::Cancel, false, "^cff0000Red Sam", true},
   };
   for (const Case& c : cases)
   {
@@ -184,7 +184,7 @@ TEST_F(EditSessionTest, ReplacingAModifiedSessionAsksAndEachAnswerDoesItsPart)
     session.ShowTalk(1);
     Append(*session.Name(), "X");
     EXPECT_TRUE(session.MayReplace({SessionKind::SamPlayer, profile, controls, {}}))
-      << "the same target asks nothing";
+        << "the same target asks nothing";
     prompts.ExpectSaveChanges("Player0.plr", c.answer);
     EXPECT_EQ(session.MayReplace(next), c.replaced);
     EXPECT_EQ(test::ReadBytes(profile), DemoProfileBytes(c.written, 1));

@@ -4,9 +4,8 @@
 
 #include "app/session/TextEdit.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -33,10 +32,10 @@ TEST(TextEdit, TypingIsOneStepAToolEditItsOwnAndUndoSelectsWhatItGivesBack)
     int selectionLength;
     bool modified;
   } const steps[] = {
-    {"the typing after the tool", [&] { edit.UndoStack().undo(); }, "^1Ab", 4, 0, true},
-    {"the tool, its text given back", [&] { edit.UndoStack().undo(); }, "SamAb", 0, 3, true},
-    {"the typing before, in one step", [&] { edit.UndoStack().undo(); }, "Sam", 3, 0, false},
-    {"redone", [&] { edit.UndoStack().redo(); }, "SamAb", 5, 0, true},
+      {"the typing after the tool", [&] { edit.UndoStack().undo(); }, "^1Ab", 4, 0, true},
+      {"the tool, its text given back", [&] { edit.UndoStack().undo(); }, "SamAb", 0, 3, true},
+      {"the typing before, in one step", [&] { edit.UndoStack().undo(); }, "Sam", 3, 0, false},
+      {"redone", [&] { edit.UndoStack().redo(); }, "SamAb", 5, 0, true},
   };
   for (const Step& step : steps)
   {

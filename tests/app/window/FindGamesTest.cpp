@@ -96,9 +96,10 @@ TEST_F(FindGamesTest, EachPathSaysWhereItCameFromAndAPathTypedByHandSaysTyped)
        Path(prefix + "drive_c/Games/Serious Sam/"), "found: Proton"},
       {Find<QLineEdit>(form, "EditConfigPathSSTSE"), "LabelConfigSourceSSTSE",
        Path("home/.local/share/Serious-Engine/serioussamse/"), "found: home folder"},
-      {Find<QLineEdit>(form, "EditConfigQ3APath"), "LabelConfigSourceQ3A", Path("c/Quake3/"), "registry"},
-      {Find<QLineEdit>(form, "EditConfigQ3TAPath"), "LabelConfigSourceQ3TA", Path(Common + "Quake 3 Arena/"),
-       "found: Steam"},
+      {Find<QLineEdit>(form, "EditConfigQ3APath"), "LabelConfigSourceQ3A", Path("c/Quake3/"),
+       "registry"},
+      {Find<QLineEdit>(form, "EditConfigQ3TAPath"), "LabelConfigSourceQ3TA",
+       Path(Common + "Quake 3 Arena/"), "found: Steam"},
       {Find<QLineEdit>(form, "EditConfigRtCWPath"), "LabelConfigSourceRtCW", "/mine/", "settings"},
   };
   for (const Expected& e : expected)
@@ -183,7 +184,8 @@ TEST_F(FindGamesTest, FindGamesListsEveryCandidateAndPutsThePickedOneIntoItsGame
   QTest::mouseClick(Find<QPushButton>(form, "ButtonFindGames"), Qt::LeftButton);
   EXPECT_EQ(Find<QLineEdit>(form, "EditConfigQ3APath")->text(), path(Common + "Quake 3 Arena/"));
   EXPECT_EQ(Source("LabelConfigSourceQ3A"), "found: Steam");
-  EXPECT_EQ(Find<QLineEdit>(form, "EditConfigQ3TAPath")->text(), "") << "no other game's path changes";
+  EXPECT_EQ(Find<QLineEdit>(form, "EditConfigQ3TAPath")->text(), "")
+      << "no other game's path changes";
   EXPECT_TRUE(prompts.errors.empty());
 
   // The picked path is the one the settings keep.

@@ -14,14 +14,13 @@
 #include "tests/app/window/WindowFixture.h"
 #include "tests/support/FakeGameProcess.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 namespace velnor::test
 {
@@ -82,15 +81,19 @@ protected:
     switch (c.target)
     {
     case Target::SamPlayer:
-      QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0), Qt::LeftButton);
+      QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0),
+                        Qt::LeftButton);
       break;
     case Target::Q3Game:
-      QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemButton(0), Qt::LeftButton);
+      QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemButton(0),
+                        Qt::LeftButton);
       break;
     case Target::FilesPageFile:
     {
-      const auto found = Find<FileList>(form, "ComboFiles")->findItems(
-          QString::fromStdString(fs::path(c.file).filename().string()), Qt::MatchExactly);
+      const auto found =
+          Find<FileList>(form, "ComboFiles")
+              ->findItems(QString::fromStdString(fs::path(c.file).filename().string()),
+                          Qt::MatchExactly);
       ASSERT_EQ(found.size(), 1);
       QTest::mouseClick(Find<FileList>(form, "ComboFiles")->viewport(), Qt::LeftButton, {},
                         Find<FileList>(form, "ComboFiles")->visualItemRect(found[0]).center());
@@ -100,7 +103,10 @@ protected:
     ASSERT_TRUE(prompts.errors.empty());
   }
 
-  bool EditWaits() const { return window->Session().NameModified() || window->Session().ControlsModified(); }
+  bool EditWaits() const
+  {
+    return window->Session().NameModified() || window->Session().ControlsModified();
+  }
 
   void Save() { QTest::mouseClick(Find<QPushButton>(*window, "ButtonSave"), Qt::LeftButton); }
 };
@@ -173,11 +179,13 @@ TEST_P(GameGuardTest, ASaveWaitsWhileAnotherChangeHoldsTheFile)
   const int held = ::open(Games(c.file).c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   std::string whileHeld;
-  std::thread other([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    whileHeld = ReadBytes(Games(c.file));
-    ::close(held);
-  });
+  std::thread other(
+      [&]
+      {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        whileHeld = ReadBytes(Games(c.file));
+        ::close(held);
+      });
   Save();
   other.join();
   EXPECT_EQ(whileHeld, c.bytes);

@@ -3,18 +3,6 @@
 // height of the Talk Key list, the keys of Save and the pages, the
 // accelerators, the Tab order and the palette; the keys go to the real window.
 
-#include "app/CodePage.h"
-#include "app/widgets/ActiveRadioGroup.h"
-#include "app/widgets/ColourPanel.h"
-#include "app/widgets/FileList.h"
-#include "app/widgets/NameEdit.h"
-#include "app/widgets/PageControl.h"
-#include "app/widgets/PaletteGrid.h"
-#include "app/widgets/PickList.h"
-#include "app/widgets/StatusLine.h"
-#include "gamefiles/TalkList.h"
-#include "tests/app/window/WindowFixture.h"
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
@@ -27,6 +15,18 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include "app/CodePage.h"
+#include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/ColourPanel.h"
+#include "app/widgets/FileList.h"
+#include "app/widgets/NameEdit.h"
+#include "app/widgets/PageControl.h"
+#include "app/widgets/PaletteGrid.h"
+#include "app/widgets/PickList.h"
+#include "app/widgets/StatusLine.h"
+#include "gamefiles/TalkList.h"
+#include "tests/app/window/WindowFixture.h"
 
 #include <functional>
 #include <map>
@@ -49,7 +49,8 @@ protected:
     FormVelnor& form = Start();
     form.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0), Qt::LeftButton);
+    QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0),
+                      Qt::LeftButton);
     EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemIndex(), 0);
     return form;
   }
@@ -69,8 +70,10 @@ TEST_F(KeyboardTest, ATypedCharacterOutsideTheCodePageIsShownAsWhatIsSaved)
   EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), shown);
   EXPECT_EQ(Find<NameEdit>(form, "EditName")->cursorPosition(), 4);
   EXPECT_EQ(PlayerName(form), QStringToBytes(shown));
-  EXPECT_TRUE(Find<StatusLine>(form, "LabelStatus")->Message().startsWith(QString::fromUtf8("\u201C\xE2\x98\x83\u201D")))
-    << Find<StatusLine>(form, "LabelStatus")->Message().toStdString();
+  EXPECT_TRUE(Find<StatusLine>(form, "LabelStatus")
+                  ->Message()
+                  .startsWith(QString::fromUtf8("\u201C\xE2\x98\x83\u201D")))
+      << Find<StatusLine>(form, "LabelStatus")->Message().toStdString();
 
   QTest::mouseClick(Find<QPushButton>(form, "ButtonSave"), Qt::LeftButton);
   EXPECT_TRUE(prompts.errors.empty());
@@ -86,7 +89,8 @@ TEST_F(KeyboardTest, AfterAddingATalkActionTypingGoesIntoIt)
   const int added = Find<PickList>(form, "ComboTalkAction")->ItemIndex();
   EXPECT_EQ(form.Session().KeptFiles().Talks().At(added).talk.Text, "Hello");
   EXPECT_EQ(Find<PickList>(form, "ComboTalkAction")->Text(), "Hello");
-  EXPECT_EQ(form.Session().KeptFiles().Talks().At(added).name, "ZARQ Talk Hello") << "the file keeps the prefix";
+  EXPECT_EQ(form.Session().KeptFiles().Talks().At(added).name, "ZARQ Talk Hello")
+      << "the file keeps the prefix";
   EXPECT_FALSE(Find<PickList>(form, "ComboTalkAction")->view()->isVisible());
 }
 
@@ -101,14 +105,15 @@ TEST_F(KeyboardTest, ArrowKeysInThePlayerListLoadTheNextActivePlayer)
     Qt::Key key;
     int to;
   } const steps[] = {
-    {Qt::Key_Down, 1}, {Qt::Key_Down, 4}, {Qt::Key_Down, 0}, {Qt::Key_Up, 4},
-    {Qt::Key_Left, 1}, {Qt::Key_Right, 4}, {Qt::Key_Right, 0},
+      {Qt::Key_Down, 1}, {Qt::Key_Down, 4},  {Qt::Key_Down, 0},  {Qt::Key_Up, 4},
+      {Qt::Key_Left, 1}, {Qt::Key_Right, 4}, {Qt::Key_Right, 0},
   };
   for (const Step& step : steps)
   {
     QTest::keyClick(QApplication::focusWidget(), step.key);
     EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemIndex(), step.to) << step.key;
-    EXPECT_EQ(QApplication::focusWidget(), Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(step.to));
+    EXPECT_EQ(QApplication::focusWidget(),
+              Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(step.to));
     EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), names[step.to]);
   }
   EXPECT_TRUE(prompts.errors.empty());
@@ -164,8 +169,8 @@ std::map<QChar, std::vector<std::string>> Accelerators(const QWidget& window)
     const qsizetype at = text.indexOf(QRegularExpression("&[^&]"));
     if (widget->isVisible() && at != -1)
     {
-      found[text.at(at + 1).toLower()].push_back(FocusName(widget) + " \"" +
-                                                 text.toStdString() + "\"");
+      found[text.at(at + 1).toLower()].push_back(FocusName(widget) + " \"" + text.toStdString() +
+                                                 "\"");
     }
   }
   return found;
@@ -179,7 +184,8 @@ TEST_F(KeyboardTest, CtrlSSavesAndCtrlTabAndCtrlPageDownChangePagesWhereverTheFo
   Type("!");
   Press(Qt::CTRL | Qt::Key_S);
   EXPECT_TRUE(prompts.errors.empty());
-  EXPECT_TRUE(Find<StatusLine>(form, "LabelStatus")->Message().startsWith("Saved Player0.plr")) << Find<StatusLine>(form, "LabelStatus")->Message().toStdString();
+  EXPECT_TRUE(Find<StatusLine>(form, "LabelStatus")->Message().startsWith("Saved Player0.plr"))
+      << Find<StatusLine>(form, "LabelStatus")->Message().toStdString();
   EXPECT_FALSE(form.Session().NameModified());
 
   struct Step
@@ -187,16 +193,21 @@ TEST_F(KeyboardTest, CtrlSSavesAndCtrlTabAndCtrlPageDownChangePagesWhereverTheFo
     QKeyCombination keys;
     int page;
   } const steps[] = {
-    {Qt::CTRL | Qt::Key_Tab, 1},         {Qt::CTRL | Qt::Key_PageDown, 2},
-    {Qt::CTRL | Qt::Key_Tab, 3},         {Qt::CTRL | Qt::Key_Tab, 4},
-    {Qt::CTRL | Qt::Key_PageDown, 0},    {Qt::CTRL | Qt::Key_PageUp, 4},
-    {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 3},
-    {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, 2}, {Qt::CTRL | Qt::Key_PageUp, 1},
+      {Qt::CTRL | Qt::Key_Tab, 1},
+      {Qt::CTRL | Qt::Key_PageDown, 2},
+      {Qt::CTRL | Qt::Key_Tab, 3},
+      {Qt::CTRL | Qt::Key_Tab, 4},
+      {Qt::CTRL | Qt::Key_PageDown, 0},
+      {Qt::CTRL | Qt::Key_PageUp, 4},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 3},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, 2},
+      {Qt::CTRL | Qt::Key_PageUp, 1},
   };
   for (const Step& step : steps)
   {
     Press(step.keys);
-    EXPECT_EQ(Find<PageControl>(form, "PageMenu")->ActivePageIndex(), step.page) << step.keys.toCombined();
+    EXPECT_EQ(Find<PageControl>(form, "PageMenu")->ActivePageIndex(), step.page)
+        << step.keys.toCombined();
     // The page's own controls take the focus on some pages: the keys work there too.
     if (step.page == 4)
     {
@@ -223,16 +234,16 @@ TEST_F(KeyboardTest, TheAcceleratorsNeverClashAndReachTheirControls)
       Find<PageControl>(form, "PageEdit")->SetActivePageIndex(tools);
       for (const auto& [letter, holders] : Accelerators(form))
       {
-        EXPECT_EQ(holders.size(), 1u) << "page " << menu << "/" << tools << ": " << holders[0]
-                                      << " and " << holders.back();
+        EXPECT_EQ(holders.size(), 1u)
+            << "page " << menu << "/" << tools << ": " << holders[0] << " and " << holders.back();
       }
     }
   }
   Find<PageControl>(form, "PageMenu")->SetActivePageIndex(0);
   Find<PageControl>(form, "PageEdit")->SetActivePageIndex(0);
-  for (const char* control : {"ButtonSave", "ButtonExit", "ButtonKillTags", "ButtonCopy",
-                              "PageMenuSamTab", "PageMenuQ3Tab", "PageMenuFilesTab",
-                              "PageMenuConfigTab", "PageMenuInfoTab"})
+  for (const char* control :
+       {"ButtonSave", "ButtonExit", "ButtonKillTags", "ButtonCopy", "PageMenuSamTab",
+        "PageMenuQ3Tab", "PageMenuFilesTab", "PageMenuConfigTab", "PageMenuInfoTab"})
   {
     EXPECT_TRUE(Control<QAbstractButton>(control)->text().contains('&')) << control;
   }
@@ -244,10 +255,13 @@ TEST_F(KeyboardTest, TheAcceleratorsNeverClashAndReachTheirControls)
     EXPECT_TRUE(QTest::qWaitFor(done)) << keys.toCombined();
   };
   Find<NameEdit>(form, "EditName")->setFocus();
-  press(Qt::ALT | Qt::Key_O, [&] { return Find<PageControl>(form, "PageMenu")->ActivePageIndex() == 3; });
-  press(Qt::ALT | Qt::Key_M, [&] { return Find<PageControl>(form, "PageMenu")->ActivePageIndex() == 0; });
+  press(Qt::ALT | Qt::Key_O,
+        [&] { return Find<PageControl>(form, "PageMenu")->ActivePageIndex() == 3; });
+  press(Qt::ALT | Qt::Key_M,
+        [&] { return Find<PageControl>(form, "PageMenu")->ActivePageIndex() == 0; });
   EXPECT_EQ(form.Session().Kind(), SamPlayer);
-  press(Qt::ALT | Qt::Key_1, [&] { return Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemIndex() == 0; });
+  press(Qt::ALT | Qt::Key_1,
+        [&] { return Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemIndex() == 0; });
   Find<NameEdit>(form, "EditName")->setFocus();
   Type("x");
   ASSERT_TRUE(form.Session().NameModified());
@@ -259,13 +273,15 @@ TEST_F(KeyboardTest, TheAcceleratorsNeverClashAndReachTheirControls)
   // The copy-out's menu opens on its accelerator; Escape closes it.
   bool opened = false;
   QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (QWidget* menu = QApplication::activePopupWidget())
-    {
-      opened = true;
-      QTest::keyClick(menu, Qt::Key_Escape);
-    }
-  });
+  QObject::connect(&closer, &QTimer::timeout,
+                   [&]
+                   {
+                     if (QWidget* menu = QApplication::activePopupWidget())
+                     {
+                       opened = true;
+                       QTest::keyClick(menu, Qt::Key_Escape);
+                     }
+                   });
   closer.start(10);
   press(Qt::ALT | Qt::Key_C, [&] { return opened && !QApplication::activePopupWidget(); });
   EXPECT_TRUE(prompts.errors.empty());
@@ -277,19 +293,20 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrderOnEveryPage)
   FormVelnor& form = Start();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  const std::vector<std::string> samTools = {"GroupFunction item", "EditAddColor", "ButtonColor",
-                                             "EditAddFlash", "EditAddTrans", "ButtonAddFunction"};
+  const std::vector<std::string> samTools = {"GroupFunction item", "EditAddColor",
+                                             "ButtonColor",        "EditAddFlash",
+                                             "EditAddTrans",       "ButtonAddFunction"};
   const std::vector<std::string> q3Tools = {"GridQ3Color"};
   const std::vector<std::string> buttons = {"ComboBackFlash", "ButtonKillTags", "ButtonGradient",
-                                            "ButtonCopy", "ButtonSave", "ButtonExit"};
-  const std::vector<std::string> configPage = {"PageMenuConfigTab", "EditConfigPathSSTFE", "ButtonBrowseSSTFE",
-                "EditConfigPathSSTSE", "ButtonBrowseSSTSE", "EditConfigQ3APath", "ButtonBrowseQ3A",
-                "EditConfigQ3TAPath", "ButtonBrowseQ3TA", "EditConfigRtCWPath", "ButtonBrowseRtCW",
-                "EditConfigOAPath", "ButtonBrowseOAPath", "EditConfigETPath", "ButtonBrowseETPath",
-                "EditConfigETLPath", "ButtonBrowseETLPath", "EditConfigUrTPath",
-                "ButtonBrowseUrTPath", "EditConfigWoPPath", "ButtonBrowseWoPPath",
-                "ButtonFindGames", "PanelConfigFade1", "PanelConfigFade2",
-                "CheckConfigDblClickAdd", "CheckConfigBackup"};
+                                            "ButtonCopy",     "ButtonSave",     "ButtonExit"};
+  const std::vector<std::string> configPage = {
+      "PageMenuConfigTab",      "EditConfigPathSSTFE", "ButtonBrowseSSTFE",   "EditConfigPathSSTSE",
+      "ButtonBrowseSSTSE",      "EditConfigQ3APath",   "ButtonBrowseQ3A",     "EditConfigQ3TAPath",
+      "ButtonBrowseQ3TA",       "EditConfigRtCWPath",  "ButtonBrowseRtCW",    "EditConfigOAPath",
+      "ButtonBrowseOAPath",     "EditConfigETPath",    "ButtonBrowseETPath",  "EditConfigETLPath",
+      "ButtonBrowseETLPath",    "EditConfigUrTPath",   "ButtonBrowseUrTPath", "EditConfigWoPPath",
+      "ButtonBrowseWoPPath",    "ButtonFindGames",     "PanelConfigFade1",    "PanelConfigFade2",
+      "CheckConfigDblClickAdd", "CheckConfigBackup"};
   struct Page
   {
     int index;
@@ -298,22 +315,38 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrderOnEveryPage)
     bool talk;
     const std::vector<std::string>* tools;
   } const pages[] = {
-    {0, [&] { QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0), Qt::LeftButton); },
-     {"PageMenuSamTab", "ComboSamGame", "RadioSamPlayer item"}, true, &samTools},
-    {1, [&] { QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemButton(0), Qt::LeftButton); },
-     {"PageMenuQ3Tab", "RadioQ3Engine item"}, false, &q3Tools},
-    {2,
-     [&]
-     {
-       const QListWidgetItem* file = Find<FileList>(form, "ComboFiles")->findItems("q3config.cfg", Qt::MatchExactly)[0];
-       QTest::mouseClick(Find<FileList>(form, "ComboFiles")->viewport(), Qt::LeftButton, {},
-                         Find<FileList>(form, "ComboFiles")->visualItemRect(file).center());
-     },
-     {"PageMenuFilesTab", "ComboDrive", "ComboFilter", "ComboDirectory", "ComboFiles",
-      "ComboFileGame"},
-     false, &q3Tools},
-    {3, [] {}, configPage, false, &q3Tools},
-    {4, [] {}, {"PageMenuInfoTab", "MemoInfo"}, false, &q3Tools},
+      {0,
+       [&]
+       {
+         QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0),
+                           Qt::LeftButton);
+       },
+       {"PageMenuSamTab", "ComboSamGame", "RadioSamPlayer item"},
+       true,
+       &samTools},
+      {1,
+       [&]
+       {
+         QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemButton(0),
+                           Qt::LeftButton);
+       },
+       {"PageMenuQ3Tab", "RadioQ3Engine item"},
+       false,
+       &q3Tools},
+      {2,
+       [&]
+       {
+         const QListWidgetItem* file =
+             Find<FileList>(form, "ComboFiles")->findItems("q3config.cfg", Qt::MatchExactly)[0];
+         QTest::mouseClick(Find<FileList>(form, "ComboFiles")->viewport(), Qt::LeftButton, {},
+                           Find<FileList>(form, "ComboFiles")->visualItemRect(file).center());
+       },
+       {"PageMenuFilesTab", "ComboDrive", "ComboFilter", "ComboDirectory", "ComboFiles",
+        "ComboFileGame"},
+       false,
+       &q3Tools},
+      {3, [] {}, configPage, false, &q3Tools},
+      {4, [] {}, {"PageMenuInfoTab", "MemoInfo"}, false, &q3Tools},
   };
   for (const Page& page : pages)
   {

@@ -1,5 +1,9 @@
 // Page switches and the edit modes they set; what typing marks as modified.
 
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PageControl.h"
@@ -7,10 +11,6 @@
 #include "gamefiles/DemoTree.h"
 #include "markup/RecordingSurface.h"
 #include "tests/app/window/WindowFixture.h"
-
-#include <QGroupBox>
-#include <QPushButton>
-#include <QTest>
 
 #include <filesystem>
 
@@ -45,10 +45,10 @@ TEST_F(ModesTest, APickChoosesTheTargetAndItsToolsAndAPageWithoutOneKeepsThem)
     SessionKind target;
     bool q3;
   } const steps[] = {
-    {0, nullptr, NothingLoaded, false},      {0, "RadioSamPlayer", SamPlayer, false},
-    {1, nullptr, SamPlayer, false},          {1, "RadioQ3Engine", Q3Game, true},
-    {2, nullptr, Q3Game, true},              {3, nullptr, Q3Game, true},
-    {4, nullptr, Q3Game, true},              {0, nullptr, SamPlayer, false},
+      {0, nullptr, NothingLoaded, false}, {0, "RadioSamPlayer", SamPlayer, false},
+      {1, nullptr, SamPlayer, false},     {1, "RadioQ3Engine", Q3Game, true},
+      {2, nullptr, Q3Game, true},         {3, nullptr, Q3Game, true},
+      {4, nullptr, Q3Game, true},         {0, nullptr, SamPlayer, false},
   };
   for (const Step& step : steps)
   {
@@ -61,7 +61,7 @@ TEST_F(ModesTest, APickChoosesTheTargetAndItsToolsAndAPageWithoutOneKeepsThem)
     EXPECT_EQ(form.Session().Kind(), step.target) << "page " << step.page;
     EXPECT_EQ(form.Session().Q3Dialect(), step.q3) << "page " << step.page;
     EXPECT_EQ(Find<PageControl>(form, "PageEdit")->ActivePageIndex(), step.q3 ? 1 : 0)
-      << "page " << step.page;
+        << "page " << step.page;
   }
   EXPECT_TRUE(prompts.errors.empty());
 }
@@ -78,8 +78,8 @@ TEST_F(ModesTest, AFailedLoadIsReportedAndLeavesNothingToEdit)
     const char* list;
     std::string gone;
   } const cases[] = {
-    {0, "RadioSamPlayer", games[GameLookup::FirstEncounter] + "Players/Player1.plr"},
-    {1, "RadioQ3Engine", games[GameLookup::TeamArena] + "missionpack/q3config.cfg"},
+      {0, "RadioSamPlayer", games[GameLookup::FirstEncounter] + "Players/Player1.plr"},
+      {1, "RadioQ3Engine", games[GameLookup::TeamArena] + "missionpack/q3config.cfg"},
   };
   for (const Case& entry : cases)
   {

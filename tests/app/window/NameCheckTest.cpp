@@ -18,11 +18,10 @@
 #include "app/widgets/PickList.h"
 #include "app/widgets/StatusLine.h"
 #include "gamefiles/DemoTree.h"
+#include "tests/app/window/WindowFixture.h"
 
 #include <string>
 #include <vector>
-
-#include "tests/app/window/WindowFixture.h"
 
 namespace velnor::test
 {
@@ -69,19 +68,22 @@ protected:
 
   void ClickGame(int index)
   {
-    QTest::mouseClick(Find<ActiveRadioGroup>(*window, "RadioQ3Engine")->ItemButton(index), Qt::LeftButton);
+    QTest::mouseClick(Find<ActiveRadioGroup>(*window, "RadioQ3Engine")->ItemButton(index),
+                      Qt::LeftButton);
   }
 
   void ClickPlayer(int index)
   {
-    QTest::mouseClick(Find<ActiveRadioGroup>(*window, "RadioSamPlayer")->ItemButton(index), Qt::LeftButton);
+    QTest::mouseClick(Find<ActiveRadioGroup>(*window, "RadioSamPlayer")->ItemButton(index),
+                      Qt::LeftButton);
   }
 
   QString Shown() const { return Find<ColouredTextStrip>(*window, "PanelShown")->Text(); }
   /// The meter as it reads, without its colours.
   QString Meter() const
   {
-    return QTextDocumentFragment::fromHtml(Find<QLabel>(*window, "LabelMeter")->text()).toPlainText();
+    return QTextDocumentFragment::fromHtml(Find<QLabel>(*window, "LabelMeter")->text())
+        .toPlainText();
   }
   QStringList Findings() const { return FindingLines(*Find<FindingList>(*window, "ListFindings")); }
 };
@@ -94,7 +96,8 @@ TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
   FormVelnor& form = StartOn(1);
   ClickGame(0);
   const QColor red(255, 0, 0), white(255, 255, 255);
-  EXPECT_EQ(Find<ColouredTextStrip>(form, "PanelShown")->Pieces(), (QVector<ColouredPiece>{{red, "Me"}}));
+  EXPECT_EQ(Find<ColouredTextStrip>(form, "PanelShown")->Pieces(),
+            (QVector<ColouredPiece>{{red, "Me"}}));
   EXPECT_EQ(Meter(), "2 visible" + Dot + "4 / 35 bytes");
   EXPECT_EQ(Findings(), QStringList());
 
@@ -111,10 +114,7 @@ TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
        "3 visible" + Dot + "5 / 35 bytes" + Dot + "others see 13",
        {"! Others will see UnnamedPlayer: the game never sends a name with a ; in it"}},
       {"\b", "Me", "2 visible" + Dot + "4 / 35 bytes", {}},
-      {"^0",
-       "Me",
-       "2 visible" + Dot + "6 / 35 bytes",
-       {"The server removes the black colours ^0"}},
+      {"^0", "Me", "2 visible" + Dot + "6 / 35 bytes", {"The server removes the black colours ^0"}},
       {"^",
        "Me",
        "3 visible" + Dot + "7 / 35 bytes" + Dot + "others see 2", // the caret is drawn
@@ -141,10 +141,12 @@ TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
     {
       const ShownFinding& finding = Find<FindingList>(form, "ListFindings")->Findings()[i];
       EXPECT_FALSE(finding.detail.isEmpty()) << step.keys;
-      EXPECT_EQ(Find<FindingList>(form, "ListFindings")->Line(i)->toolTip(), finding.detail) << step.keys;
+      EXPECT_EQ(Find<FindingList>(form, "ListFindings")->Line(i)->toolTip(), finding.detail)
+          << step.keys;
     }
   }
-  EXPECT_EQ(Find<ColouredTextStrip>(form, "PanelShown")->Pieces(), (QVector<ColouredPiece>{{red, "Me"}, {white, "   You"}}));
+  EXPECT_EQ(Find<ColouredTextStrip>(form, "PanelShown")->Pieces(),
+            (QVector<ColouredPiece>{{red, "Me"}, {white, "   You"}}));
   EXPECT_TRUE(prompts.errors.empty());
 }
 
@@ -233,7 +235,8 @@ TEST_F(NameCheckTest, CopyOutPutsTheNameOnTheClipboardInTheGamesForms)
   prompts.ExpectSaveChanges("q3config.cfg", SaveAnswer::Discard);
   ChooseMenuPage(0);
   ClickPlayer(0);
-  EXPECT_FALSE(Find<QAction>(form, "ActionCopyCommand")->isEnabled()) << "no console command for Serious Sam";
+  EXPECT_FALSE(Find<QAction>(form, "ActionCopyCommand")->isEnabled())
+      << "no console command for Serious Sam";
   EXPECT_FALSE(Find<QAction>(form, "ActionCopyConfigLine")->isEnabled());
   Find<QAction>(form, "ActionCopyMarkup")->trigger();
   EXPECT_EQ(clipboard->text(), "^bSam");

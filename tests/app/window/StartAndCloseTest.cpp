@@ -1,6 +1,14 @@
 // Start-up from a settings file, closing with and without the question, and
 // the file written at close.
 
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourPanel.h"
 #include "app/widgets/DigitSpin.h"
@@ -11,16 +19,7 @@
 #include "markup/Markup.h"
 #include "tests/app/window/WindowFixture.h"
 
-#include <QCheckBox>
-#include <QFontDatabase>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRegularExpression>
-#include <QTest>
-
 #include <filesystem>
-
 #include <sys/stat.h>
 
 namespace velnor::test
@@ -50,7 +49,9 @@ TEST_F(WindowTest, FirstStartWithoutSettingsOrGamesShowsTheDefaults)
   EXPECT_EQ(Find<PageControl>(form, "PageMenu")->ActivePageIndex(), 4);
   EXPECT_EQ(form.Session().Kind(), NothingLoaded);
   EXPECT_TRUE(Find<QPlainTextEdit>(form, "MemoInfo")->toPlainText().startsWith("Velnor v1.4"));
-  EXPECT_TRUE(Find<QPlainTextEdit>(form, "MemoInfo")->toPlainText().contains(" Name: ZARQ Talk TextYouTipped"));
+  EXPECT_TRUE(Find<QPlainTextEdit>(form, "MemoInfo")
+                  ->toPlainText()
+                  .contains(" Name: ZARQ Talk TextYouTipped"));
   // The help explains what is under the preview.
   for (const char* part : {"\nWhat the others see: ", "\nThe meter: ", "\nFindings: ", "\nKeys: ",
                            "\nQ3 Engine: select one of Quake III Arena, Quake III Team Arena, ",
@@ -60,9 +61,9 @@ TEST_F(WindowTest, FirstStartWithoutSettingsOrGamesShowsTheDefaults)
     EXPECT_TRUE(Find<QPlainTextEdit>(form, "MemoInfo")->toPlainText().contains(part)) << part;
   }
   // The help is in Comic Sans where the system has it, else in the window's face.
-  EXPECT_EQ(Find<QPlainTextEdit>(form, "MemoInfo")->font().family(), QFontDatabase::hasFamily("Comic Sans MS")
-                                                ? QString("Comic Sans MS")
-                                                : form.font().family());
+  EXPECT_EQ(Find<QPlainTextEdit>(form, "MemoInfo")->font().family(),
+            QFontDatabase::hasFamily("Comic Sans MS") ? QString("Comic Sans MS")
+                                                      : form.font().family());
   EXPECT_EQ(Find<QPlainTextEdit>(form, "MemoInfo")->font().pixelSize(), 11);
   ASSERT_EQ(Palette(form).size(), 10u);
   for (int i = 0; i < 10; ++i)
@@ -125,11 +126,12 @@ TEST_F(WindowTest, CloseWritesEveryValueInWriteOrder)
                                     "ETLPath=\r\nUrTPath=\r\nWoPPath=\r\nLastOpenPath=";
   EXPECT_EQ(written.substr(0, expectedStart.size()), expectedStart);
   const std::string expectedEnd =
-    "\r\nSamGame=-1\r\nFlashBack=2\r\nColorBack=20480\r\nAddColor=000000\r\nAddFlash=0\r\n"
-    "AddTrans=ff\r\nFade1=20480\r\nFade2=-1\r\nLastPage=3\r\nActiveDblClick=1\r\nMakeBackup=0\r\n"
-    "WindowLeft=" + std::to_string(place.left()) + "\r\nWindowTop=" + std::to_string(place.top()) +
-    "\r\nWindowWidth=" + std::to_string(place.width()) + "\r\nWindowHeight=" +
-    std::to_string(place.height()) + "\r\nWindowMaximized=0\r\n";
+      "\r\nSamGame=-1\r\nFlashBack=2\r\nColorBack=20480\r\nAddColor=000000\r\nAddFlash=0\r\n"
+      "AddTrans=ff\r\nFade1=20480\r\nFade2=-1\r\nLastPage=3\r\nActiveDblClick=1\r\nMakeBackup=0\r\n"
+      "WindowLeft=" +
+      std::to_string(place.left()) + "\r\nWindowTop=" + std::to_string(place.top()) +
+      "\r\nWindowWidth=" + std::to_string(place.width()) +
+      "\r\nWindowHeight=" + std::to_string(place.height()) + "\r\nWindowMaximized=0\r\n";
   ASSERT_GE(written.size(), expectedEnd.size());
   EXPECT_EQ(written.substr(written.size() - expectedEnd.size()), expectedEnd);
 }
@@ -141,8 +143,8 @@ TEST_F(WindowTest, EveryGamePathHasARowStoredUnderItsKey)
   WriteSettings("ETPath=/games/et/\r\nQ3APath=/games/q3/\r\n");
   FormVelnor& form = Start();
   ASSERT_EQ(Find<QGroupBox>(form, "GroupConfig")
-              ->findChildren<QLineEdit*>(QRegularExpression("^EditConfig"))
-              .size(),
+                ->findChildren<QLineEdit*>(QRegularExpression("^EditConfig"))
+                .size(),
             std::ssize(AllGameLookups));
   QLineEdit* et = Find<QLineEdit>(form, "EditConfigETPath");
   EXPECT_EQ(et->text(), "/games/et/");
@@ -194,7 +196,8 @@ TEST_F(WindowTest, AnUnwritableSettingsFileIsReportedAndTheWindowStillCloses)
 {
   for (const bool throughExit : {false, true})
   {
-    std::filesystem::create_directory(dir.path() / "Velnor.ini"); // a folder cannot be replaced by a file
+    std::filesystem::create_directory(dir.path() /
+                                      "Velnor.ini"); // a folder cannot be replaced by a file
     FormVelnor& form = Start();
     if (throughExit)
     {

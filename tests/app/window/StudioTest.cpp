@@ -4,8 +4,8 @@
 // removed, with what Favourites.txt holds after each.
 
 #include <QAction>
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -43,17 +43,22 @@ protected:
     FormVelnor& form = Start();
     form.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    ActiveRadioGroup* items = page == PageSam ? Find<ActiveRadioGroup>(form, "RadioSamPlayer") : Find<ActiveRadioGroup>(form, "RadioQ3Engine");
+    ActiveRadioGroup* items = page == PageSam ? Find<ActiveRadioGroup>(form, "RadioSamPlayer")
+                                              : Find<ActiveRadioGroup>(form, "RadioQ3Engine");
     QTest::mouseClick(items->ItemButton(0), Qt::LeftButton);
     EXPECT_FALSE(Find<NameEdit>(form, "EditName")->isReadOnly());
     return form;
   }
 
-  std::string BoxText() const { return QStringToBytes(Find<NameEdit>(*window, "EditName")->text()); }
+  std::string BoxText() const
+  {
+    return QStringToBytes(Find<NameEdit>(*window, "EditName")->text());
+  }
 
   QString Meter() const
   {
-    return QTextDocumentFragment::fromHtml(Find<QLabel>(*window, "LabelMeter")->text()).toPlainText();
+    return QTextDocumentFragment::fromHtml(Find<QLabel>(*window, "LabelMeter")->text())
+        .toPlainText();
   }
 
   /// Selects in the box as the user does, with the keyboard.
@@ -121,17 +126,17 @@ TEST_F(StudioTest, TheGradientIsOneUndoStepAndTheCheckFollowsAtOnce)
     const char* meter;
     const char* note;
   } const cases[] = {
-    {"Quake III, the whole name", PageQ3, nullptr, 0, 0, Colours({Red, Blue}),
-     "^1Sarg^6e^4Demo", "9 visible \u00B7 15 / 35 bytes", ""},
-    {"the server's budget", PageQ3, "RainbowWarrior12", 0, 0,
-     Preset(GradientPreset::Rainbow, false), "^1Ra^3inb^2owW^5arr^4ior^612",
-     "16 visible \u00B7 28 / 35 bytes", ""},
-    {"the name field's budget", PageQ3, "RainbowWarrior12", 0, 0,
-     Preset(GradientPreset::Rainbow, true), "Rai^2nbowWarr^4ior12",
-     "16 visible \u00B7 20 / 35 bytes",
-     "The budget of 20 bytes takes 2 colour codes: some letters show a neighbour's colour"},
-    {"Serious Sam, the selection", PageSam, nullptr, 14, 3, Colours({Red, Blue}),
-     "^cff0000Red^r ^cFF0000S^c8C53A2a^c0000FFm", "7 / 26 visible \u00B7 41 bytes", ""},
+      {"Quake III, the whole name", PageQ3, nullptr, 0, 0, Colours({Red, Blue}), "^1Sarg^6e^4Demo",
+       "9 visible \u00B7 15 / 35 bytes", ""},
+      {"the server's budget", PageQ3, "RainbowWarrior12", 0, 0,
+       Preset(GradientPreset::Rainbow, false), "^1Ra^3inb^2owW^5arr^4ior^612",
+       "16 visible \u00B7 28 / 35 bytes", ""},
+      {"the name field's budget", PageQ3, "RainbowWarrior12", 0, 0,
+       Preset(GradientPreset::Rainbow, true), "Rai^2nbowWarr^4ior12",
+       "16 visible \u00B7 20 / 35 bytes",
+       "The budget of 20 bytes takes 2 colour codes: some letters show a neighbour's colour"},
+      {"Serious Sam, the selection", PageSam, nullptr, 14, 3, Colours({Red, Blue}),
+       "^cff0000Red^r ^cFF0000S^c8C53A2a^c0000FFm", "7 / 26 visible \u00B7 41 bytes", ""},
   };
   for (const Case& c : cases)
   {
@@ -144,7 +149,8 @@ TEST_F(StudioTest, TheGradientIsOneUndoStepAndTheCheckFollowsAtOnce)
       QTest::keyClicks(Find<NameEdit>(form, "EditName"), c.typed);
     }
     const QString before = Find<NameEdit>(form, "EditName")->text();
-    const QVector<ColouredPiece> shownBefore = Find<ColouredTextStrip>(form, "PanelShown")->Pieces();
+    const QVector<ColouredPiece> shownBefore =
+        Find<ColouredTextStrip>(form, "PanelShown")->Pieces();
     SelectInBox(c.start, c.length);
     prompts.ExpectGradient(c.choice);
     QTest::mouseClick(Find<QPushButton>(form, "ButtonGradient"), Qt::LeftButton);
@@ -154,15 +160,17 @@ TEST_F(StudioTest, TheGradientIsOneUndoStepAndTheCheckFollowsAtOnce)
     ASSERT_EQ(prompts.gradientsShown.size(), 1u);
     EXPECT_TRUE(prompts.gradientsShown[0].applies);
     EXPECT_TRUE(prompts.gradientsShown[0].text.startsWith(QString::fromUtf8(c.meter)))
-      << prompts.gradientsShown[0].text.toStdString();
+        << prompts.gradientsShown[0].text.toStdString();
     EXPECT_EQ(BoxText(), c.laid);
-    EXPECT_EQ(Find<NameEdit>(form, "EditName")->SelLength(), c.length > 0 ? Find<NameEdit>(form, "EditName")->text().size() - 14 : 0);
+    EXPECT_EQ(Find<NameEdit>(form, "EditName")->SelLength(),
+              c.length > 0 ? Find<NameEdit>(form, "EditName")->text().size() - 14 : 0);
     EXPECT_TRUE(Meter().startsWith(QString::fromUtf8(c.meter))) << Meter().toStdString();
     EXPECT_EQ(Find<StatusLine>(form, "LabelStatus")->Message(), c.note);
     EXPECT_TRUE(form.Session().NameModified());
     if (c.page == PageQ3)
     {
-      EXPECT_NE(Find<ColouredTextStrip>(form, "PanelShown")->Pieces(), shownBefore) << "the strip shows the colours laid";
+      EXPECT_NE(Find<ColouredTextStrip>(form, "PanelShown")->Pieces(), shownBefore)
+          << "the strip shows the colours laid";
     }
 
     Press(Qt::CTRL | Qt::Key_Z);
@@ -196,7 +204,8 @@ TEST_F(StudioTest, ACancelledOrImpossibleGradientLeavesTheName)
   EXPECT_EQ(BoxText(), "^1");
   EXPECT_FALSE(Find<StatusLine>(form, "LabelStatus")->Message().isEmpty());
   Press(Qt::CTRL | Qt::Key_Z);
-  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "^1Sarge^7Demo") << "the typing is the last step";
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "^1Sarge^7Demo")
+      << "the typing is the last step";
 }
 
 TEST_F(StudioTest, NothingLoadedNoGradientAndNoFavouriteAdded)
@@ -227,7 +236,8 @@ TEST_F(StudioTest, FavouritesAreKeptInTheirFileAndAPickIsAnEdit)
   EXPECT_EQ(BoxText(), "^1Sarge^7Demo");
   EXPECT_TRUE(form.Session().NameModified());
   EXPECT_TRUE(form.windowTitle().contains("*")) << "the title marks the edit";
-  EXPECT_EQ(QApplication::focusWidget(), Find<NameEdit>(form, "EditName")) << "ready for typing or Ctrl+Z";
+  EXPECT_EQ(QApplication::focusWidget(), Find<NameEdit>(form, "EditName"))
+      << "ready for typing or Ctrl+Z";
   Press(Qt::CTRL | Qt::Key_Z);
   EXPECT_EQ(BoxText(), "^4Blue");
 
@@ -240,7 +250,8 @@ TEST_F(StudioTest, FavouritesAreKeptInTheirFileAndAPickIsAnEdit)
 
   Find<QAction>(form, "ActionFavouriteDown")->trigger();
   EXPECT_EQ(FavouritesFile(), "q3a\t^4Blue\nq3a\t^2Gr\xFCn\n");
-  EXPECT_EQ(Find<FavouriteBox>(form, "ComboFavourites")->Current(), 1) << "the one moved stays chosen";
+  EXPECT_EQ(Find<FavouriteBox>(form, "ComboFavourites")->Current(), 1)
+      << "the one moved stays chosen";
   EXPECT_FALSE(Find<QAction>(form, "ActionFavouriteDown")->isEnabled()) << "it is the last";
   Find<QAction>(form, "ActionFavouriteUp")->trigger();
   EXPECT_EQ(FavouritesFile(), "q3a\t^2Gr\xFCn\nq3a\t^4Blue\n");
@@ -278,8 +289,10 @@ TEST_F(StudioTest, AFavouriteOfTheOtherMarkupIsNotApplied)
   PickFavourite(0);
   EXPECT_EQ(BoxText(), "^1Sarge^7Demo");
   EXPECT_FALSE(form.Session().NameModified());
-  EXPECT_TRUE(Find<StatusLine>(form, "LabelStatus")->Message().startsWith("Not applied: ^cff0000Red is a name of "))
-    << Find<StatusLine>(form, "LabelStatus")->Message().toStdString();
+  EXPECT_TRUE(Find<StatusLine>(form, "LabelStatus")
+                  ->Message()
+                  .startsWith("Not applied: ^cff0000Red is a name of "))
+      << Find<StatusLine>(form, "LabelStatus")->Message().toStdString();
   PickFavourite(1);
   EXPECT_EQ(BoxText(), "^1Me");
 

@@ -2,6 +2,14 @@
 // clicks on buttons, items and panels, typing, and picks from the drop-down
 // lists; the questions and the colour dialog are answered by the script.
 
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourPanel.h"
 #include "app/widgets/DigitSpin.h"
@@ -13,14 +21,6 @@
 #include "gamefiles/DemoTree.h"
 #include "gamefiles/TalkList.h"
 #include "tests/app/window/WindowFixture.h"
-
-#include <QAbstractItemView>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QProcess>
-#include <QPushButton>
-#include <QTest>
-#include <QToolButton>
 
 #include <filesystem>
 #include <fstream>
@@ -61,10 +61,10 @@ std::string TalkBlock(const std::string& name, const std::string& key, const std
 // Three talk actions and a button that binds "Left Control", which the second
 // action uses too; the first action's key is stored in small letters.
 const std::string ThreeActions =
-  TalkBlock("ZARQ Talk One", "x", "^bOne") + TalkBlock("ZARQ Talk Two", "Left Control", "Two") +
-  TalkBlock("ZARQ Talk Three", "F2", "^iThree") +
-  "Button\n Name: TTRS Fire\n Key1: Left Control\n Key2: None\r\n Pressed:  ctl_bFire=1;\r\n"
-  " Released: ctl_bFire=0;\r\n";
+    TalkBlock("ZARQ Talk One", "x", "^bOne") + TalkBlock("ZARQ Talk Two", "Left Control", "Two") +
+    TalkBlock("ZARQ Talk Three", "F2", "^iThree") +
+    "Button\n Name: TTRS Fire\n Key1: Left Control\n Key2: None\r\n Pressed:  ctl_bFire=1;\r\n"
+    " Released: ctl_bFire=0;\r\n";
 
 class TalkToolsTest : public WindowTest
 {
@@ -75,9 +75,8 @@ protected:
   {
     games = WriteDemoTree((dir.path() / "demo").string());
     WriteBytes(ControlsDir() + "three.ctl", ThreeActions);
-    WriteSettings("SamTSEPath=" + games[GameLookup::FirstEncounter] +
-                  "\r\nQ3APath=" + games[GameLookup::Quake3Arena] +
-                  "\r\nQ3TAPath=" + games[GameLookup::TeamArena] +
+    WriteSettings("SamTSEPath=" + games[GameLookup::FirstEncounter] + "\r\nQ3APath=" +
+                  games[GameLookup::Quake3Arena] + "\r\nQ3TAPath=" + games[GameLookup::TeamArena] +
                   "\r\nLastOpenPath=" + ControlsDir() + "\r\nLastPage=" + std::to_string(page) +
                   "\r\n");
     FormVelnor& form = Start();
@@ -123,7 +122,8 @@ protected:
   {
     ChooseMenuPage(PageInfo);
     ChooseMenuPage(page);
-    ActiveRadioGroup* group = page == PageSam ? Find<ActiveRadioGroup>(*window, "RadioSamPlayer") : Find<ActiveRadioGroup>(*window, "RadioQ3Engine");
+    ActiveRadioGroup* group = page == PageSam ? Find<ActiveRadioGroup>(*window, "RadioSamPlayer")
+                                              : Find<ActiveRadioGroup>(*window, "RadioQ3Engine");
     if (group->ItemIndex() != item)
     {
       ClickItem(group, item);
@@ -208,13 +208,13 @@ TEST_F(TalkToolsTest, AnInsertionReplacesTheSelectionAndPutsTheCaretAfterTheTag)
     const char* argument;
     const char* expected;
   } const cases[] = {
-    {"abcdef", 3, 0, Bold, nullptr, "", "abc^bdef"},
-    {"abcdef", 2, 2, ResetAll, nullptr, "", "ab^ref"},
-    {"", 0, 0, Color, Find<ValidatorEdit>(form, "EditAddColor"), "ff", "^c0000ff"},
-    {"", 0, 0, Transparent, Find<ValidatorEdit>(form, "EditAddTrans"), "8", "^a08"},
-    {"", 0, 0, Transparent, Find<ValidatorEdit>(form, "EditAddTrans"), "", "^a00"},
-    {"", 0, 0, Flash, Find<DigitSpin>(form, "EditAddFlash"), "5", "^f5"},
-    {"x", 1, 0, Flash, Find<DigitSpin>(form, "EditAddFlash"), "", "x^f"},
+      {"abcdef", 3, 0, Bold, nullptr, "", "abc^bdef"},
+      {"abcdef", 2, 2, ResetAll, nullptr, "", "ab^ref"},
+      {"", 0, 0, Color, Find<ValidatorEdit>(form, "EditAddColor"), "ff", "^c0000ff"},
+      {"", 0, 0, Transparent, Find<ValidatorEdit>(form, "EditAddTrans"), "8", "^a08"},
+      {"", 0, 0, Transparent, Find<ValidatorEdit>(form, "EditAddTrans"), "", "^a00"},
+      {"", 0, 0, Flash, Find<DigitSpin>(form, "EditAddFlash"), "5", "^f5"},
+      {"x", 1, 0, Flash, Find<DigitSpin>(form, "EditAddFlash"), "", "x^f"},
   };
   for (const Case& c : cases)
   {
@@ -230,8 +230,9 @@ TEST_F(TalkToolsTest, AnInsertionReplacesTheSelectionAndPutsTheCaretAfterTheTag)
     EXPECT_TRUE(Find<NameEdit>(form, "EditName")->hasFocus());
     EXPECT_FALSE(Find<NameEdit>(form, "EditName")->hasSelectedText());
     EXPECT_EQ(Find<NameEdit>(form, "EditName")->cursorPosition(),
-              c.start + static_cast<int>(std::string(c.expected).size() -
-                                         std::string(c.box).size()) + c.length);
+              c.start +
+                  static_cast<int>(std::string(c.expected).size() - std::string(c.box).size()) +
+                  c.length);
     EXPECT_TRUE(ShownModified(form));
   }
   EXPECT_TRUE(form.Session().NameModified());
@@ -268,7 +269,8 @@ TEST_F(TalkToolsTest, AnInsertionEditsThePlayerNameOrTheTalkActionBeingEdited)
   AddFunction(ResetAll);
   EXPECT_EQ(Talks().At(0).talk.Text, "^cff0000^r ^c00ff00all");
   EXPECT_EQ(Talks().At(0).name, "ZARQ Talk  all");
-  EXPECT_EQ(Find<PickList>(form, "ComboTalkAction")->Text(), " all") << "the list shows the name without its prefix";
+  EXPECT_EQ(Find<PickList>(form, "ComboTalkAction")->Text(), " all")
+      << "the list shows the name without its prefix";
   EXPECT_TRUE(form.Session().ControlsModified());
   EXPECT_EQ(PlayerName(form), "^cff0000Red^r^b Sam") << "the player name is not touched";
 }
@@ -287,7 +289,8 @@ TEST_F(TalkToolsTest, ADoubleClickSelectsTheFunctionAndInsertsItOnlyWithTheOptio
     ASSERT_EQ(Find<QCheckBox>(form, "CheckConfigDblClickAdd")->isChecked(), option);
     Retype(Find<NameEdit>(form, "EditName"), "ab");
     ClickItem(Find<ActiveRadioGroup>(form, "GroupFunction"), Color);
-    QTest::mouseDClick(Find<ActiveRadioGroup>(form, "GroupFunction")->ItemButton(Italic), Qt::LeftButton);
+    QTest::mouseDClick(Find<ActiveRadioGroup>(form, "GroupFunction")->ItemButton(Italic),
+                       Qt::LeftButton);
     EXPECT_EQ(Find<ActiveRadioGroup>(form, "GroupFunction")->ItemIndex(), Italic);
     EXPECT_EQ(BoxText(), option ? "ab^i" : "ab");
   }
@@ -303,9 +306,9 @@ TEST_F(TalkToolsTest, TheColourButtonOpensOnTheFieldsColourAndTakesTheChosenOne)
     TColor preset;
     const char* after;
   } const cases[] = {
-    {"0000ff", 0x0000FF, 16711680, "ff0000"}, // pure blue offered, pure red chosen
-    {"", std::nullopt, 0, ""},                // black offered, cancelled
-    {"0000ff", std::nullopt, 16711680, "0000ff"},
+      {"0000ff", 0x0000FF, 16711680, "ff0000"}, // pure blue offered, pure red chosen
+      {"", std::nullopt, 0, ""},                // black offered, cancelled
+      {"0000ff", std::nullopt, 16711680, "0000ff"},
   };
   Retype(Find<NameEdit>(form, "EditName"), "unchanged");
   for (const Case& c : cases)
@@ -336,11 +339,11 @@ TEST_F(TalkToolsTest, KillAllTagsStripsAfterAYesInTheDialectOfTheTarget)
     const char* expected;
     QString dropped; // the file whose stripped name another load drops, asked first
   } const cases[] = {
-    {PageSam, 0, false, "^cff0000Red^r Sam", {}},
-    {PageSam, 0, true, "Red Sam", {}},
-    {PageQ3, 0, false, "^cool^7Guy", "Player0.plr"},
-    {PageQ3, 0, true, "oolGuy", {}}, // Q3 codes are two characters, "^c" included
-    {PageQ3, 1, true, "RedWhite", "q3config.cfg"},
+      {PageSam, 0, false, "^cff0000Red^r Sam", {}},
+      {PageSam, 0, true, "Red Sam", {}},
+      {PageQ3, 0, false, "^cool^7Guy", "Player0.plr"},
+      {PageQ3, 0, true, "oolGuy", {}}, // Q3 codes are two characters, "^c" included
+      {PageQ3, 1, true, "RedWhite", "q3config.cfg"},
   };
   for (const Case& c : cases)
   {
@@ -387,27 +390,28 @@ TEST_F(TalkToolsTest, EveryToolEditIsUndoneAndRedoneLikeTyping)
   const auto addFunction = [this](int function)
   { return [this, function](FormVelnor&) { AddFunction(function); }; };
   const Case cases[] = {
-    {"function right after typing", PageSam, -1, 0, addFunction(Bold), "^cff0000Red^r SamAb^b", 0},
-    {"function at the caret", PageSam, 3, 0, addFunction(Bold), "^cf^bf0000Red^r SamAb", 0},
-    {"function over the selection", PageSam, 2, 4, addFunction(ResetAll),
-     "^c^r00Red^r SamAb", 4},
-    {"double-clicked function", PageSam, 0, 0,
-     [](FormVelnor& form)
-     {
-       Find<QCheckBox>(form, "CheckConfigDblClickAdd")->setChecked(true);
-       QTest::mouseDClick(Find<ActiveRadioGroup>(form, "GroupFunction")->ItemButton(Italic), Qt::LeftButton);
-     },
-     "^i^cff0000Red^r SamAb", 0},
-    {"palette panel", PageQ3, 7, 0,
-     [](FormVelnor& form) { QTest::mouseClick(Palette(form)[4], Qt::LeftButton); },
-     "^1Sarge^4^7DemoAb", 0},
-    {"Kill all tags", PageSam, 1, 3,
-     [this](FormVelnor& form)
-     {
-       prompts.ExpectQuestion("Do you really want to delete all tags?", true);
-       QTest::mouseClick(Find<QPushButton>(form, "ButtonKillTags"), Qt::LeftButton);
-     },
-     "Red SamAb", -1},
+      {"function right after typing", PageSam, -1, 0, addFunction(Bold), "^cff0000Red^r SamAb^b",
+       0},
+      {"function at the caret", PageSam, 3, 0, addFunction(Bold), "^cf^bf0000Red^r SamAb", 0},
+      {"function over the selection", PageSam, 2, 4, addFunction(ResetAll), "^c^r00Red^r SamAb", 4},
+      {"double-clicked function", PageSam, 0, 0,
+       [](FormVelnor& form)
+       {
+         Find<QCheckBox>(form, "CheckConfigDblClickAdd")->setChecked(true);
+         QTest::mouseDClick(Find<ActiveRadioGroup>(form, "GroupFunction")->ItemButton(Italic),
+                            Qt::LeftButton);
+       },
+       "^i^cff0000Red^r SamAb", 0},
+      {"palette panel", PageQ3, 7, 0,
+       [](FormVelnor& form) { QTest::mouseClick(Palette(form)[4], Qt::LeftButton); },
+       "^1Sarge^4^7DemoAb", 0},
+      {"Kill all tags", PageSam, 1, 3,
+       [this](FormVelnor& form)
+       {
+         prompts.ExpectQuestion("Do you really want to delete all tags?", true);
+         QTest::mouseClick(Find<QPushButton>(form, "ButtonKillTags"), Qt::LeftButton);
+       },
+       "Red SamAb", -1},
   };
   FormVelnor& form = StartOnDemoTree(PageSam);
   for (const Case& c : cases)
@@ -432,7 +436,8 @@ TEST_F(TalkToolsTest, EveryToolEditIsUndoneAndRedoneLikeTyping)
     EXPECT_EQ(BoxText(), c.done) << "first the typing after the tool";
     Press(Qt::CTRL | Qt::Key_Z);
     EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), typed);
-    EXPECT_EQ(Find<NameEdit>(form, "EditName")->SelLength(), c.replaced == -1 ? typed.size() : c.replaced);
+    EXPECT_EQ(Find<NameEdit>(form, "EditName")->SelLength(),
+              c.replaced == -1 ? typed.size() : c.replaced);
     EXPECT_TRUE(form.Session().NameModified());
     if (c.page == PageSam)
     {
@@ -457,9 +462,9 @@ TEST_F(TalkToolsTest, TheFadePanelsTakeTheChosenColour)
     std::optional<TColor> answer;
     TColor after;
   } const cases[] = {
-    {Find<ColourPanel>(form, "PanelConfigFade1"), 0x00FF00, 0x00FF00},
-    {Find<ColourPanel>(form, "PanelConfigFade2"), 0x0000FF, 0x0000FF},
-    {Find<ColourPanel>(form, "PanelConfigFade1"), std::nullopt, 0x00FF00},
+      {Find<ColourPanel>(form, "PanelConfigFade1"), 0x00FF00, 0x00FF00},
+      {Find<ColourPanel>(form, "PanelConfigFade2"), 0x0000FF, 0x0000FF},
+      {Find<ColourPanel>(form, "PanelConfigFade1"), std::nullopt, 0x00FF00},
   };
   for (const Case& c : cases)
   {
@@ -527,9 +532,9 @@ TEST_F(TalkToolsTest, RemovingAnActionSelectsTheOneBeforeOrElseTheFirst)
     int selected;
     const char* shown;
   } const cases[] = {
-    {0, {"Two", "Three"}, 0, "Two"},
-    {1, {"One", "Three"}, 0, "^bOne"},
-    {2, {"One", "Two"}, 1, "Two"},
+      {0, {"Two", "Three"}, 0, "Two"},
+      {1, {"One", "Three"}, 0, "^bOne"},
+      {2, {"One", "Two"}, 1, "Two"},
   };
   for (const Case& c : cases)
   {
@@ -611,7 +616,8 @@ TEST_F(TalkToolsTest, AControlsFileShowsItsFirstActionOnTheSamToolsAndTypingEdit
   EXPECT_FALSE(form.Session().Q3Dialect());
   EXPECT_EQ(Find<PageControl>(form, "PageEdit")->ActivePageIndex(), 0);
   EXPECT_TRUE(Find<QGroupBox>(form, "GroupTalk")->isEnabled());
-  EXPECT_EQ(Items(Find<PickList>(form, "ComboTalkAction")), (QStringList{"Hello all", "Good game!"}));
+  EXPECT_EQ(Items(Find<PickList>(form, "ComboTalkAction")),
+            (QStringList{"Hello all", "Good game!"}));
   EXPECT_EQ(Find<PickList>(form, "ComboTalkAction")->ItemIndex(), 0);
   EXPECT_EQ(Find<PickList>(form, "ComboTalkKeys")->Text(), "H");
   EXPECT_EQ(BoxText(), "^cff0000Hello ^c00ff00all");
@@ -676,14 +682,16 @@ TEST_F(TalkToolsTest, AControlsReadThatFailsLeavesNoActionToEdit)
     EXPECT_TRUE(prompts.errors[0].contains("controls1.ctl")) << prompts.errors[0].toStdString();
     EXPECT_EQ(Find<PickList>(form, "ComboTalkAction")->count(), 0);
     EXPECT_EQ(Find<PickList>(form, "ComboTalkAction")->ItemIndex(), -1);
-    EXPECT_EQ(Find<PickList>(form, "ComboTalkKeys")->count(), static_cast<int>(form.Session().KeptFiles().FreeKeys().size()));
+    EXPECT_EQ(Find<PickList>(form, "ComboTalkKeys")->count(),
+              static_cast<int>(form.Session().KeptFiles().FreeKeys().size()));
     EXPECT_EQ(Find<PickList>(form, "ComboTalkKeys")->ItemIndex(), -1);
     EXPECT_FALSE(form.Session().HasControls());
     EXPECT_FALSE(form.Session().ControlsModified());
-    for (QWidget* control :
-         {static_cast<QWidget*>(Find<QGroupBox>(form, "GroupTalk")), static_cast<QWidget*>(Find<QToolButton>(form, "ButtonTalkAdd")),
-          static_cast<QWidget*>(Find<QToolButton>(form, "ButtonTalkDelete")), static_cast<QWidget*>(Find<PickList>(form, "ComboTalkAction")),
-          static_cast<QWidget*>(Find<PickList>(form, "ComboTalkKeys"))})
+    for (QWidget* control : {static_cast<QWidget*>(Find<QGroupBox>(form, "GroupTalk")),
+                             static_cast<QWidget*>(Find<QToolButton>(form, "ButtonTalkAdd")),
+                             static_cast<QWidget*>(Find<QToolButton>(form, "ButtonTalkDelete")),
+                             static_cast<QWidget*>(Find<PickList>(form, "ComboTalkAction")),
+                             static_cast<QWidget*>(Find<PickList>(form, "ComboTalkKeys"))})
     {
       EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     }
@@ -747,7 +755,8 @@ TEST_F(TalkToolsTest, SavingOnTheSamPageStaysOnTheTalkTextAndListsWhatTheFileNow
 
   QTest::mouseClick(Find<QPushButton>(form, "ButtonSave"), Qt::LeftButton);
   EXPECT_TRUE(prompts.errors.empty());
-  EXPECT_EQ(Items(Find<PickList>(form, "ComboTalkAction")), (QStringList{"Hello all", "Good game!!"}));
+  EXPECT_EQ(Items(Find<PickList>(form, "ComboTalkAction")),
+            (QStringList{"Hello all", "Good game!!"}));
   EXPECT_EQ(Talks().At(1).talk.Text, "^b^cffcc00Good game!!");
   EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemIndex(), 0);
   EXPECT_EQ(Find<PickList>(form, "ComboTalkAction")->ItemIndex(), 1);

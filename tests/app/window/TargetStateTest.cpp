@@ -3,19 +3,19 @@
 // while nothing is loaded a box that takes no typing and tools and Save that
 // are off.
 
-#include "app/widgets/ActiveRadioGroup.h"
-#include "app/widgets/FileList.h"
-#include "app/widgets/NameEdit.h"
-#include "app/widgets/PaletteGrid.h"
-#include "app/widgets/StatusLine.h"
-#include "tests/app/window/WindowFixture.h"
-
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+
+#include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/FileList.h"
+#include "app/widgets/NameEdit.h"
+#include "app/widgets/PaletteGrid.h"
+#include "app/widgets/StatusLine.h"
+#include "tests/app/window/WindowFixture.h"
 
 #include <filesystem>
 
@@ -55,8 +55,8 @@ const QString Dash = QString::fromUtf8(" \u2014 ");
 
 TEST_F(TargetStateTest, TheTitleAndTheStatusLineNameTheTargetAndTheTitleMarksAnEdit)
 {
-  const DemoGamePaths games = WriteDemoSettings(0, "LastOpenPath=" + (dir.path() / "demo").string() +
-                                                     "/q3a/baseq3\r\n");
+  const DemoGamePaths games =
+      WriteDemoSettings(0, "LastOpenPath=" + (dir.path() / "demo").string() + "/q3a/baseq3\r\n");
   FormVelnor& form = Start();
   EXPECT_EQ(ShownTitle(), "Velnor v1.4") << "no player picked yet";
   EXPECT_EQ(Target(), "");
@@ -64,14 +64,14 @@ TEST_F(TargetStateTest, TheTitleAndTheStatusLineNameTheTargetAndTheTitleMarksAnE
   Click(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0));
   EXPECT_EQ(ShownTitle(), "Player0.plr" + Dash + "Velnor v1.4");
   EXPECT_EQ(Target(), "Editing Players/Player0.plr and Controls/controls0.ctl in " +
-                        Folder(games[GameLookup::FirstEncounter]));
+                          Folder(games[GameLookup::FirstEncounter]));
   Type("X");
   EXPECT_EQ(ShownTitle(), "Player0.plr*" + Dash + "Velnor v1.4");
   Click(Find<QPushButton>(form, "ButtonSave"));
   EXPECT_EQ(ShownTitle(), "Player0.plr" + Dash + "Velnor v1.4") << "saved";
   Click(Find<QToolButton>(form, "ButtonTalkAdd"));
   EXPECT_EQ(ShownTitle(), "controls0.ctl*" + Dash + "Velnor v1.4")
-    << "a talk action added: the controls file waits";
+      << "a talk action added: the controls file waits";
 
   // Another player, once the edit is discarded: nothing waits any more.
   prompts.ExpectSaveChanges("controls0.ctl", SaveAnswer::Discard);
@@ -82,21 +82,24 @@ TEST_F(TargetStateTest, TheTitleAndTheStatusLineNameTheTargetAndTheTitleMarksAnE
   ChooseMenuPage(1);
   Click(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemButton(0));
   EXPECT_EQ(ShownTitle(), "q3config.cfg" + Dash + "Velnor v1.4");
-  EXPECT_EQ(Target(), "Editing q3config.cfg in " + Folder(games[GameLookup::Quake3Arena] + "baseq3/"));
+  EXPECT_EQ(Target(),
+            "Editing q3config.cfg in " + Folder(games[GameLookup::Quake3Arena] + "baseq3/"));
 
   ChooseMenuPage(2);
   ClickFile("q3config.cfg");
   Type("Y");
   EXPECT_EQ(ShownTitle(), "q3config.cfg*" + Dash + "Velnor v1.4");
-  EXPECT_EQ(Target(), "Editing q3config.cfg in " + Folder(games[GameLookup::Quake3Arena] + "baseq3/"));
+  EXPECT_EQ(Target(),
+            "Editing q3config.cfg in " + Folder(games[GameLookup::Quake3Arena] + "baseq3/"));
 }
 
 TEST_F(TargetStateTest, WithNothingLoadedTheBoxTakesNoTypingAndTheToolsAndSaveAreOff)
 {
   WriteDemoSettings(0);
   FormVelnor& form = Start();
-  QWidget* const tools[] = {Find<QPushButton>(form, "ButtonSave"), Find<QPushButton>(form, "ButtonKillTags"), Find<QPushButton>(form, "ButtonAddFunction"),
-                            Find<PaletteGrid>(form, "GridQ3Color")};
+  QWidget* const tools[] = {
+      Find<QPushButton>(form, "ButtonSave"), Find<QPushButton>(form, "ButtonKillTags"),
+      Find<QPushButton>(form, "ButtonAddFunction"), Find<PaletteGrid>(form, "GridQ3Color")};
   EXPECT_TRUE(Find<NameEdit>(form, "EditName")->isReadOnly());
   for (QWidget* tool : tools)
   {
@@ -106,7 +109,8 @@ TEST_F(TargetStateTest, WithNothingLoadedTheBoxTakesNoTypingAndTheToolsAndSaveAr
   EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "");
   Find<QCheckBox>(form, "CheckConfigDblClickAdd")->setChecked(true);
   QTest::mouseDClick(Find<ActiveRadioGroup>(form, "GroupFunction")->ItemButton(1), Qt::LeftButton);
-  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "") << "a double-clicked function inserts nothing";
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "")
+      << "a double-clicked function inserts nothing";
 
   Click(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0));
   EXPECT_FALSE(Find<NameEdit>(form, "EditName")->isReadOnly());

@@ -2,6 +2,15 @@
 // the player and game lists, the typical edit read back by velnor-cli, the
 // order of a save and what a save leaves alone when it cannot or need not write.
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourPanel.h"
 #include "app/widgets/ColourValue.h"
@@ -19,27 +28,17 @@
 #include "markup/RecordingSurface.h"
 #include "tests/app/window/WindowFixture.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProcess>
-#include <QPushButton>
-#include <QTest>
-#include <QToolButton>
-
 #include <csignal>
 #include <filesystem>
 #include <iterator>
 #include <map>
 #include <string>
-#include <utility>
-#include <vector>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace velnor::test
 {
@@ -50,11 +49,11 @@ namespace fs = std::filesystem;
 
 // A controls file with one ordinary button and one talk action.
 const std::string ControlsBytes =
-  "Button\n Name: TTRS Fire\n Key1: Left Control\n Key2: None\r\n Pressed:  ctl_bFire=1;\r\n"
-  " Released: ctl_bFire=0;\r\n"
-  "Button\n Name: ZARQ Talk Hi\n Key1: H\n Key2: None\r\n Pressed:  say(\"Hi\");\r\n"
-  " Released: ;\r\n"
-  "GlobalSensitivity 25\r\n";
+    "Button\n Name: TTRS Fire\n Key1: Left Control\n Key2: None\r\n Pressed:  ctl_bFire=1;\r\n"
+    " Released: ctl_bFire=0;\r\n"
+    "Button\n Name: ZARQ Talk Hi\n Key1: H\n Key2: None\r\n Pressed:  say(\"Hi\");\r\n"
+    " Released: ;\r\n"
+    "GlobalSensitivity 25\r\n";
 
 std::string ConfigBytes(const std::string& nameLine)
 {
@@ -106,23 +105,24 @@ protected:
   {
     fs::create_directories(dir.path() / "games" / "files");
     WriteSettings("SamTSEPath=" + Games("first/") + "\r\nSamTFEPath=" + Games("second/") +
-                  "\r\nQ3APath=" + Games("q3/") + "\r\nQ3TAPath=" + Games("ta/") +
-                  "\r\nRtCWPath=" + Games("rtcw/") + "\r\nOAPath=" + Games("oa/") +
-                  "\r\nETPath=" + Games("et/") + "\r\nETLPath=" + Games("etl/") +
-                  "\r\nUrTPath=" + Games("urt/") + "\r\nWoPPath=" + Games("wop/") +
-                  "\r\nLastOpenPath=" + Games("files") +
+                  "\r\nQ3APath=" + Games("q3/") + "\r\nQ3TAPath=" + Games("ta/") + "\r\nRtCWPath=" +
+                  Games("rtcw/") + "\r\nOAPath=" + Games("oa/") + "\r\nETPath=" + Games("et/") +
+                  "\r\nETLPath=" + Games("etl/") + "\r\nUrTPath=" + Games("urt/") +
+                  "\r\nWoPPath=" + Games("wop/") + "\r\nLastOpenPath=" + Games("files") +
                   "\r\nLastPage=" + std::to_string(page) + "\r\n");
     return Start();
   }
 
   void ClickPlayer(int index)
   {
-    QTest::mouseClick(Find<ActiveRadioGroup>(*window, "RadioSamPlayer")->ItemButton(index), Qt::LeftButton);
+    QTest::mouseClick(Find<ActiveRadioGroup>(*window, "RadioSamPlayer")->ItemButton(index),
+                      Qt::LeftButton);
   }
 
   void ClickGame(int index)
   {
-    QTest::mouseClick(Find<ActiveRadioGroup>(*window, "RadioQ3Engine")->ItemButton(index), Qt::LeftButton);
+    QTest::mouseClick(Find<ActiveRadioGroup>(*window, "RadioQ3Engine")->ItemButton(index),
+                      Qt::LeftButton);
   }
 
   /// Picks the entry after the selected one of a drop-down with the keyboard.
@@ -137,7 +137,7 @@ protected:
   {
     FileList* files = Find<FileList>(*window, "ComboFiles");
     const QList<QListWidgetItem*> found =
-      files->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        files->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_EQ(found.size(), 1) << name.toStdString();
     files->scrollToItem(found[0]);
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
@@ -185,9 +185,9 @@ TEST_F(TargetsTest, ThePlayerListShowsEachPositionByWhatItsProfileHolds)
     QString text;
     bool active;
   } const expected[] = {
-    {"&1 : Red", true},       {"&2 : Plain", true},    {"&3 not found", false},
-    {"&4 not found!", false}, {"&5 not found", false}, {"&6 : Sixth", true},
-    {"&7 not found", false},  {"&8 not found", false},
+      {"&1 : Red", true},       {"&2 : Plain", true},    {"&3 not found", false},
+      {"&4 not found!", false}, {"&5 not found", false}, {"&6 : Sixth", true},
+      {"&7 not found", false},  {"&8 not found", false},
   };
   ASSERT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemCount(), 8);
   for (int i = 0; i < 8; ++i)
@@ -195,12 +195,15 @@ TEST_F(TargetsTest, ThePlayerListShowsEachPositionByWhatItsProfileHolds)
     const Item& item = expected[i];
     EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemText(i), item.text) << i;
     EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemActive(i), item.active) << i;
-    EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(i)->isEnabled(), item.active) << i;
+    EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(i)->isEnabled(),
+              item.active)
+        << i;
   }
   EXPECT_TRUE(prompts.errors.empty());
 
   ClickPlayer(3);
-  EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemIndex(), -1) << "a disabled item cannot be picked";
+  EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemIndex(), -1)
+      << "a disabled item cannot be picked";
   ClickPlayer(0);
   EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "^cff0000Red^r");
 }
@@ -222,20 +225,23 @@ TEST_F(TargetsTest, TheGameListShowsEachGameByItsConfigStrippedAsQ3Codes)
     QString text;
     bool active;
   } const expected[] = {
-    {"Quake III Arena - oolGuy", true},
-    {"Quake III Team Arena", false},
-    {"Return to Castle Wolfenstein - ", true},
-    {"OpenArena - Open", true},
-    {"Wolfenstein: Enemy Territory - Axis", true},
-    {"ET: Legacy", false},
-    {"Urban Terror", false},
-    {"World of Padman - Padman", true},
+      {"Quake III Arena - oolGuy", true},
+      {"Quake III Team Arena", false},
+      {"Return to Castle Wolfenstein - ", true},
+      {"OpenArena - Open", true},
+      {"Wolfenstein: Enemy Territory - Axis", true},
+      {"ET: Legacy", false},
+      {"Urban Terror", false},
+      {"World of Padman - Padman", true},
   };
-  ASSERT_EQ(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemCount(), static_cast<int>(std::size(expected)));
+  ASSERT_EQ(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemCount(),
+            static_cast<int>(std::size(expected)));
   for (int g = 0; g < Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemCount(); ++g)
   {
     EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemText(g), expected[g].text) << g;
-    EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemButton(g)->isEnabled(), expected[g].active) << g;
+    EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemButton(g)->isEnabled(),
+              expected[g].active)
+        << g;
   }
   ClickGame(0);
   EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "^cool^7Guy");
@@ -252,8 +258,8 @@ TEST_F(TargetsTest, TheGameListShowsEachGameByItsConfigStrippedAsQ3Codes)
 TEST_F(TargetsTest, SeveralProfilesAreOfferedAndTheChosenOneIsEditedAndStays)
 {
   Put("et/etmain/profiles/defaultprofile.dat", "\"Second\"");
-  const std::string first = Put("et/etmain/profiles/First/etconfig.cfg",
-                                ConfigBytes("seta name \"^1One\"\r\n"));
+  const std::string first =
+      Put("et/etmain/profiles/First/etconfig.cfg", ConfigBytes("seta name \"^1One\"\r\n"));
   Put("et/etmain/profiles/First/profile.dat", "\"^1Fir^7st\"");
   Put("et/etmain/profiles/Second/etconfig.cfg", ConfigBytes("seta name \"^2Two\"\r\n"));
   Put("etl/legacy/profiles/defaultprofile.dat", "\"Only\"");
@@ -311,20 +317,26 @@ TEST_F(TargetsTest, ThePaletteHasTheColoursOfTheChosenGame)
     int colours;
     QString lastTip;
   } const cases[] = {
-    {4, 32, "^O: "},
-    {3, 9, "^8: "},
-    {0, 10, "^9: "},
+      {4, 32, "^O: "},
+      {3, 9, "^8: "},
+      {0, 10, "^9: "},
   };
   for (const Case& c : cases)
   {
     ClickGame(c.game);
     QApplication::processEvents();
     ASSERT_EQ(Find<PaletteGrid>(form, "GridQ3Color")->Count(), c.colours) << c.game;
-    EXPECT_TRUE(Find<PaletteGrid>(form, "GridQ3Color")->Panel(c.colours - 1)->toolTip().startsWith(c.lastTip)) << c.game;
+    EXPECT_TRUE(Find<PaletteGrid>(form, "GridQ3Color")
+                    ->Panel(c.colours - 1)
+                    ->toolTip()
+                    .startsWith(c.lastTip))
+        << c.game;
     for (int i = 0; i < c.colours; ++i)
     {
-      EXPECT_TRUE(Find<PaletteGrid>(form, "GridQ3Color")->rect().contains(Find<PaletteGrid>(form, "GridQ3Color")->Panel(i)->geometry()))
-        << c.game << " " << i;
+      EXPECT_TRUE(Find<PaletteGrid>(form, "GridQ3Color")
+                      ->rect()
+                      .contains(Find<PaletteGrid>(form, "GridQ3Color")->Panel(i)->geometry()))
+          << c.game << " " << i;
     }
   }
 }
@@ -411,7 +423,7 @@ TEST_F(TargetsTest, AFailingBackupStopsTheSaveBeforeItsTargetAndTheUserCanSaveAg
       ASSERT_EQ(prompts.errors.size(), 1u);
       EXPECT_TRUE(prompts.errors[0].contains(QString::fromStdString(Games(blocked)) +
                                              ": not a regular file but " + kind))
-        << prompts.errors[0].toStdString();
+          << prompts.errors[0].toStdString();
       EXPECT_EQ(Tree(), before) << "nothing written at all";
       EXPECT_TRUE(form.Session().NameModified());
       EXPECT_TRUE(form.Session().ControlsModified());
@@ -461,9 +473,9 @@ TEST_F(TargetsTest, ABackupIsNeverMoreOpenThanItsFile)
   const Files before = Tree();
   Save();
   ASSERT_EQ(prompts.errors.size(), 1u);
-  EXPECT_TRUE(prompts.errors[0].contains(QString::fromStdString(backup) +
-                                         ": it belongs to user 65534"))
-    << prompts.errors[0].toStdString();
+  EXPECT_TRUE(
+      prompts.errors[0].contains(QString::fromStdString(backup) + ": it belongs to user 65534"))
+      << prompts.errors[0].toStdString();
   EXPECT_EQ(Tree(), before) << "nothing written at all";
   EXPECT_TRUE(form.Session().NameModified());
 }
@@ -483,7 +495,8 @@ TEST_F(TargetsTest, SaveWithNothingChangedWritesNothingYetClearsTheBoxFlagAndRel
   const Files before = Tree();
   Press(Qt::CTRL | Qt::Key_S);
   EXPECT_EQ(Tree(), before);
-  EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemText(0), "&1 : Changed") << "the page was reloaded";
+  EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemText(0), "&1 : Changed")
+      << "the page was reloaded";
 
   ClickPlayer(0);
   ASSERT_EQ(Find<NameEdit>(form, "EditName")->text(), "Changed");
@@ -511,7 +524,8 @@ TEST_F(TargetsTest, TheOtherEncounterWithoutTheSelectedProfileReportsItAndLeaves
 
   ASSERT_EQ(prompts.errors.size(), 1u);
   EXPECT_TRUE(prompts.errors[0].contains("Player2.plr")) << prompts.errors[0].toStdString();
-  EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemIndex(), 2) << "the position is kept";
+  EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemIndex(), 2)
+      << "the position is kept";
   EXPECT_FALSE(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemActive(2));
   EXPECT_FALSE(form.Session().NameModified()) << "a failed load leaves nothing to save";
 
@@ -554,7 +568,7 @@ TEST_F(TargetsTest, AFileOfAnotherExtensionLoadsNothingAndKeepsTheEdit)
     EXPECT_TRUE(form.Session().NameModified());
     EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), c.name);
     EXPECT_EQ(Find<FileList>(form, "ComboFiles")->FileName().toStdString(), config)
-      << "the file edited stays picked";
+        << "the file edited stays picked";
     EXPECT_TRUE(Find<StatusLine>(form, "LabelStatus")->Message().contains("was not loaded"));
     Save();
     EXPECT_EQ(Bytes(config), ConfigBytes("seta name \"" + c.name.toStdString() + "\"\r\n"));
@@ -575,9 +589,9 @@ TEST_F(TargetsTest, ALoadOnTheFilesPageLeavesNothingToSave)
     QString file;
     SessionKind target;
   } const cases[] = {
-    {"controls1.ctl", ControlsFile},
-    {"Player1.plr", ProfileFile},
-    {"b.cfg", ConfigFile},
+      {"controls1.ctl", ControlsFile},
+      {"Player1.plr", ProfileFile},
+      {"b.cfg", ConfigFile},
   };
   for (const Case& c : cases)
   {
@@ -714,7 +728,7 @@ TEST_F(TargetsTest, SaveRefusesATalkActionThatShowsNoTextAndWritesNothing)
       Save();
       ASSERT_EQ(prompts.errors.size(), 1u);
       EXPECT_TRUE(prompts.errors[0].contains("the talk action " + step.named))
-        << prompts.errors[0].toStdString();
+          << prompts.errors[0].toStdString();
       EXPECT_EQ(Tree(), before) << "nothing written, no backup made";
       EXPECT_TRUE(form.Session().ControlsModified());
       EXPECT_EQ(form.Session().NameModified(), page == 0);
@@ -735,7 +749,8 @@ TEST_F(TargetsTest, SaveRefusesATalkActionThatShowsNoTextAndWritesNothing)
 // before it is clicked is refused with an error naming it.
 TEST_F(TargetsTest, AFifoOrDeviceAsAGameFileNeverHangsTheWindow)
 {
-  const auto fifo = [&](const std::string& relative) {
+  const auto fifo = [&](const std::string& relative)
+  {
     fs::create_directories(fs::path(Games(relative)).parent_path());
     ASSERT_EQ(::mkfifo(Games(relative).c_str(), 0666), 0) << relative;
   };
@@ -761,7 +776,9 @@ TEST_F(TargetsTest, AFifoOrDeviceAsAGameFileNeverHangsTheWindow)
   EXPECT_TRUE(prompts.errors.empty());
   for (int i = 0; i < 3; ++i)
   {
-    EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemText(i), QString("&%1 not found").arg(i + 1)) << i;
+    EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemText(i),
+              QString("&%1 not found").arg(i + 1))
+        << i;
     EXPECT_FALSE(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemActive(i)) << i;
   }
   ClickPlayer(3);
@@ -773,7 +790,9 @@ TEST_F(TargetsTest, AFifoOrDeviceAsAGameFileNeverHangsTheWindow)
   EXPECT_TRUE(prompts.errors.empty());
 
   ChooseMenuPage(2);
-  EXPECT_TRUE(Find<FileList>(form, "ComboFiles")->findItems("listed never.cfg", Qt::MatchExactly).isEmpty());
+  EXPECT_TRUE(Find<FileList>(form, "ComboFiles")
+                  ->findItems("listed never.cfg", Qt::MatchExactly)
+                  .isEmpty());
   for (const char* name : {"a.cfg", "b.plr", "c.ctl"})
   {
     SCOPED_TRACE(name);
@@ -784,7 +803,7 @@ TEST_F(TargetsTest, AFifoOrDeviceAsAGameFileNeverHangsTheWindow)
     ASSERT_EQ(prompts.errors.size(), 1u);
     EXPECT_TRUE(prompts.errors[0].contains(QString::fromStdString(path) +
                                            ": not a regular file but a FIFO"))
-      << prompts.errors[0].toStdString();
+        << prompts.errors[0].toStdString();
     prompts.errors.clear();
     // Nothing was read, so a Save has nothing to write, or refuses.
     Type("X");
@@ -804,14 +823,15 @@ TEST_F(TargetsTest, AGamePathChangedAfterLoadingLeavesTheFileTheEditIsSavedTo)
 {
   const std::string read = Put("q3/baseq3/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
   const std::string other =
-    Put("other/baseq3/q3config.cfg", ConfigBytes("seta name \"Other\"\r\n"));
+      Put("other/baseq3/q3config.cfg", ConfigBytes("seta name \"Other\"\r\n"));
   FormVelnor& form = StartOn(1);
   ClickGame(0);
   Type("X");
   ChooseMenuPage(3);
   Find<QLineEdit>(form, "EditConfigQ3APath")->setFocus();
   QTest::keyClick(Find<QLineEdit>(form, "EditConfigQ3APath"), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(Find<QLineEdit>(form, "EditConfigQ3APath"), QString::fromStdString(Games("other/")));
+  QTest::keyClicks(Find<QLineEdit>(form, "EditConfigQ3APath"),
+                   QString::fromStdString(Games("other/")));
   ASSERT_EQ(Find<QLineEdit>(form, "EditConfigQ3APath")->text().toStdString(), Games("other/"));
   Save();
   EXPECT_TRUE(prompts.errors.empty());
@@ -861,7 +881,7 @@ TEST_F(TargetsTest, SaveRefusesANameTheGameWouldDropOrCrashOnAndWritesNothing)
   {
     int page;
     int game;         // on the Q3 Engine page
-    const char *file; // on the Files page
+    const char* file; // on the Files page
     QString typed;
     QString finding;
   } const cases[] = {
@@ -876,10 +896,10 @@ TEST_F(TargetsTest, SaveRefusesANameTheGameWouldDropOrCrashOnAndWritesNothing)
        "Quake III Arena would drop or crash on this name.\n"
        "Others will see UnnamedPlayer: the game never sends a name with a \\ in it"},
   };
-  for (const Case &c : cases)
+  for (const Case& c : cases)
   {
     prompts.errors.clear();
-    FormVelnor &form = StartOn(c.page);
+    FormVelnor& form = StartOn(c.page);
     ASSERT_TRUE(Find<QCheckBox>(form, "CheckConfigBackup")->isChecked());
     c.page == 1 ? ClickGame(c.game) : ClickFile(c.file);
     Type(c.typed);
@@ -911,7 +931,7 @@ TEST_F(TargetsTest, TheFilesPageTellsTheGameOfAConfigByItsNameAndTheUserCanChang
   Put("files/autoexec.cfg", ConfigBytes("seta name \"J\xF6rg\"\r\n"));
   Put("files/missionpack/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
   Put("files/missionpack/Player0.plr", Profile("Sam"));
-  FormVelnor &form = StartOn(2);
+  FormVelnor& form = StartOn(2);
   EXPECT_FALSE(Find<PickList>(form, "ComboFileGame")->isEnabled()) << "no config loaded yet";
 
   ClickFile("wolfconfig_mp.cfg");
@@ -922,7 +942,8 @@ TEST_F(TargetsTest, TheFilesPageTellsTheGameOfAConfigByItsNameAndTheUserCanChang
   Find<PickList>(form, "ComboFileGame")->setFocus();
   QTest::keyClick(Find<PickList>(form, "ComboFileGame"), Qt::Key_Home);
   EXPECT_EQ(Find<PickList>(form, "ComboFileGame")->Text(), "Quake III Arena");
-  EXPECT_EQ(Find<ColouredTextStrip>(form, "PanelShown")->Text(), "J.rg") << "the user's choice holds";
+  EXPECT_EQ(Find<ColouredTextStrip>(form, "PanelShown")->Text(), "J.rg")
+      << "the user's choice holds";
 
   ClickFile("autoexec.cfg");
   EXPECT_EQ(Find<PickList>(form, "ComboFileGame")->Text(), "Quake III Arena");
@@ -986,7 +1007,8 @@ TEST_F(TargetsTest, PreviewStripPalettesAndKillAllTagsFollowTheGameOfTheTarget)
   prompts.ExpectSaveChanges("q3config.cfg", SaveAnswer::Discard);
   ClickFile("etconfig.cfg");
   EXPECT_EQ(Find<PickList>(form, "ComboFileGame")->Text(), "Wolfenstein: Enemy Territory");
-  EXPECT_EQ(PreviewColours(form), (std::vector<TColor>{orange, orange, orange, azure, azure, azure}));
+  EXPECT_EQ(PreviewColours(form),
+            (std::vector<TColor>{orange, orange, orange, azure, azure, azure}));
   EXPECT_EQ(StripColours(form), PreviewColours(form));
   EXPECT_EQ(Palette(form).size(), 32u) << "a panel for each of its codes";
   EXPECT_EQ(Palette(form)[8]->Colour(), orange);
@@ -1011,13 +1033,16 @@ TEST_F(TargetsTest, PreviewStripPalettesAndKillAllTagsFollowTheGameOfTheTarget)
 TEST_F(TargetsTest, ALaterStartFileThatSetsTheNameIsAFindingWhoseButtonOpensIt)
 {
   const std::string config = Put("q3/baseq3/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
-  const std::string autoexec = Put("q3/baseq3/autoexec.cfg", "bind x y\r\nseta name \"^1Other\"\r\n");
+  const std::string autoexec =
+      Put("q3/baseq3/autoexec.cfg", "bind x y\r\nseta name \"^1Other\"\r\n");
   Put("ta/missionpack/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
   FormVelnor& form = StartOn(1);
   const ShownFinding later{
-    true, "autoexec.cfg (line 2) sets the name again at start: the game will start as \"^1Other\"",
-    QString::fromStdString("The game runs " + autoexec + " after this config at start")};
-  const auto shown = [&] { return Find<FindingList>(form, "ListFindings")->Findings().contains(later); };
+      true,
+      "autoexec.cfg (line 2) sets the name again at start: the game will start as \"^1Other\"",
+      QString::fromStdString("The game runs " + autoexec + " after this config at start")};
+  const auto shown = [&]
+  { return Find<FindingList>(form, "ListFindings")->Findings().contains(later); };
 
   ClickGame(1);
   EXPECT_FALSE(shown());
@@ -1034,9 +1059,10 @@ TEST_F(TargetsTest, ALaterStartFileThatSetsTheNameIsAFindingWhoseButtonOpensIt)
   Type("2");
   Save();
   EXPECT_EQ(Bytes(config), ConfigBytes("seta name \"Me2\"\r\n"));
-  EXPECT_TRUE(Find<StatusLine>(form, "LabelStatus")->Message().contains(
-    "But autoexec.cfg overrides it at start."))
-    << Find<StatusLine>(form, "LabelStatus")->Message().toStdString();
+  EXPECT_TRUE(Find<StatusLine>(form, "LabelStatus")
+                  ->Message()
+                  .contains("But autoexec.cfg overrides it at start."))
+      << Find<StatusLine>(form, "LabelStatus")->Message().toStdString();
   EXPECT_TRUE(shown()) << "after the save too";
 
   QTest::mouseClick(Find<QPushButton>(form, "ButtonOpenLater"), Qt::LeftButton);

@@ -3,6 +3,11 @@
 // a real close event; the name and the talk texts stay apart; the focus comes
 // back after every dialog.
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/NameEdit.h"
@@ -10,11 +15,6 @@
 #include "app/widgets/PickList.h"
 #include "gamefiles/DemoTree.h"
 #include "tests/app/window/WindowFixture.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QPushButton>
-#include <QTest>
 
 #include <filesystem>
 #include <functional>
@@ -109,38 +109,40 @@ TEST_P(SwitchTest, EachActionThatWouldDropAnEditAsksAndDoesWhatTheAnswerSays)
   { return Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemIndex() == 0; };
   const std::string profile = "SeriousSam/Players/Player0.plr";
   const Switch switches[] = {
-    {"another player, a name edited", 0, sam, "Player0.plr", profile,
-     [](UnsavedEditsTest& test) { test.Click("RadioSamPlayer", 1); }, player},
-    {"another player, a talk text edited", 0, talk, "controls0.ctl",
-     "SeriousSam/Controls/controls0.ctl",
-     [](UnsavedEditsTest& test) { test.Click("RadioSamPlayer", 1); }, player},
-    {"the other Encounter", 0, sam, "Player0.plr", profile,
-     [](UnsavedEditsTest& test)
-     {
-       Find<PickList>(*test.window, "ComboSamGame")->setFocus();
-       QTest::keyClick(Find<PickList>(*test.window, "ComboSamGame"), Qt::Key_Down);
-     },
-     [](FormVelnor& form)
-     { return Find<PickList>(form, "ComboSamGame")->Text() == "First Encounter"; }},
-    {"another game", 1, [](UnsavedEditsTest& test) { test.Click("RadioQ3Engine", 0); },
-     "q3config.cfg", "q3a/baseq3/q3config.cfg",
-     [](UnsavedEditsTest& test) { test.Click("RadioQ3Engine", 1); },
-     [](FormVelnor& form) { return Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemIndex() == 0; }},
-    {"a page that loads its pick", 1,
-     [](UnsavedEditsTest& test)
-     {
-       test.ChooseMenuPage(0);
-       test.Click("RadioSamPlayer", 0);
-       test.ChooseMenuPage(1);
-       test.Click("RadioQ3Engine", 0);
-     },
-     "q3config.cfg", "q3a/baseq3/q3config.cfg",
-     [](UnsavedEditsTest& test) { test.ChooseMenuPage(0); },
-     [](FormVelnor& form) { return Find<PageControl>(form, "PageMenu")->ActivePageIndex() == 1; }},
-    {"a file on the Files page", 2, [](UnsavedEditsTest& test) { test.ClickFile("a.cfg"); },
-     "a.cfg", "a.cfg", [](UnsavedEditsTest& test) { test.ClickFile("b.cfg"); },
-     [](FormVelnor& form)
-     { return Find<FileList>(form, "ComboFiles")->FileName().endsWith("/a.cfg"); }},
+      {"another player, a name edited", 0, sam, "Player0.plr", profile,
+       [](UnsavedEditsTest& test) { test.Click("RadioSamPlayer", 1); }, player},
+      {"another player, a talk text edited", 0, talk, "controls0.ctl",
+       "SeriousSam/Controls/controls0.ctl",
+       [](UnsavedEditsTest& test) { test.Click("RadioSamPlayer", 1); }, player},
+      {"the other Encounter", 0, sam, "Player0.plr", profile,
+       [](UnsavedEditsTest& test)
+       {
+         Find<PickList>(*test.window, "ComboSamGame")->setFocus();
+         QTest::keyClick(Find<PickList>(*test.window, "ComboSamGame"), Qt::Key_Down);
+       },
+       [](FormVelnor& form)
+       { return Find<PickList>(form, "ComboSamGame")->Text() == "First Encounter"; }},
+      {"another game", 1, [](UnsavedEditsTest& test) { test.Click("RadioQ3Engine", 0); },
+       "q3config.cfg", "q3a/baseq3/q3config.cfg",
+       [](UnsavedEditsTest& test) { test.Click("RadioQ3Engine", 1); },
+       [](FormVelnor& form)
+       { return Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemIndex() == 0; }},
+      {"a page that loads its pick", 1,
+       [](UnsavedEditsTest& test)
+       {
+         test.ChooseMenuPage(0);
+         test.Click("RadioSamPlayer", 0);
+         test.ChooseMenuPage(1);
+         test.Click("RadioQ3Engine", 0);
+       },
+       "q3config.cfg", "q3a/baseq3/q3config.cfg",
+       [](UnsavedEditsTest& test) { test.ChooseMenuPage(0); },
+       [](FormVelnor& form)
+       { return Find<PageControl>(form, "PageMenu")->ActivePageIndex() == 1; }},
+      {"a file on the Files page", 2, [](UnsavedEditsTest& test) { test.ClickFile("a.cfg"); },
+       "a.cfg", "a.cfg", [](UnsavedEditsTest& test) { test.ClickFile("b.cfg"); },
+       [](FormVelnor& form)
+       { return Find<FileList>(form, "ComboFiles")->FileName().endsWith("/a.cfg"); }},
   };
   const SaveAnswer answer = GetParam();
   for (const Switch& s : switches)
@@ -183,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, SwitchTest,
                          {
                            return answer.param == SaveAnswer::Save      ? "Save"
                                   : answer.param == SaveAnswer::Discard ? "Discard"
-                                                                      : "Cancel";
+                                                                        : "Cancel";
                          });
 
 // Exit and the window's close button, each through its real event: without an
@@ -201,15 +203,15 @@ TEST_F(UnsavedEditsTest, ExitAndTheCloseButtonAskAboutAnEditAndOnlyThen)
     bool closed;
     bool written;
   } const cases[] = {
-    {"Exit, nothing edited, No", true, false, {}, false, false, false},
-    {"Exit, nothing edited, Yes", true, false, {}, true, true, false},
-    {"Exit, Cancel", true, true, SaveAnswer::Cancel, {}, false, false},
-    {"Exit, Discard", true, true, SaveAnswer::Discard, {}, true, false},
-    {"Exit, Save", true, true, SaveAnswer::Save, {}, true, true},
-    {"close button, nothing edited", false, false, {}, {}, true, false},
-    {"close button, Cancel", false, true, SaveAnswer::Cancel, {}, false, false},
-    {"close button, Discard", false, true, SaveAnswer::Discard, {}, true, false},
-    {"close button, Save", false, true, SaveAnswer::Save, {}, true, true},
+      {"Exit, nothing edited, No", true, false, {}, false, false, false},
+      {"Exit, nothing edited, Yes", true, false, {}, true, true, false},
+      {"Exit, Cancel", true, true, SaveAnswer::Cancel, {}, false, false},
+      {"Exit, Discard", true, true, SaveAnswer::Discard, {}, true, false},
+      {"Exit, Save", true, true, SaveAnswer::Save, {}, true, true},
+      {"close button, nothing edited", false, false, {}, {}, true, false},
+      {"close button, Cancel", false, true, SaveAnswer::Cancel, {}, false, false},
+      {"close button, Discard", false, true, SaveAnswer::Discard, {}, true, false},
+      {"close button, Save", false, true, SaveAnswer::Save, {}, true, true},
   };
   for (const Case& c : cases)
   {
@@ -335,8 +337,9 @@ TEST_F(UnsavedEditsTest, TheFocusComesBackAfterEveryDialog)
   Click("RadioQ3Engine", 0);
   prompts.takesFocus = true;
   // Every dialog shown so far.
-  const auto Shown = [this]
-  { return prompts.questions.size() + prompts.gradientOffers.size() + prompts.colourPresets.size(); };
+  const auto Shown = [this] {
+    return prompts.questions.size() + prompts.gradientOffers.size() + prompts.colourPresets.size();
+  };
   NameEdit* box = Find<NameEdit>(form, "EditName");
   struct Case
   {
@@ -345,20 +348,20 @@ TEST_F(UnsavedEditsTest, TheFocusComesBackAfterEveryDialog)
     std::function<void()> expect;
     QKeyCombination keys;
   } const cases[] = {
-    {"gradient", "EditName", [&] { prompts.ExpectGradient(std::nullopt); }, Qt::ALT | Qt::Key_G},
-    {"question", "EditName",
-     [&] { prompts.ExpectQuestion("Do you really want to delete all tags?", false); },
-     Qt::ALT | Qt::Key_K},
-    {"colour", "PanelConfigFade1", [&] { prompts.ExpectColour(std::nullopt); }, Qt::Key_Space},
-    {"save changes", "EditName",
-     [&]
-     {
-       TypeMark();
-       prompts.ExpectSaveChanges("q3config.cfg", SaveAnswer::Cancel);
-     },
-     Qt::CTRL | Qt::SHIFT | Qt::Key_Tab}, // to the Serious Sam page, whose player would load
-    {"exit", "EditName", [&] { prompts.ExpectQuestion("Do you really want to quit?", false); },
-     Qt::ALT | Qt::Key_X},
+      {"gradient", "EditName", [&] { prompts.ExpectGradient(std::nullopt); }, Qt::ALT | Qt::Key_G},
+      {"question", "EditName",
+       [&] { prompts.ExpectQuestion("Do you really want to delete all tags?", false); },
+       Qt::ALT | Qt::Key_K},
+      {"colour", "PanelConfigFade1", [&] { prompts.ExpectColour(std::nullopt); }, Qt::Key_Space},
+      {"save changes", "EditName",
+       [&]
+       {
+         TypeMark();
+         prompts.ExpectSaveChanges("q3config.cfg", SaveAnswer::Cancel);
+       },
+       Qt::CTRL | Qt::SHIFT | Qt::Key_Tab}, // to the Serious Sam page, whose player would load
+      {"exit", "EditName", [&] { prompts.ExpectQuestion("Do you really want to quit?", false); },
+       Qt::ALT | Qt::Key_X},
   };
   for (const Case& c : cases)
   {

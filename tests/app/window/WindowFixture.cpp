@@ -1,18 +1,19 @@
 #include "tests/app/window/WindowFixture.h"
 
-#include "app/widgets/NameEdit.h"
-#include "app/widgets/PageControl.h"
-#include "app/widgets/PaletteGrid.h"
-#include "games/Games.h"
-#include "running/ProcessList.h"
-#include "settings/Settings.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/widgets/NameEdit.h"
+#include "app/widgets/PageControl.h"
+#include "app/widgets/PaletteGrid.h"
+#include "games/Games.h"
+#include "settings/Settings.h"
+
 #include <algorithm>
+
+#include "running/ProcessList.h"
 
 namespace velnor::test
 {
@@ -32,7 +33,7 @@ std::string PlayerName(FormVelnor& window)
 {
   const TextEdit* name = window.Session().Name();
   return name != nullptr && window.Session().Kind() == SessionKind::SamPlayer ? name->Text()
-                                                                             : std::string();
+                                                                              : std::string();
 }
 
 bool ShownModified(FormVelnor& window)
@@ -43,7 +44,8 @@ bool ShownModified(FormVelnor& window)
 
 QLineEdit* GamePathEdit(const QObject& window, GameLookup game)
 {
-  const std::string name = "EditConfig" + [game]() -> std::string {
+  const std::string name = "EditConfig" + [game]() -> std::string
+  {
     switch (game)
     {
     case GameLookup::FirstEncounter:
@@ -103,10 +105,12 @@ FormVelnor& WindowTest::Start()
   const auto startedByTheTest = [this]
   {
     std::vector<RunningProcess> processes = ListRunningProcesses();
-    std::erase_if(processes, [this](const RunningProcess& process) {
-      return std::find(gameProcesses.begin(), gameProcesses.end(), process.id) ==
-             gameProcesses.end();
-    });
+    std::erase_if(processes,
+                  [this](const RunningProcess& process)
+                  {
+                    return std::find(gameProcesses.begin(), gameProcesses.end(), process.id) ==
+                           gameProcesses.end();
+                  });
     return processes;
   };
   window = std::make_unique<FormVelnor>(prompts, clock, registry, places, startedByTheTest,

@@ -4,23 +4,22 @@
 // program directory, with questions and dialogs answered from a script and a
 // clock that the test steps by hand.
 
-#include "app/FormVelnor.h"
-#include "app/editor/Editor.h"
-#include "app/session/EditSession.h"
-#include "gamefiles/DemoTree.h"
-#include "settings/HomePlaces.h"
-#include "settings/Registry.h"
-#include "app/widgets/Clock.h"
-#include "tests/support/FakeRegistry.h"
-#include "tests/support/ScriptedPrompts.h"
-#include "tests/support/TempDir.h"
-
 #include <QAbstractButton>
 #include <QString>
 #include <QStringList>
 
-#include <gtest/gtest.h>
+#include "app/FormVelnor.h"
+#include "app/editor/Editor.h"
+#include "app/session/EditSession.h"
+#include "app/widgets/Clock.h"
+#include "gamefiles/DemoTree.h"
+#include "settings/HomePlaces.h"
+#include "settings/Registry.h"
+#include "tests/support/FakeRegistry.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TempDir.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
