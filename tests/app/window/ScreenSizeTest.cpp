@@ -90,7 +90,8 @@ TEST_F(ScreenSizeTest, AtItsMinimumEveryControlIsWholeAndEveryPageReachable)
     QWidget* last = nullptr;
     for (QWidget* control : page->findChildren<QWidget*>())
     {
-      const bool takesTab = (control->focusPolicy() & Qt::TabFocus) != 0;
+      // What Tab reaches: a control that is off takes no focus.
+      const bool takesTab = (control->focusPolicy() & Qt::TabFocus) != 0 && control->isEnabled();
       if (takesTab && control->isVisible() &&
           (last == nullptr || control->mapTo(page, control->rect().bottomLeft()).y() >
                                   last->mapTo(page, last->rect().bottomLeft()).y()))

@@ -383,8 +383,8 @@ TEST_F(UnsavedEditsTest, TheFocusComesBackAfterEveryDialog)
     const std::size_t before = Shown();
     Press(c.keys);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() > before; }));
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), &form);
+    // A real display activates the window a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
     EXPECT_EQ(QApplication::focusWidget(), control);
     if (std::string(c.control) == "PanelConfigFade1")
     {
