@@ -1,42 +1,29 @@
-// Creation and closing of the main window, the page switch, the editing box's
-// change handler for names, and the preview clock.
+// The frame: creation and closing, the page switch, Save and Exit, and what
+// the title and the status line say of the edit session.
 
 #include "app/FormVelnor.h"
 
-#include "app/CodePage.h"
-#include "app/InfoText.h"
-#include "app/NativePath.h"
-#include "app/QtDrawingSurface.h"
-#include "app/widgets/ActiveRadioGroup.h"
-#include "app/widgets/Clock.h"
-#include "app/widgets/ColourPanel.h"
-#include "app/widgets/DirectoryList.h"
-#include "app/widgets/FileList.h"
-#include "app/widgets/FilterList.h"
-#include "app/widgets/MailLabel.h"
-#include "app/widgets/NameEdit.h"
-#include "app/widgets/PageControl.h"
-#include "app/widgets/PaletteGrid.h"
-#include "app/widgets/PickList.h"
-#include "app/widgets/PreviewPanel.h"
-#include "app/widgets/Prompts.h"
-#include "app/widgets/StatusLine.h"
-#include "games/Games.h"
-#include "markup/Markup.h"
-
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QShortcut>
-#include <QTextCursor>
-#include <QToolButton>
+
+#include "app/NativePath.h"
+#include "app/editor/Editor.h"
+#include "app/pages/ConfigPage.h"
+#include "app/pages/FilesPage.h"
+#include "app/pages/InfoPage.h"
+#include "app/pages/Q3Page.h"
+#include "app/pages/SamPage.h"
+#include "app/widgets/Clock.h"
+#include "app/widgets/PageControl.h"
+#include "app/widgets/StatusLine.h"
 
 #include <algorithm>
 #include <exception>
-#include <initializer_list>
 
 namespace velnor
 {
@@ -50,81 +37,70 @@ enum MenuPage
   MenuQ3 = 1,
 };
 
-bool AllEmpty(std::initializer_list<const QLineEdit*> paths)
+// "q3config.cfg in /games/quake3/baseq3", or for files in several folders
+// their paths from the folder they share: "Players/Player0.plr and
+// Controls/controls0.ctl in /games/sam".
+QString Described(const std::vector<std::string>& files)
 {
-  return std::all_of(paths.begin(), paths.end(),
-                     [](const QLineEdit* path) { return path->text().isEmpty(); });
-}
-
-bool NoActiveItem(const ActiveRadioGroup& list)
-{
-  for (int i = 0; i < list.ItemCount(); ++i)
+  QStringList paths;
+  for (const std::string& file : files)
   {
-    if (list.ItemActive(i))
-    {
-      return false;
-    }
+    paths << QDir::cleanPath(DisplayPath(file));
   }
-  return true;
+  QString folder = QFileInfo(paths.front()).path();
+  const auto inside = [&folder](const QString& path)
+  { return path.startsWith(folder.endsWith('/') ? folder : folder + '/'); };
+  while (!std::all_of(paths.begin(), paths.end(), inside) && folder != QFileInfo(folder).path())
+  {
+    folder = QFileInfo(folder).path();
+  }
+  QStringList names;
+  for (const QString& path : paths)
+  {
+    names << QDir::toNativeSeparators(QDir(folder).relativeFilePath(path));
+  }
+  return QObject::tr("%1 in %2")
+      .arg(names.join(QObject::tr(" and ")), QDir::toNativeSeparators(folder));
 }
 
 } // namespace
 
 FormVelnor::FormVelnor(Prompts& prompts, Clock& clock, const RegistryReader& registry,
                        HomePlaces places, ProcessLister processes, std::string programDir)
-  : m_prompts(prompts), m_clock(clock), m_registry(registry), m_places(std::move(places)),
-    m_processes(std::move(processes)),
-    m_boundary([this](const std::string& message) { ShowError(message); })
+    : m_prompts(prompts), m_clock(clock), m_registry(registry), m_places(std::move(places)),
+      ProgramDir(std::move(programDir)),
+      m_boundary([this](const std::string& message) { ShowError(message); })
 {
-  ProgramDir = std::move(programDir);
+  m_session = std::make_unique<EditSession>(EditSession::Environment{
+      m_prompts, this, Title, std::move(processes), [this] { return m_configPage->Backups(); },
+      [this](const std::string& message) { ShowError(message); }});
   BuildLayout();
   FitToScreen();
-  // No controls file is loaded yet: the talk group starts disabled.
-  EnableTalkControls();
   ConnectHandlers();
   FormCreate();
-  m_clock.Start(50, [this] { TimerTimer(); });
+  m_clock.Start(50, [this] { m_editor->TimerTimer(); });
 }
 
 FormVelnor::~FormVelnor()
 {
   m_clock.Stop();
+  // The pages and the editor go before the session they show.
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void FormVelnor::FormCreate()
 {
-  NameModified = false;
-  ControlsModified = false;
-  TalkMode = false;
-  EditTarget = NothingLoaded;
-
-  // The free keys and the talk list live with the game files' kept state.
-  m_files = std::make_unique<GameFiles>();
-
-  // The preview draws into PanelView's frame on every tick; ProgramDir came
-  // with the constructor.
-
   // A target that cannot be loaded at start is reported; the window still
-  // gets its title and palette.
+  // gets its title.
   m_boundary.Run([this] { LoadSettings(); });
-  m_boundary.Run([this] { LoadFavourites(); });
-  UpdateNameCheck();
+  m_boundary.Run([this] { m_editor->LoadFavourites(); });
   ShowTarget();
   SayWhenNoGameIsFound(true);
-
-  MemoInfo->moveCursor(QTextCursor::Start);
-  MemoInfo->insertPlainText(InfoTitleLine(Title) + "\n");
-  MemoInfo->moveCursor(QTextCursor::Start);
-  EmailInfo->SetSubject(Title);
-
-  ShowPalette(*InfoOf(Game::Quake3Arena).colours);
 }
 
 void FormVelnor::FormClose()
 {
   m_clock.Stop();
-  GridQ3Color->SetColours({});
-  Q3ColorPanels.clear();
   // A settings file that cannot be written is reported; the window still
   // closes. Caught here, as closing may run inside the Exit button's handler
   // and no error may leave a Qt event handler.
@@ -136,77 +112,71 @@ void FormVelnor::FormClose()
   {
     ShowError(error.what());
   }
-  m_files.reset();
 }
 
 void FormVelnor::closeEvent(QCloseEvent* event)
 {
   if (!m_closed)
   {
+    // The close button, or the desktop closing the window: an edit waiting to
+    // be saved is asked about first, and Cancel keeps the window.
+    if (!m_session->MayEnd())
+    {
+      event->ignore();
+      return;
+    }
     m_closed = true;
     FormClose();
   }
   event->accept();
 }
 
+bool FormVelnor::SessionEnding(bool mayAsk)
+{
+  // Without leave to ask, nothing is written unasked: the desktop ends.
+  return !mayAsk || m_session->MayEnd();
+}
+
 void FormVelnor::ConnectHandlers()
 {
-  const auto on = [this](void (FormVelnor::*handler)()) {
-    return [this, handler] { UserEvent(handler); };
+  const auto on = [this](void (FormVelnor::*handler)())
+  { return [this, handler] { UserEvent([this, handler] { (this->*handler)(); }); }; };
+  PageMenu->OnChange = [this]
+  {
+    UserEvent([this] { PageMenuChange(); });
+    SayWhenNoGameIsFound(false);
   };
-  const auto thenHint = [this](void (FormVelnor::*handler)()) {
-    return [this, handler] {
-      UserEvent(handler);
-      SayWhenNoGameIsFound(false);
-    };
-  };
-  PageMenu->OnChange = thenHint(&FormVelnor::PageMenuChange);
-  ComboSamGame->OnChange = thenHint(&FormVelnor::ComboSamGameSelect);
-  RadioSamPlayer->OnClick = on(&FormVelnor::RadioSamPlayerClick);
-  RadioSamPlayer->OnEnter = on(&FormVelnor::RadioSamPlayerEnter);
-  RadioQ3Engine->OnClick = on(&FormVelnor::RadioQ3EngineClick);
-  RadioQ3Engine->OnEnter = on(&FormVelnor::RadioQ3EngineEnter);
-  ComboQ3Profile->OnChange = on(&FormVelnor::LoadQ3Config);
-  ComboFiles->OnClick = on(&FormVelnor::ComboFilesClick);
-  ComboDirectory->OnChange = on(&FormVelnor::FileListRefilled);
-  ComboFilter->OnChange = on(&FormVelnor::FileListRefilled);
-  PanelConfigFade1->OnClick = on(&FormVelnor::PanelConfigFade1Click);
-  PanelConfigFade2->OnClick = on(&FormVelnor::PanelConfigFade2Click);
-  ComboTalkAction->OnChange = on(&FormVelnor::ComboTalkActionChange);
-  ComboTalkKeys->OnChange = on(&FormVelnor::ComboTalkKeysChange);
-  EditName->OnChange = on(&FormVelnor::EditNameChange);
-  EditName->OnOutsideCharacters = [this](const QString& outside) {
-    LabelStatus->SetMessage(
-      QString::fromUtf8("\u201C%1\u201D cannot be saved in the games' texts (Windows-1252): "
-                        "replaced by \"?\"")
-        .arg(outside));
-  };
-  EmailInfo->OnNotOpened = [this] {
-    LabelStatus->SetMessage("No mail program took the link: copy the address " +
-                            EmailInfo->Address());
-  };
-  GridQ3Color->OnPick = [this](int index) {
-    m_boundary.Run([this, index] { Q3ColorPanelClick(index); });
-  };
-  GroupFunction->OnDblClick = [this](int index) {
-    m_boundary.Run([this, index] { GroupFunctionDblClick(index); });
-  };
-
-  QObject::connect(ButtonTalkAdd, &QToolButton::clicked, this, on(&FormVelnor::ButtonTalkAddClick));
-  QObject::connect(ButtonTalkDelete, &QToolButton::clicked, this,
-                   on(&FormVelnor::ButtonTalkDeleteClick));
-  QObject::connect(ButtonAddFunction, &QPushButton::clicked, this,
-                   on(&FormVelnor::ButtonAddFunctionClick));
-  QObject::connect(ButtonColor, &QPushButton::clicked, this, on(&FormVelnor::ButtonColorClick));
-  QObject::connect(ButtonKillTags, &QPushButton::clicked, this,
-                   on(&FormVelnor::ButtonKillTagsClick));
   QObject::connect(ButtonSave, &QPushButton::clicked, this, on(&FormVelnor::ButtonSaveClick));
-  QObject::connect(ButtonOpenLater, &QPushButton::clicked, this,
-                   on(&FormVelnor::ButtonOpenLaterClick));
   QObject::connect(ButtonExit, &QPushButton::clicked, this, on(&FormVelnor::ButtonExitClick));
-  ConnectNameCheckParts();
-  ConnectDiscoveryParts();
-  ConnectStudioParts();
+  connect(m_session.get(), &EditSession::Changed, this, [this] { ShowTarget(); });
+  connect(m_session.get(), &EditSession::Said, LabelStatus, &StatusLine::SetMessage);
+  connect(m_editor, &Editor::Said, LabelStatus, &StatusLine::SetMessage);
+  connect(m_filesPage, &FilesPage::Said, LabelStatus, &StatusLine::SetMessage);
+  connect(m_infoPage, &InfoPage::Said, LabelStatus, &StatusLine::SetMessage);
+  connect(m_editor, &Editor::OpenLaterRequested, this,
+          [this](const QString& path)
+          {
+            UserEvent(
+                [this, path]
+                {
+                  PageMenu->SetActivePageIndex(2);
+                  m_shownPage = 2;
+                  m_filesPage->ShowFile(DisplayPath(path.toStdString()));
+                });
+          });
+  connect(qApp, &QGuiApplication::commitDataRequest, this,
+          [this](QSessionManager& manager)
+          {
+            const bool mayAsk = manager.allowsInteraction();
+            if (!SessionEnding(mayAsk))
+            {
+              manager.cancel();
+            }
+            if (mayAsk)
+            {
+              manager.release();
+            }
+          });
 
   // Keys that work wherever the focus is in the window. Save runs also while
   // its button is off, to say why nothing is saved.
@@ -224,47 +194,52 @@ void FormVelnor::ConnectHandlers()
   }
 }
 
-void FormVelnor::UserEvent(void (FormVelnor::*handler)())
+void FormVelnor::UserEvent(const std::function<void()>& handler, bool clearsStatus)
 {
   // A new action of the user, not a handler that another one runs.
-  if (m_boundary.Idle() && handler != &FormVelnor::EditNameChange)
+  if (m_boundary.Idle() && clearsStatus)
   {
     LabelStatus->SetMessage({});
   }
-  m_boundary.Run([this, handler] { (this->*handler)(); });
+  m_boundary.Run(handler);
   // Exit has closed the window: nothing of it is shown any more.
-  if (m_closed)
+  if (!m_closed)
   {
-    return;
+    ShowTarget();
   }
-  // Every change of the text or of the game it is for comes from an event;
-  // the check works only when one of them changed.
-  UpdateNameCheck();
-  ShowTarget();
+}
+
+void FormVelnor::ShowTarget()
+{
+  const QString files = m_session->TitleFiles();
+  setWindowTitle(files.isEmpty() ? QString(Title) : files + QString::fromUtf8(" \u2014 ") + Title);
+  const std::vector<std::string> paths = m_session->Files();
+  LabelStatus->SetTarget(paths.empty() ? QString() : tr("Editing %1").arg(Described(paths)));
+  // Nothing to write: Save is off.
+  ButtonSave->setEnabled(!paths.empty());
+  m_editor->ShowSession();
+  m_filesPage->ShowSession();
 }
 
 void FormVelnor::SayWhenNoGameIsFound(bool starting)
 {
-  const bool noSam = AllEmpty({EditConfigPathSSTFE, EditConfigPathSSTSE});
-  const bool noQ3 = AllEmpty({EditConfigQ3APath, EditConfigQ3TAPath, EditConfigRtCWPath});
+  QString hint;
   const int page = PageMenu->ActivePageIndex();
-  if (starting && noSam && noQ3)
+  if (starting && !m_configPage->AnyGamePath())
   {
-    LabelStatus->SetMessage("No game found: set the game folders on the Config page.");
+    hint = tr("No game found: set the game folders on the Config page.");
   }
-  else if (page == MenuSam && noSam)
+  else if (page == MenuSam)
   {
-    LabelStatus->SetMessage("No Serious Sam found: set its folder on the Config page.");
+    hint = m_samPage->NothingFoundHint();
   }
-  else if (page == MenuSam && NoActiveItem(*RadioSamPlayer))
+  else if (page == MenuQ3)
   {
-    LabelStatus->SetMessage("No player found in " + DisplayPath(SamGameDir) +
-                            ": check the Serious Sam folders on the Config page.");
+    hint = m_q3Page->NothingFoundHint();
   }
-  else if (page == MenuQ3 && NoActiveItem(*RadioQ3Engine))
+  if (!hint.isEmpty())
   {
-    LabelStatus->SetMessage(
-      "No Quake III engine game found: set the game folders on the Config page.");
+    LabelStatus->SetMessage(hint);
   }
 }
 
@@ -273,156 +248,65 @@ void FormVelnor::ShowError(const std::string& message)
   m_prompts.ShowError(this, Title, QString::fromUtf8(message.c_str()));
 }
 
-void FormVelnor::SetPreviewCanvas(DrawingSurface* canvas)
-{
-  m_previewCanvas = canvas;
-}
-
-void FormVelnor::TimerTimer()
-{
-  preview.AdvanceFlashPhases();
-  DrawPreview();
-}
-
-void FormVelnor::DrawPreview()
-{
-  const std::string text = EditNameText();
-  const PreviewInputs inputs{text, TargetColours(), ComboBackFlash->ItemIndex(),
-                             PanelConfigFade1->Colour(), PanelConfigFade2->Colour()};
-  if (m_previewCanvas != nullptr)
-  {
-    preview.DrawPreview(*m_previewCanvas, inputs);
-    return;
-  }
-  QtDrawingSurface PreviewCanvas(PanelView->Frame());
-  preview.DrawPreview(PreviewCanvas, inputs);
-  PanelView->update();
-}
-
 void FormVelnor::ButtonExitClick()
 {
-  if (m_prompts.AskYesNo(this, Title, "Do you really want to quit?"))
+  // With an edit waiting, the question about it is the one asked.
+  if (m_session->Modified() ? !m_session->MayEnd()
+                            : !m_prompts.AskYesNo(this, Title, tr("Do you really want to quit?")))
   {
-    close();
+    return;
   }
+  close();
 }
 
 void FormVelnor::PageMenuChange()
 {
+  const int page = PageMenu->ActivePageIndex();
+  // A page whose list has a pick loads it: Cancel stays on the page before.
+  const bool may = page == MenuSam  ? m_samPage->MayShow()
+                   : page == MenuQ3 ? m_q3Page->MayShow()
+                                    : true;
+  if (!may)
+  {
+    PageMenu->SetActivePageIndex(m_shownPage);
+    return;
+  }
+  m_shownPage = page;
+  RefreshPage();
+}
+
+void FormVelnor::RefreshPage()
+{
   switch (PageMenu->ActivePageIndex())
   {
   case MenuSam:
-  {
-    EditTarget = SamPlayer;
-    Q3Dialect = false;
-    // The tools follow the dialect at once: a load below that fails must not
-    // leave the other dialect's tools shown.
-    ShowEditPage();
-    int position = ComboSamGame->ItemIndex();
-    if (ComboSamGameTag != 0)
-    {
-      // The position parked by the settings is used once, by the first fill.
-      position = ComboSamGameTag;
-      ComboSamGameTag = 0;
-    }
-    QStringList encounters;
-    if (!EditConfigPathSSTFE->text().isEmpty())
-    {
-      encounters << "First Encounter";
-    }
-    if (!EditConfigPathSSTSE->text().isEmpty())
-    {
-      encounters << "Second Encounter";
-    }
-    ComboSamGame->SetItems(encounters);
-    if (!encounters.isEmpty())
-    {
-      ComboSamGame->SetItemIndex(0);
-    }
-    if (position >= 0 && position < encounters.size())
-    {
-      ComboSamGame->SetItemIndex(position);
-    }
-    ComboSamGameSelect();
-    EnableTalkControls();
+    m_samPage->Show();
     break;
-  }
   case MenuQ3:
-    EditTarget = Q3Game;
-    Q3Dialect = true;
-    ShowEditPage();
-    ListQ3Games();
-    EnableTalkControls();
+    m_q3Page->Show();
     break;
   default:
-    break; // Files, Config and Info leave the target and the editor alone
+    break; // Files, Config and Info leave the session and the editor alone
   }
 }
 
-void FormVelnor::ShowEditPage()
+void FormVelnor::ButtonSaveClick()
 {
-  PageEdit->SetActivePageIndex(Q3Dialect ? 1 : 0);
-}
-
-void FormVelnor::EnableTalkControls()
-{
-  for (QWidget* control : {static_cast<QWidget*>(GroupTalk), static_cast<QWidget*>(ButtonTalkAdd),
-                           static_cast<QWidget*>(ButtonTalkDelete),
-                           static_cast<QWidget*>(LabelTalkAction),
-                           static_cast<QWidget*>(LabelTalkKey),
-                           static_cast<QWidget*>(ComboTalkAction),
-                           static_cast<QWidget*>(ComboTalkKeys)})
+  if (m_session->Files().empty())
   {
-    control->setEnabled(ControlsLoaded);
+    LabelStatus->SetMessage(tr("Nothing to save: pick a player, a game or a file first."));
   }
-}
-
-void FormVelnor::EditNameChange()
-{
-  // Text assigned from code, as when a target is loaded, is no edit.
-  if (!EditName->Modified())
+  else if (!m_session->Modified())
   {
-    return;
+    LabelStatus->SetMessage(tr("Nothing to save: nothing was changed since it was read."));
   }
-  switch (EditTarget)
+  else
   {
-  case SamPlayer:
-    if (TalkMode)
-    {
-      TalkEditNameChange();
-    }
-    else if (RadioSamPlayer->ItemIndex() != -1)
-    {
-      NameModified = true;
-      PlayerName = EditNameText();
-    }
-    break;
-  case Q3Game:
-    if (RadioQ3Engine->ItemIndex() != -1)
-    {
-      NameModified = true;
-    }
-    break;
-  case ProfileFile:
-  case ConfigFile:
-    NameModified = true;
-    break;
-  case ControlsFile:
-    TalkEditNameChange();
-    break;
-  default:
-    break;
+    // Says what was written itself; the session stays where the player was.
+    m_session->Save();
   }
-}
-
-std::string FormVelnor::EditNameText() const
-{
-  return QStringToBytes(EditName->text());
-}
-
-void FormVelnor::SetEditNameText(const std::string& text)
-{
-  EditName->SetText(BytesToQString(text));
+  // The lists show the names as saved.
+  RefreshPage();
 }
 
 } // namespace velnor

@@ -1,19 +1,13 @@
-// The settings file at start and at close: every value goes into its control at
-// start and is read back from it at close; in between the controls hold them.
+// The settings file at start and at close: each part takes its values at start
+// and gives them back at close; in between the controls hold them.
 
-#include "app/CodePage.h"
 #include "app/FormVelnor.h"
-#include "app/NativePath.h"
-#include "settings/Settings.h"
-#include "app/widgets/ColourPanel.h"
-#include "app/widgets/DigitSpin.h"
-#include "app/widgets/DirectoryList.h"
+#include "app/editor/Editor.h"
+#include "app/pages/ConfigPage.h"
+#include "app/pages/FilesPage.h"
+#include "app/pages/SamPage.h"
 #include "app/widgets/PageControl.h"
-#include "app/widgets/PickList.h"
-#include "app/widgets/ValidatorEdit.h"
-
-#include <QCheckBox>
-#include <QLineEdit>
+#include "settings/Settings.h"
 
 namespace velnor
 {
@@ -21,40 +15,21 @@ namespace velnor
 namespace
 {
 
-constexpr int InfoPage = 4;
+constexpr int InfoPageIndex = 4;
 
 } // namespace
 
 void FormVelnor::LoadSettings()
 {
   const Settings settings = ReadSettingsFile(ProgramDir + SettingsFileName, m_registry, m_places);
-
-  for (const GameLookup game : AllGameLookups)
-  {
-    GamePathEdit(game)->setText(DisplayPath(GamePathOf(settings, game)));
-    ShowPathSource(game, settings.PathSources[static_cast<std::size_t>(game)]);
-  }
-
-  // A directory that does not exist leaves the browser where it is; the drive
-  // and the file list follow the directory list.
-  ComboDirectory->SetDirectory(DisplayPath(settings.LastOpenPath));
-
-  ComboSamGameTag = settings.SamGame;
-  const bool flashKnown = settings.FlashBack >= 0 && settings.FlashBack < ComboBackFlash->count();
-  ComboBackFlash->SetItemIndex(flashKnown ? settings.FlashBack : -1);
-  preview.BackColor = settings.ColorBack;
-
-  EditAddColor->setText(BytesToQString(settings.AddColor));
-  EditAddFlash->SetText(BytesToQString(settings.AddFlash));
-  EditAddTrans->setText(BytesToQString(settings.AddTrans));
-  PanelConfigFade1->SetColour(settings.Fade1);
-  PanelConfigFade2->SetColour(settings.Fade2);
-  CheckConfigDblClickAdd->setChecked(settings.ActiveDblClick);
-  CheckConfigBackup->setChecked(settings.MakeBackup);
+  m_configPage->LoadSettings(settings);
+  m_filesPage->LoadSettings(settings);
+  m_samPage->LoadSettings(settings);
+  m_editor->LoadSettings(settings);
 
   // Only a file edited by hand names no page; it shows the Info page.
   const bool pageKnown = settings.LastPage >= 0 && settings.LastPage < PageMenu->PageCount();
-  PageMenu->SetActivePageIndex(pageKnown ? settings.LastPage : InfoPage);
+  PageMenu->SetActivePageIndex(pageKnown ? settings.LastPage : InfoPageIndex);
   PlaceWindow(settings.Window);
 
   PageMenuChange();
@@ -63,22 +38,11 @@ void FormVelnor::LoadSettings()
 void FormVelnor::SaveSettings()
 {
   Settings settings;
-  for (const GameLookup game : AllGameLookups)
-  {
-    GamePathOf(settings, game) = NativePath(GamePathEdit(game)->text());
-  }
-  settings.LastOpenPath = NativePath(ComboDirectory->Directory());
-  settings.SamGame = ComboSamGame->ItemIndex();
-  settings.FlashBack = ComboBackFlash->ItemIndex();
-  settings.ColorBack = preview.BackColor;
-  settings.AddColor = QStringToBytes(EditAddColor->text());
-  settings.AddFlash = QStringToBytes(EditAddFlash->Text());
-  settings.AddTrans = QStringToBytes(EditAddTrans->text());
-  settings.Fade1 = PanelConfigFade1->Colour();
-  settings.Fade2 = PanelConfigFade2->Colour();
+  m_configPage->SaveSettings(settings);
+  m_filesPage->SaveSettings(settings);
+  m_samPage->SaveSettings(settings);
+  m_editor->SaveSettings(settings);
   settings.LastPage = PageMenu->ActivePageIndex();
-  settings.ActiveDblClick = CheckConfigDblClickAdd->isChecked();
-  settings.MakeBackup = CheckConfigBackup->isChecked();
   settings.Window = Place();
   WriteSettingsFile(ProgramDir + SettingsFileName, settings);
 }

@@ -1,15 +1,18 @@
 #include "app/widgets/NameEdit.h"
 
-#include "markup/CodePage.h"
-
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QList>
+#include <QMenu>
 #include <QMimeData>
+
+#include "markup/CodePage.h"
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace velnor
 {
@@ -20,8 +23,8 @@ namespace
 // A name is one line of its file: a pasted or dropped line break would split it.
 QString FirstLine(const QString& text)
 {
-  const auto end = std::find_if(text.begin(), text.end(),
-                                [](QChar c) { return c == u'\r' || c == u'\n'; });
+  const auto end =
+      std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
   return text.left(end - text.begin());
 }
 
@@ -59,14 +62,16 @@ NameEdit::NameEdit(QWidget* parent) : PastingLineEdit(parent)
   setMaxLength(std::numeric_limits<int>::max());
   // Qt emits textEdited, for edits by the user only, just before textChanged.
   connect(this, &QLineEdit::textEdited, this, [this] { m_userEdit = true; });
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    m_modified = m_userEdit;
-    m_userEdit = false;
-    if (OnChange)
-    {
-      OnChange();
-    }
-  });
+  connect(this, &QLineEdit::textChanged, this,
+          [this]
+          {
+            m_modified = m_userEdit;
+            m_userEdit = false;
+            if (OnChange)
+            {
+              OnChange();
+            }
+          });
 }
 
 void NameEdit::SetText(const QString& text)
@@ -117,7 +122,20 @@ QString NameEdit::AsSaved(const QString& input)
 
 void NameEdit::keyPressEvent(QKeyEvent* event)
 {
-  if (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier && !isReadOnly())
+  const bool ctrlY = event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier;
+  if (OnUndo && event->matches(QKeySequence::Undo) && !isReadOnly())
+  {
+    event->accept();
+    OnUndo();
+    return;
+  }
+  if (OnRedo && (ctrlY || event->matches(QKeySequence::Redo)) && !isReadOnly())
+  {
+    event->accept();
+    OnRedo();
+    return;
+  }
+  if (ctrlY && !isReadOnly())
   {
     event->accept();
     redo();
@@ -177,6 +195,30 @@ void NameEdit::dropEvent(QDropEvent* event)
   QLineEdit::dropEvent(&cut);
   event->setDropAction(cut.dropAction());
   event->setAccepted(cut.isAccepted());
+}
+
+void NameEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+  std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  // The menu's Undo and Redo act as the keys do.
+  const auto reroute =
+      [&menu](const char* name, const std::function<void()>& run, const std::function<bool()>& can)
+  {
+    QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+    if (action == nullptr || !run)
+    {
+      return;
+    }
+    action->disconnect();
+    action->setEnabled(can && can());
+    connect(action, &QAction::triggered, action, [run] { run(); });
+  };
+  if (!isReadOnly())
+  {
+    reroute("edit-undo", OnUndo, CanUndo);
+    reroute("edit-redo", OnRedo, CanRedo);
+  }
+  menu->exec(event->globalPos());
 }
 
 void NameEdit::focusOutEvent(QFocusEvent* event)

@@ -51,6 +51,14 @@ public:
   /// modified flag has been updated.
   std::function<void()> OnChange;
 
+  /// When set, Undo and Redo (their keys, Ctrl+Y, the context menu) run these
+  /// instead of the box's own undo: the text's owner keeps its undo steps.
+  std::function<void()> OnUndo;
+  std::function<void()> OnRedo;
+  /// Whether OnUndo and OnRedo can act, for the context menu.
+  std::function<bool()> CanUndo;
+  std::function<bool()> CanRedo;
+
   /// Runs before the user's input enters the box when it held characters
   /// outside the code page; they are given, the input then holds "?" for each.
   std::function<void(const QString& outside)> OnOutsideCharacters;
@@ -62,6 +70,7 @@ protected:
   void inputMethodEvent(QInputMethodEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
   /// The input as the box takes it: each character outside the code page

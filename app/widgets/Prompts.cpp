@@ -12,6 +12,24 @@
 namespace velnor
 {
 
+SaveAnswer QtPrompts::AskSaveChanges(QWidget* parent, const QString& caption,
+                                     const QString& question)
+{
+  QMessageBox box(QMessageBox::Question, caption, question,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec())
+  {
+  case QMessageBox::Save:
+    return SaveAnswer::Save;
+  case QMessageBox::Discard:
+    return SaveAnswer::Discard;
+  default:
+    return SaveAnswer::Cancel;
+  }
+}
+
 bool QtPrompts::AskYesNo(QWidget* parent, const QString& caption, const QString& question)
 {
   QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::Yes | QMessageBox::No,
@@ -20,8 +38,7 @@ bool QtPrompts::AskYesNo(QWidget* parent, const QString& caption, const QString&
   return box.exec() == QMessageBox::Yes;
 }
 
-bool QtPrompts::AskYesNoDefaultNo(QWidget* parent, const QString& caption,
-                                  const QString& question)
+bool QtPrompts::AskYesNoDefaultNo(QWidget* parent, const QString& caption, const QString& question)
 {
   QMessageBox box(QMessageBox::Warning, caption, question, QMessageBox::Yes | QMessageBox::No,
                   parent);
@@ -29,8 +46,8 @@ bool QtPrompts::AskYesNoDefaultNo(QWidget* parent, const QString& caption,
   return box.exec() == QMessageBox::Yes;
 }
 
-std::optional<std::size_t> QtPrompts::PickGameCandidate(
-  QWidget* parent, const std::vector<GameCandidate>& candidates)
+std::optional<std::size_t>
+QtPrompts::PickGameCandidate(QWidget* parent, const std::vector<GameCandidate>& candidates)
 {
   FoundGamesDialog dialog(candidates, parent);
   if (dialog.exec() != QDialog::Accepted)
@@ -69,7 +86,7 @@ std::optional<QString> QtPrompts::AskText(QWidget* parent, const QString& captio
 {
   bool accepted = false;
   const QString text =
-    QInputDialog::getText(parent, caption, label, QLineEdit::Normal, initial, &accepted);
+      QInputDialog::getText(parent, caption, label, QLineEdit::Normal, initial, &accepted);
   if (!accepted)
   {
     return std::nullopt;
@@ -77,8 +94,7 @@ std::optional<QString> QtPrompts::AskText(QWidget* parent, const QString& captio
   return text;
 }
 
-std::optional<GradientChoice> QtPrompts::ChooseGradient(QWidget* parent,
-                                                        const GradientOffer& offer)
+std::optional<GradientChoice> QtPrompts::ChooseGradient(QWidget* parent, const GradientOffer& offer)
 {
   GradientDialog dialog(offer, *this, parent);
   if (dialog.exec() != QDialog::Accepted)

@@ -18,10 +18,23 @@ class QWidget;
 namespace velnor
 {
 
+/// The answers to "Save changes to ...?".
+enum class SaveAnswer
+{
+  Save,
+  Discard,
+  Cancel,
+};
+
 class Prompts
 {
 public:
   virtual ~Prompts() = default;
+
+  /// A question before an edit would be dropped, with the buttons Save,
+  /// Discard and Cancel, Save the default.
+  virtual SaveAnswer AskSaveChanges(QWidget* parent, const QString& caption,
+                                    const QString& question) = 0;
 
   /// A question with the buttons Yes and No; true for Yes.
   virtual bool AskYesNo(QWidget* parent, const QString& caption, const QString& question) = 0;
@@ -33,8 +46,8 @@ public:
 
   /// The list of the candidates, to pick one; the position of the one picked,
   /// or nothing when the user cancels. Unusable candidates cannot be picked.
-  virtual std::optional<std::size_t> PickGameCandidate(
-    QWidget* parent, const std::vector<GameCandidate>& candidates) = 0;
+  virtual std::optional<std::size_t>
+  PickGameCandidate(QWidget* parent, const std::vector<GameCandidate>& candidates) = 0;
 
   /// The colour dialog opened on the initial colour; the chosen colour, or
   /// nothing when the user cancels.
@@ -64,16 +77,19 @@ public:
 class QtPrompts final : public Prompts
 {
 public:
+  /// Question icon, Save, Discard and Cancel, Save the default; Escape cancels.
+  SaveAnswer AskSaveChanges(QWidget* parent, const QString& caption,
+                            const QString& question) override;
+
   /// Question icon, Yes and No, Yes the default.
   bool AskYesNo(QWidget* parent, const QString& caption, const QString& question) override;
 
   /// Warning icon, Yes and No, No the default.
-  bool AskYesNoDefaultNo(QWidget* parent, const QString& caption,
-                         const QString& question) override;
+  bool AskYesNoDefaultNo(QWidget* parent, const QString& caption, const QString& question) override;
 
   /// The FoundGamesDialog.
-  std::optional<std::size_t> PickGameCandidate(
-    QWidget* parent, const std::vector<GameCandidate>& candidates) override;
+  std::optional<std::size_t>
+  PickGameCandidate(QWidget* parent, const std::vector<GameCandidate>& candidates) override;
 
   /// Qt's own colour dialog with its custom colours, opened on the low 24 bits of
   /// the initial colour, or on black for the error value -1.

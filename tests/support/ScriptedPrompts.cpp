@@ -1,5 +1,8 @@
 #include "tests/support/ScriptedPrompts.h"
 
+#include <QApplication>
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 namespace velnor::test
@@ -35,7 +38,12 @@ ScriptedPrompts::~ScriptedPrompts()
 
 void ScriptedPrompts::ExpectQuestion(QString question, bool answer)
 {
-  m_questions.push_back({std::move(question), answer});
+  m_questions.push_back({std::move(question), answer, std::nullopt});
+}
+
+void ScriptedPrompts::ExpectSaveChanges(const QString& files, SaveAnswer answer)
+{
+  m_questions.push_back({"Save changes to " + files + "?", false, answer});
 }
 
 void ScriptedPrompts::ExpectColour(std::optional<TColor> answer)
@@ -63,20 +71,49 @@ void ScriptedPrompts::ExpectGradient(std::optional<GradientChoice> answer)
   m_gradients.push_back(std::move(answer));
 }
 
+void ScriptedPrompts::TakeFocus()
+{
+  if (!takesFocus)
+  {
+    return;
+  }
+  // A window of its own with a box that has the focus, gone again at once:
+  // what a dialog leaves behind when it closes.
+  {
+    QWidget dialog;
+    auto* box = new QLineEdit(&dialog);
+    dialog.show();
+    dialog.activateWindow();
+    box->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), box) << "the dialog took the focus";
+  }
+  // The dialog's window is gone, and with it the focus, before the answer comes.
+  QApplication::processEvents();
+}
+
+SaveAnswer ScriptedPrompts::AskSaveChanges(QWidget*, const QString& caption,
+                                           const QString& question)
+{
+  TakeFocus();
+  const Question expected = Next(caption, question, true);
+  return expected.save.value_or(SaveAnswer::Cancel);
+}
+
 bool ScriptedPrompts::AskYesNo(QWidget*, const QString& caption, const QString& question)
 {
   return Answer(caption, question, false);
 }
 
-bool ScriptedPrompts::AskYesNoDefaultNo(QWidget*, const QString& caption,
-                                        const QString& question)
+bool ScriptedPrompts::AskYesNoDefaultNo(QWidget*, const QString& caption, const QString& question)
 {
   return Answer(caption, question, true);
 }
 
-std::optional<std::size_t> ScriptedPrompts::PickGameCandidate(
-  QWidget*, const std::vector<GameCandidate>& candidates)
+std::optional<std::size_t>
+ScriptedPrompts::PickGameCandidate(QWidget*, const std::vector<GameCandidate>& candidates)
 {
+  TakeFocus();
   candidateLists.push_back(candidates);
   if (m_picks.empty())
   {
@@ -88,24 +125,33 @@ std::optional<std::size_t> ScriptedPrompts::PickGameCandidate(
   return answer;
 }
 
-bool ScriptedPrompts::Answer(const QString& caption, const QString& question, bool noByDefault)
+ScriptedPrompts::Question ScriptedPrompts::Next(const QString& caption, const QString& question,
+                                                bool saveQuestion)
 {
   questions.push_back(question);
   questionCaptions.push_back(caption);
-  questionsNoByDefault.push_back(noByDefault);
   if (m_questions.empty())
   {
     ADD_FAILURE() << "unexpected question: " << question.toStdString();
-    return false;
+    return {question, false, std::nullopt};
   }
   const Question expected = m_questions.front();
   m_questions.pop_front();
   EXPECT_EQ(expected.text.toStdString(), question.toStdString()) << "a different question came";
-  return expected.answer;
+  EXPECT_EQ(expected.save.has_value(), saveQuestion) << "a question of another kind came";
+  return expected;
+}
+
+bool ScriptedPrompts::Answer(const QString& caption, const QString& question, bool noByDefault)
+{
+  TakeFocus();
+  questionsNoByDefault.push_back(noByDefault);
+  return Next(caption, question, false).answer;
 }
 
 std::optional<TColor> ScriptedPrompts::ChooseColour(QWidget*, TColor initial)
 {
+  TakeFocus();
   colourPresets.push_back(initial);
   if (m_colours.empty())
   {
@@ -120,6 +166,7 @@ std::optional<TColor> ScriptedPrompts::ChooseColour(QWidget*, TColor initial)
 std::optional<QString> ScriptedPrompts::ChooseFolder(QWidget*, const QString& caption,
                                                      const QString& start)
 {
+  TakeFocus();
   folderDialogs.emplace_back(caption, start);
   if (m_folders.empty())
   {
@@ -135,6 +182,7 @@ std::optional<QString> ScriptedPrompts::ChooseFolder(QWidget*, const QString& ca
 std::optional<QString> ScriptedPrompts::AskText(QWidget*, const QString&, const QString& label,
                                                 const QString& initial)
 {
+  TakeFocus();
   textsAsked.emplace_back(label, initial);
   if (m_texts.empty())
   {
@@ -146,9 +194,9 @@ std::optional<QString> ScriptedPrompts::AskText(QWidget*, const QString&, const 
   return answer;
 }
 
-std::optional<GradientChoice> ScriptedPrompts::ChooseGradient(QWidget*,
-                                                              const GradientOffer& offer)
+std::optional<GradientChoice> ScriptedPrompts::ChooseGradient(QWidget*, const GradientOffer& offer)
 {
+  TakeFocus();
   gradientOffers.push_back(offer);
   if (m_gradients.empty())
   {

@@ -37,6 +37,13 @@ public:
   /// The next question must be this one; it is answered with answer (true: Yes).
   void ExpectQuestion(QString question, bool answer);
 
+  /// The next question must be "Save changes to <files>?"; it is answered with answer.
+  void ExpectSaveChanges(const QString& files, SaveAnswer answer);
+
+  /// While each question or dialog is "open", a window of its own holds the
+  /// keyboard focus, as a real dialog does; it is gone when the answer comes.
+  bool takesFocus = false;
+
   /// The next colour request is answered with answer (nothing: cancelled).
   void ExpectColour(std::optional<TColor> answer);
 
@@ -52,11 +59,12 @@ public:
   /// The next gradient dialog is answered with the choice (nothing: cancelled).
   void ExpectGradient(std::optional<GradientChoice> answer);
 
+  SaveAnswer AskSaveChanges(QWidget* parent, const QString& caption,
+                            const QString& question) override;
   bool AskYesNo(QWidget* parent, const QString& caption, const QString& question) override;
-  bool AskYesNoDefaultNo(QWidget* parent, const QString& caption,
-                         const QString& question) override;
-  std::optional<std::size_t> PickGameCandidate(
-    QWidget* parent, const std::vector<GameCandidate>& candidates) override;
+  bool AskYesNoDefaultNo(QWidget* parent, const QString& caption, const QString& question) override;
+  std::optional<std::size_t>
+  PickGameCandidate(QWidget* parent, const std::vector<GameCandidate>& candidates) override;
   std::optional<TColor> ChooseColour(QWidget* parent, TColor initial) override;
   std::optional<QString> ChooseFolder(QWidget* parent, const QString& caption,
                                       const QString& start) override;
@@ -69,7 +77,7 @@ public:
   /// Every question asked, with its caption, in order.
   std::vector<QString> questions;
   std::vector<QString> questionCaptions;
-  /// For each question, whether No was its default.
+  /// For each Yes/No question, whether No was its default.
   std::vector<bool> questionsNoByDefault;
   /// Every candidate list shown, in order.
   std::vector<std::vector<GameCandidate>> candidateLists;
@@ -91,8 +99,13 @@ private:
   {
     QString text;
     bool answer;
+    std::optional<SaveAnswer> save; // a Save / Discard / Cancel question
   };
+  /// The expected question, checked against the one asked and of its kind.
+  Question Next(const QString& caption, const QString& question, bool saveQuestion);
   bool Answer(const QString& caption, const QString& question, bool noByDefault);
+  /// Shows a window that takes the focus while a dialog is "open", when asked to.
+  void TakeFocus();
 
   std::deque<Question> m_questions;
   std::deque<std::optional<TColor>> m_colours;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "app/widgets/PageControl.h"
@@ -91,14 +92,15 @@ TEST_F(FindGamesTest, EachPathSaysWhereItCameFromAndAPathTypedByHandSaysTyped)
     std::string path;
     QString source;
   } const expected[] = {
-      {form.EditConfigPathSSTFE, "LabelConfigSourceSSTFE",
+      {Find<QLineEdit>(form, "EditConfigPathSSTFE"), "LabelConfigSourceSSTFE",
        Path(prefix + "drive_c/Games/Serious Sam/"), "found: Proton"},
-      {form.EditConfigPathSSTSE, "LabelConfigSourceSSTSE",
+      {Find<QLineEdit>(form, "EditConfigPathSSTSE"), "LabelConfigSourceSSTSE",
        Path("home/.local/share/Serious-Engine/serioussamse/"), "found: home folder"},
-      {form.EditConfigQ3APath, "LabelConfigSourceQ3A", Path("c/Quake3/"), "registry"},
-      {form.EditConfigQ3TAPath, "LabelConfigSourceQ3TA", Path(Common + "Quake 3 Arena/"),
-       "found: Steam"},
-      {form.EditConfigRtCWPath, "LabelConfigSourceRtCW", "/mine/", "settings"},
+      {Find<QLineEdit>(form, "EditConfigQ3APath"), "LabelConfigSourceQ3A", Path("c/Quake3/"),
+       "registry"},
+      {Find<QLineEdit>(form, "EditConfigQ3TAPath"), "LabelConfigSourceQ3TA",
+       Path(Common + "Quake 3 Arena/"), "found: Steam"},
+      {Find<QLineEdit>(form, "EditConfigRtCWPath"), "LabelConfigSourceRtCW", "/mine/", "settings"},
   };
   for (const Expected& e : expected)
   {
@@ -108,12 +110,12 @@ TEST_F(FindGamesTest, EachPathSaysWhereItCameFromAndAPathTypedByHandSaysTyped)
   }
 
   // Typed by hand, a path is the user's own; emptied, it comes from nowhere.
-  QTest::keyClicks(form.EditConfigQ3TAPath, "x");
+  QTest::keyClicks(Find<QLineEdit>(form, "EditConfigQ3TAPath"), "x");
   EXPECT_EQ(Source("LabelConfigSourceQ3TA"), "typed");
-  form.EditConfigPathSSTSE->setFocus();
-  QTest::keyClick(form.EditConfigPathSSTSE, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(form.EditConfigPathSSTSE, Qt::Key_Delete);
-  EXPECT_EQ(form.EditConfigPathSSTSE->text(), "");
+  Find<QLineEdit>(form, "EditConfigPathSSTSE")->setFocus();
+  QTest::keyClick(Find<QLineEdit>(form, "EditConfigPathSSTSE"), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Find<QLineEdit>(form, "EditConfigPathSSTSE"), Qt::Key_Delete);
+  EXPECT_EQ(Find<QLineEdit>(form, "EditConfigPathSSTSE")->text(), "");
   EXPECT_EQ(Source("LabelConfigSourceSSTSE"), "");
   EXPECT_EQ(Source("LabelConfigSourceSSTFE"), "found: Proton") << "the others keep theirs";
   EXPECT_TRUE(prompts.errors.empty());
@@ -124,20 +126,22 @@ TEST_F(FindGamesTest, EachPathSaysWhereItCameFromAndAPathTypedByHandSaysTyped)
 TEST_F(FindGamesTest, BrowseChoosesAGamesFolderInADialog)
 {
   FormVelnor& form = StartOnConfig("Q3APath=/games/q3/\r\n");
-  ASSERT_EQ(form.ButtonConfigBrowse.size(), form.EditConfigPaths.size());
+  // A folder dialog beside every game path.
+  ASSERT_EQ(form.findChildren<QPushButton*>(QRegularExpression("^ButtonBrowse")).size(),
+            std::ssize(AllGameLookups));
   QPushButton* browse = Control<QPushButton>("ButtonBrowseQ3A");
   prompts.ExpectFolder(std::nullopt);
   QTest::mouseClick(browse, Qt::LeftButton);
   ASSERT_EQ(prompts.folderDialogs.size(), 1u);
   EXPECT_EQ(prompts.folderDialogs[0].first, "Folder of Quake III Arena");
   EXPECT_EQ(prompts.folderDialogs[0].second, "/games/q3/");
-  EXPECT_EQ(form.EditConfigQ3APath->text(), "/games/q3/") << "cancelled";
+  EXPECT_EQ(Find<QLineEdit>(form, "EditConfigQ3APath")->text(), "/games/q3/") << "cancelled";
   EXPECT_EQ(Source("LabelConfigSourceQ3A"), "settings");
 
   const QString chosen = QString::fromStdString((dir.path() / "Quake 3").string());
   prompts.ExpectFolder(chosen);
   QTest::mouseClick(browse, Qt::LeftButton);
-  EXPECT_EQ(form.EditConfigQ3APath->text(), chosen + "/");
+  EXPECT_EQ(Find<QLineEdit>(form, "EditConfigQ3APath")->text(), chosen + "/");
   EXPECT_EQ(Source("LabelConfigSourceQ3A"), "chosen");
   Close();
   EXPECT_NE(SettingsFile().find("\r\nQ3APath=" + chosen.toStdString() + "/\r\n"),
@@ -170,17 +174,18 @@ TEST_F(FindGamesTest, FindGamesListsEveryCandidateAndPutsThePickedOneIntoItsGame
 
   // Cancelled, the list changes nothing.
   prompts.ExpectPick(std::nullopt);
-  QTest::mouseClick(form.ButtonFindGames, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(form, "ButtonFindGames"), Qt::LeftButton);
   ASSERT_EQ(prompts.candidateLists.size(), 1u);
   EXPECT_EQ(prompts.candidateLists[0], expected);
-  EXPECT_EQ(form.EditConfigQ3APath->text(), "/mine/");
+  EXPECT_EQ(Find<QLineEdit>(form, "EditConfigQ3APath")->text(), "/mine/");
   EXPECT_EQ(Source("LabelConfigSourceQ3A"), "settings");
 
   prompts.ExpectPick(2);
-  QTest::mouseClick(form.ButtonFindGames, Qt::LeftButton);
-  EXPECT_EQ(form.EditConfigQ3APath->text(), path(Common + "Quake 3 Arena/"));
+  QTest::mouseClick(Find<QPushButton>(form, "ButtonFindGames"), Qt::LeftButton);
+  EXPECT_EQ(Find<QLineEdit>(form, "EditConfigQ3APath")->text(), path(Common + "Quake 3 Arena/"));
   EXPECT_EQ(Source("LabelConfigSourceQ3A"), "found: Steam");
-  EXPECT_EQ(form.EditConfigQ3TAPath->text(), "") << "no other game's path changes";
+  EXPECT_EQ(Find<QLineEdit>(form, "EditConfigQ3TAPath")->text(), "")
+      << "no other game's path changes";
   EXPECT_TRUE(prompts.errors.empty());
 
   // The picked path is the one the settings keep.

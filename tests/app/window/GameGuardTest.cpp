@@ -14,14 +14,13 @@
 #include "tests/app/window/WindowFixture.h"
 #include "tests/support/FakeGameProcess.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 namespace velnor::test
 {
@@ -82,27 +81,34 @@ protected:
     switch (c.target)
     {
     case Target::SamPlayer:
-      QTest::mouseClick(form.RadioSamPlayer->ItemButton(0), Qt::LeftButton);
+      QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0),
+                        Qt::LeftButton);
       break;
     case Target::Q3Game:
-      QTest::mouseClick(form.RadioQ3Engine->ItemButton(0), Qt::LeftButton);
+      QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemButton(0),
+                        Qt::LeftButton);
       break;
     case Target::FilesPageFile:
     {
-      const auto found = form.ComboFiles->findItems(
-          QString::fromStdString(fs::path(c.file).filename().string()), Qt::MatchExactly);
+      const auto found =
+          Find<FileList>(form, "ComboFiles")
+              ->findItems(QString::fromStdString(fs::path(c.file).filename().string()),
+                          Qt::MatchExactly);
       ASSERT_EQ(found.size(), 1);
-      QTest::mouseClick(form.ComboFiles->viewport(), Qt::LeftButton, {},
-                        form.ComboFiles->visualItemRect(found[0]).center());
+      QTest::mouseClick(Find<FileList>(form, "ComboFiles")->viewport(), Qt::LeftButton, {},
+                        Find<FileList>(form, "ComboFiles")->visualItemRect(found[0]).center());
       break;
     }
     }
     ASSERT_TRUE(prompts.errors.empty());
   }
 
-  bool EditWaits() const { return window->NameModified || window->ControlsModified; }
+  bool EditWaits() const
+  {
+    return window->Session().NameModified() || window->Session().ControlsModified();
+  }
 
-  void Save() { QTest::mouseClick(window->ButtonSave, Qt::LeftButton); }
+  void Save() { QTest::mouseClick(Find<QPushButton>(*window, "ButtonSave"), Qt::LeftButton); }
 };
 
 TEST_P(GameGuardTest, SaveAsksWhileTheGameRunsNoWritesNothingYesWrites)
@@ -117,7 +123,7 @@ TEST_P(GameGuardTest, SaveAsksWhileTheGameRunsNoWritesNothingYesWrites)
   gameProcesses.push_back(game.id());
 
   Type("X");
-  const QString edited = window->EditName->text();
+  const QString edited = Find<NameEdit>(*window, "EditName")->text();
   ASSERT_TRUE(EditWaits());
   prompts.ExpectQuestion(question, false);
   Save();
@@ -125,7 +131,7 @@ TEST_P(GameGuardTest, SaveAsksWhileTheGameRunsNoWritesNothingYesWrites)
   EXPECT_EQ(dir.Read("games/" + c.file), c.bytes);
   EXPECT_FALSE(fs::exists(path + "_Backup"));
   EXPECT_TRUE(EditWaits()) << "the edit still waits to be saved";
-  EXPECT_EQ(window->EditName->text(), edited);
+  EXPECT_EQ(Find<NameEdit>(*window, "EditName")->text(), edited);
 
   prompts.ExpectQuestion(question, true);
   Save();
@@ -173,11 +179,13 @@ TEST_P(GameGuardTest, ASaveWaitsWhileAnotherChangeHoldsTheFile)
   const int held = ::open(Games(c.file).c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   std::string whileHeld;
-  std::thread other([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    whileHeld = ReadBytes(Games(c.file));
-    ::close(held);
-  });
+  std::thread other(
+      [&]
+      {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        whileHeld = ReadBytes(Games(c.file));
+        ::close(held);
+      });
   Save();
   other.join();
   EXPECT_EQ(whileHeld, c.bytes);
@@ -197,10 +205,10 @@ TEST_F(WindowTest, SaveThroughALinkAsksAboutTheGameUntilItHasExited)
   fs::create_symlink("baseq3/q3config.cfg", dir.path() / "games" / "files" / "my.cfg");
   WriteSettings("LastOpenPath=" + (dir.path() / "games" / "files").string() + "\r\nLastPage=2\r\n");
   FormVelnor& form = Start();
-  const auto found = form.ComboFiles->findItems("my.cfg", Qt::MatchExactly);
+  const auto found = Find<FileList>(form, "ComboFiles")->findItems("my.cfg", Qt::MatchExactly);
   ASSERT_EQ(found.size(), 1);
-  QTest::mouseClick(form.ComboFiles->viewport(), Qt::LeftButton, {},
-                    form.ComboFiles->visualItemRect(found[0]).center());
+  QTest::mouseClick(Find<FileList>(form, "ComboFiles")->viewport(), Qt::LeftButton, {},
+                    Find<FileList>(form, "ComboFiles")->visualItemRect(found[0]).center());
   FakeGameProcess game(dir, "ioquake3.x86_64");
   gameProcesses.push_back(game.id());
 
@@ -208,12 +216,12 @@ TEST_F(WindowTest, SaveThroughALinkAsksAboutTheGameUntilItHasExited)
   prompts.ExpectQuestion("Quake III Arena is running. It rewrites this file when it exits, so "
                          "this change would be lost. Save anyway?",
                          false);
-  QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(form, "ButtonSave"), Qt::LeftButton);
   EXPECT_EQ(prompts.questions.size(), 1u);
   EXPECT_EQ(dir.Read("games/files/baseq3/q3config.cfg"), Config("Ranger"));
 
   game.EndWithoutReaping();
-  QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(form, "ButtonSave"), Qt::LeftButton);
   EXPECT_EQ(prompts.questions.size(), 1u) << "no question once the game has exited";
   EXPECT_TRUE(prompts.errors.empty());
   EXPECT_EQ(dir.Read("games/files/baseq3/q3config.cfg"), Config("RangerX"));

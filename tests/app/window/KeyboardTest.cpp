@@ -3,18 +3,6 @@
 // height of the Talk Key list, the keys of Save and the pages, the
 // accelerators, the Tab order and the palette; the keys go to the real window.
 
-#include "app/CodePage.h"
-#include "app/widgets/ActiveRadioGroup.h"
-#include "app/widgets/ColourPanel.h"
-#include "app/widgets/FileList.h"
-#include "app/widgets/NameEdit.h"
-#include "app/widgets/PageControl.h"
-#include "app/widgets/PaletteGrid.h"
-#include "app/widgets/PickList.h"
-#include "app/widgets/StatusLine.h"
-#include "gamefiles/TalkList.h"
-#include "tests/app/window/WindowFixture.h"
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
@@ -27,6 +15,18 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include "app/CodePage.h"
+#include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/ColourPanel.h"
+#include "app/widgets/FileList.h"
+#include "app/widgets/NameEdit.h"
+#include "app/widgets/PageControl.h"
+#include "app/widgets/PaletteGrid.h"
+#include "app/widgets/PickList.h"
+#include "app/widgets/StatusLine.h"
+#include "gamefiles/TalkList.h"
+#include "tests/app/window/WindowFixture.h"
 
 #include <functional>
 #include <map>
@@ -49,8 +49,9 @@ protected:
     FormVelnor& form = Start();
     form.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    QTest::mouseClick(form.RadioSamPlayer->ItemButton(0), Qt::LeftButton);
-    EXPECT_EQ(form.RadioSamPlayer->ItemIndex(), 0);
+    QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0),
+                      Qt::LeftButton);
+    EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemIndex(), 0);
     return form;
   }
 };
@@ -58,36 +59,39 @@ protected:
 TEST_F(KeyboardTest, ATypedCharacterOutsideTheCodePageIsShownAsWhatIsSaved)
 {
   FormVelnor& form = StartWithPlayer();
-  const QString loaded = form.EditName->text();
-  form.EditName->setFocus();
-  form.EditName->SetCaret(2);
+  const QString loaded = Find<NameEdit>(form, "EditName")->text();
+  Find<NameEdit>(form, "EditName")->setFocus();
+  Find<NameEdit>(form, "EditName")->SetCaret(2);
   // QTest::keyClicks knows ASCII keys only; the snowman comes as a layout gives it.
-  QTest::sendKeyEvent(QTest::Click, form.EditName, Qt::Key_unknown,
+  QTest::sendKeyEvent(QTest::Click, Find<NameEdit>(form, "EditName"), Qt::Key_unknown,
                       QString::fromUtf8("\xE2\x98\x83"), Qt::NoModifier);
-  QTest::keyClick(form.EditName, Qt::Key_X);
+  QTest::keyClick(Find<NameEdit>(form, "EditName"), Qt::Key_X);
   const QString shown = loaded.left(2) + "?x" + loaded.mid(2);
-  EXPECT_EQ(form.EditName->text(), shown);
-  EXPECT_EQ(form.EditName->cursorPosition(), 4);
-  EXPECT_EQ(form.PlayerName, QStringToBytes(shown));
-  EXPECT_TRUE(form.LabelStatus->Message().startsWith(QString::fromUtf8("\u201C\xE2\x98\x83\u201D")))
-    << form.LabelStatus->Message().toStdString();
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), shown);
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->cursorPosition(), 4);
+  EXPECT_EQ(PlayerName(form), QStringToBytes(shown));
+  EXPECT_TRUE(Find<StatusLine>(form, "LabelStatus")
+                  ->Message()
+                  .startsWith(QString::fromUtf8("\u201C\xE2\x98\x83\u201D")))
+      << Find<StatusLine>(form, "LabelStatus")->Message().toStdString();
 
-  QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(form, "ButtonSave"), Qt::LeftButton);
   EXPECT_TRUE(prompts.errors.empty());
-  EXPECT_EQ(form.EditName->text(), shown) << "the name read back from the file";
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), shown) << "the name read back from the file";
 }
 
 TEST_F(KeyboardTest, AfterAddingATalkActionTypingGoesIntoIt)
 {
   FormVelnor& form = StartWithPlayer();
-  QTest::mouseClick(form.ButtonTalkAdd, Qt::LeftButton);
-  ASSERT_EQ(QApplication::focusWidget(), form.EditName);
+  QTest::mouseClick(Find<QToolButton>(form, "ButtonTalkAdd"), Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), Find<NameEdit>(form, "EditName"));
   QTest::keyClicks(QApplication::focusWidget(), "Hello");
-  const int added = form.ComboTalkAction->ItemIndex();
-  EXPECT_EQ(form.Files().Talks().At(added).talk.Text, "Hello");
-  EXPECT_EQ(form.ComboTalkAction->Text(), "Hello");
-  EXPECT_EQ(form.Files().Talks().At(added).name, "ZARQ Talk Hello") << "the file keeps the prefix";
-  EXPECT_FALSE(form.ComboTalkAction->view()->isVisible());
+  const int added = Find<PickList>(form, "ComboTalkAction")->ItemIndex();
+  EXPECT_EQ(form.Session().KeptFiles().Talks().At(added).talk.Text, "Hello");
+  EXPECT_EQ(Find<PickList>(form, "ComboTalkAction")->Text(), "Hello");
+  EXPECT_EQ(form.Session().KeptFiles().Talks().At(added).name, "ZARQ Talk Hello")
+      << "the file keeps the prefix";
+  EXPECT_FALSE(Find<PickList>(form, "ComboTalkAction")->view()->isVisible());
 }
 
 TEST_F(KeyboardTest, ArrowKeysInThePlayerListLoadTheNextActivePlayer)
@@ -101,15 +105,16 @@ TEST_F(KeyboardTest, ArrowKeysInThePlayerListLoadTheNextActivePlayer)
     Qt::Key key;
     int to;
   } const steps[] = {
-    {Qt::Key_Down, 1}, {Qt::Key_Down, 4}, {Qt::Key_Down, 0}, {Qt::Key_Up, 4},
-    {Qt::Key_Left, 1}, {Qt::Key_Right, 4}, {Qt::Key_Right, 0},
+      {Qt::Key_Down, 1}, {Qt::Key_Down, 4},  {Qt::Key_Down, 0},  {Qt::Key_Up, 4},
+      {Qt::Key_Left, 1}, {Qt::Key_Right, 4}, {Qt::Key_Right, 0},
   };
   for (const Step& step : steps)
   {
     QTest::keyClick(QApplication::focusWidget(), step.key);
-    EXPECT_EQ(form.RadioSamPlayer->ItemIndex(), step.to) << step.key;
-    EXPECT_EQ(QApplication::focusWidget(), form.RadioSamPlayer->ItemButton(step.to));
-    EXPECT_EQ(form.EditName->text(), names[step.to]);
+    EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemIndex(), step.to) << step.key;
+    EXPECT_EQ(QApplication::focusWidget(),
+              Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(step.to));
+    EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), names[step.to]);
   }
   EXPECT_TRUE(prompts.errors.empty());
 }
@@ -117,7 +122,7 @@ TEST_F(KeyboardTest, ArrowKeysInThePlayerListLoadTheNextActivePlayer)
 TEST_F(KeyboardTest, TheTalkKeyListOpensTwentyRowsHigh)
 {
   FormVelnor& form = StartWithPlayer();
-  PickList* keys = form.ComboTalkKeys;
+  PickList* keys = Find<PickList>(form, "ComboTalkKeys");
   ASSERT_GT(keys->count(), 40);
   keys->setFocus();
   QTest::keyClick(keys, Qt::Key_Down, Qt::AltModifier);
@@ -164,8 +169,8 @@ std::map<QChar, std::vector<std::string>> Accelerators(const QWidget& window)
     const qsizetype at = text.indexOf(QRegularExpression("&[^&]"));
     if (widget->isVisible() && at != -1)
     {
-      found[text.at(at + 1).toLower()].push_back(FocusName(widget) + " \"" +
-                                                 text.toStdString() + "\"");
+      found[text.at(at + 1).toLower()].push_back(FocusName(widget) + " \"" + text.toStdString() +
+                                                 "\"");
     }
   }
   return found;
@@ -174,63 +179,71 @@ std::map<QChar, std::vector<std::string>> Accelerators(const QWidget& window)
 TEST_F(KeyboardTest, CtrlSSavesAndCtrlTabAndCtrlPageDownChangePagesWhereverTheFocusIs)
 {
   FormVelnor& form = StartWithPlayer();
-  form.EditName->setFocus();
+  Find<NameEdit>(form, "EditName")->setFocus();
   Press(Qt::Key_End);
   Type("!");
   Press(Qt::CTRL | Qt::Key_S);
   EXPECT_TRUE(prompts.errors.empty());
-  EXPECT_TRUE(form.LabelStatus->Message().startsWith("Saved Player0.plr")) << form.LabelStatus->Message().toStdString();
-  EXPECT_FALSE(form.NameModified);
+  EXPECT_TRUE(Find<StatusLine>(form, "LabelStatus")->Message().startsWith("Saved Player0.plr"))
+      << Find<StatusLine>(form, "LabelStatus")->Message().toStdString();
+  EXPECT_FALSE(form.Session().NameModified());
 
   struct Step
   {
     QKeyCombination keys;
     int page;
   } const steps[] = {
-    {Qt::CTRL | Qt::Key_Tab, 1},         {Qt::CTRL | Qt::Key_PageDown, 2},
-    {Qt::CTRL | Qt::Key_Tab, 3},         {Qt::CTRL | Qt::Key_Tab, 4},
-    {Qt::CTRL | Qt::Key_PageDown, 0},    {Qt::CTRL | Qt::Key_PageUp, 4},
-    {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 3},
-    {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, 2}, {Qt::CTRL | Qt::Key_PageUp, 1},
+      {Qt::CTRL | Qt::Key_Tab, 1},
+      {Qt::CTRL | Qt::Key_PageDown, 2},
+      {Qt::CTRL | Qt::Key_Tab, 3},
+      {Qt::CTRL | Qt::Key_Tab, 4},
+      {Qt::CTRL | Qt::Key_PageDown, 0},
+      {Qt::CTRL | Qt::Key_PageUp, 4},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 3},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, 2},
+      {Qt::CTRL | Qt::Key_PageUp, 1},
   };
   for (const Step& step : steps)
   {
     Press(step.keys);
-    EXPECT_EQ(form.PageMenu->ActivePageIndex(), step.page) << step.keys.toCombined();
+    EXPECT_EQ(Find<PageControl>(form, "PageMenu")->ActivePageIndex(), step.page)
+        << step.keys.toCombined();
     // The page's own controls take the focus on some pages: the keys work there too.
     if (step.page == 4)
     {
-      form.MemoInfo->setFocus();
+      Find<QPlainTextEdit>(form, "MemoInfo")->setFocus();
     }
     else if (step.page == 2)
     {
-      form.ComboFiles->setFocus();
+      Find<FileList>(form, "ComboFiles")->setFocus();
     }
   }
-  EXPECT_EQ(form.EditTarget, Q3Game) << "the page change ran as a click on its tab does";
+  // The page change ran as a click on its tab does: the games were listed with
+  // their names.
+  EXPECT_TRUE(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemText(0).contains(" - "));
 }
 
 TEST_F(KeyboardTest, TheAcceleratorsNeverClashAndReachTheirControls)
 {
   FormVelnor& form = StartWithPlayer();
-  for (int menu = 0; menu < form.PageMenu->PageCount(); ++menu)
+  for (int menu = 0; menu < Find<PageControl>(form, "PageMenu")->PageCount(); ++menu)
   {
-    for (int tools = 0; tools < form.PageEdit->PageCount(); ++tools)
+    for (int tools = 0; tools < Find<PageControl>(form, "PageEdit")->PageCount(); ++tools)
     {
-      form.PageMenu->SetActivePageIndex(menu);
-      form.PageEdit->SetActivePageIndex(tools);
+      Find<PageControl>(form, "PageMenu")->SetActivePageIndex(menu);
+      Find<PageControl>(form, "PageEdit")->SetActivePageIndex(tools);
       for (const auto& [letter, holders] : Accelerators(form))
       {
-        EXPECT_EQ(holders.size(), 1u) << "page " << menu << "/" << tools << ": " << holders[0]
-                                      << " and " << holders.back();
+        EXPECT_EQ(holders.size(), 1u)
+            << "page " << menu << "/" << tools << ": " << holders[0] << " and " << holders.back();
       }
     }
   }
-  form.PageMenu->SetActivePageIndex(0);
-  form.PageEdit->SetActivePageIndex(0);
-  for (const char* control : {"ButtonSave", "ButtonExit", "ButtonKillTags", "ButtonCopy",
-                              "PageMenuSamTab", "PageMenuQ3Tab", "PageMenuFilesTab",
-                              "PageMenuConfigTab", "PageMenuInfoTab"})
+  Find<PageControl>(form, "PageMenu")->SetActivePageIndex(0);
+  Find<PageControl>(form, "PageEdit")->SetActivePageIndex(0);
+  for (const char* control :
+       {"ButtonSave", "ButtonExit", "ButtonKillTags", "ButtonCopy", "PageMenuSamTab",
+        "PageMenuQ3Tab", "PageMenuFilesTab", "PageMenuConfigTab", "PageMenuInfoTab"})
   {
     EXPECT_TRUE(Control<QAbstractButton>(control)->text().contains('&')) << control;
   }
@@ -241,15 +254,18 @@ TEST_F(KeyboardTest, TheAcceleratorsNeverClashAndReachTheirControls)
     Press(keys);
     EXPECT_TRUE(QTest::qWaitFor(done)) << keys.toCombined();
   };
-  form.EditName->setFocus();
-  press(Qt::ALT | Qt::Key_O, [&] { return form.PageMenu->ActivePageIndex() == 3; });
-  press(Qt::ALT | Qt::Key_M, [&] { return form.PageMenu->ActivePageIndex() == 0; });
-  EXPECT_EQ(form.EditTarget, SamPlayer);
-  press(Qt::ALT | Qt::Key_1, [&] { return form.RadioSamPlayer->ItemIndex() == 0; });
-  form.EditName->setFocus();
+  Find<NameEdit>(form, "EditName")->setFocus();
+  press(Qt::ALT | Qt::Key_O,
+        [&] { return Find<PageControl>(form, "PageMenu")->ActivePageIndex() == 3; });
+  press(Qt::ALT | Qt::Key_M,
+        [&] { return Find<PageControl>(form, "PageMenu")->ActivePageIndex() == 0; });
+  EXPECT_EQ(form.Session().Kind(), SamPlayer);
+  press(Qt::ALT | Qt::Key_1,
+        [&] { return Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemIndex() == 0; });
+  Find<NameEdit>(form, "EditName")->setFocus();
   Type("x");
-  ASSERT_TRUE(form.NameModified);
-  press(Qt::ALT | Qt::Key_S, [&] { return !form.NameModified; });
+  ASSERT_TRUE(form.Session().NameModified());
+  press(Qt::ALT | Qt::Key_S, [&] { return !form.Session().NameModified(); });
   prompts.ExpectQuestion("Do you really want to delete all tags?", false);
   press(Qt::ALT | Qt::Key_K, [&] { return prompts.questions.size() == 1; });
   prompts.ExpectQuestion("Do you really want to quit?", false);
@@ -257,13 +273,15 @@ TEST_F(KeyboardTest, TheAcceleratorsNeverClashAndReachTheirControls)
   // The copy-out's menu opens on its accelerator; Escape closes it.
   bool opened = false;
   QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (QWidget* menu = QApplication::activePopupWidget())
-    {
-      opened = true;
-      QTest::keyClick(menu, Qt::Key_Escape);
-    }
-  });
+  QObject::connect(&closer, &QTimer::timeout,
+                   [&]
+                   {
+                     if (QWidget* menu = QApplication::activePopupWidget())
+                     {
+                       opened = true;
+                       QTest::keyClick(menu, Qt::Key_Escape);
+                     }
+                   });
   closer.start(10);
   press(Qt::ALT | Qt::Key_C, [&] { return opened && !QApplication::activePopupWidget(); });
   EXPECT_TRUE(prompts.errors.empty());
@@ -275,19 +293,20 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrderOnEveryPage)
   FormVelnor& form = Start();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  const std::vector<std::string> samTools = {"GroupFunction item", "EditAddColor", "ButtonColor",
-                                             "EditAddFlash", "EditAddTrans", "ButtonAddFunction"};
+  const std::vector<std::string> samTools = {"GroupFunction item", "EditAddColor",
+                                             "ButtonColor",        "EditAddFlash",
+                                             "EditAddTrans",       "ButtonAddFunction"};
   const std::vector<std::string> q3Tools = {"GridQ3Color"};
   const std::vector<std::string> buttons = {"ComboBackFlash", "ButtonKillTags", "ButtonGradient",
-                                            "ButtonCopy", "ButtonSave", "ButtonExit"};
-  const std::vector<std::string> configPage = {"PageMenuConfigTab", "EditConfigPathSSTFE", "ButtonBrowseSSTFE",
-                "EditConfigPathSSTSE", "ButtonBrowseSSTSE", "EditConfigQ3APath", "ButtonBrowseQ3A",
-                "EditConfigQ3TAPath", "ButtonBrowseQ3TA", "EditConfigRtCWPath", "ButtonBrowseRtCW",
-                "EditConfigOAPath", "ButtonBrowseOAPath", "EditConfigETPath", "ButtonBrowseETPath",
-                "EditConfigETLPath", "ButtonBrowseETLPath", "EditConfigUrTPath",
-                "ButtonBrowseUrTPath", "EditConfigWoPPath", "ButtonBrowseWoPPath",
-                "ButtonFindGames", "PanelConfigFade1", "PanelConfigFade2",
-                "CheckConfigDblClickAdd", "CheckConfigBackup"};
+                                            "ButtonCopy",     "ButtonSave",     "ButtonExit"};
+  const std::vector<std::string> configPage = {
+      "PageMenuConfigTab",      "EditConfigPathSSTFE", "ButtonBrowseSSTFE",   "EditConfigPathSSTSE",
+      "ButtonBrowseSSTSE",      "EditConfigQ3APath",   "ButtonBrowseQ3A",     "EditConfigQ3TAPath",
+      "ButtonBrowseQ3TA",       "EditConfigRtCWPath",  "ButtonBrowseRtCW",    "EditConfigOAPath",
+      "ButtonBrowseOAPath",     "EditConfigETPath",    "ButtonBrowseETPath",  "EditConfigETLPath",
+      "ButtonBrowseETLPath",    "EditConfigUrTPath",   "ButtonBrowseUrTPath", "EditConfigWoPPath",
+      "ButtonBrowseWoPPath",    "ButtonFindGames",     "PanelConfigFade1",    "PanelConfigFade2",
+      "CheckConfigDblClickAdd", "CheckConfigBackup"};
   struct Page
   {
     int index;
@@ -296,22 +315,38 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrderOnEveryPage)
     bool talk;
     const std::vector<std::string>* tools;
   } const pages[] = {
-    {0, [&] { QTest::mouseClick(form.RadioSamPlayer->ItemButton(0), Qt::LeftButton); },
-     {"PageMenuSamTab", "ComboSamGame", "RadioSamPlayer item"}, true, &samTools},
-    {1, [&] { QTest::mouseClick(form.RadioQ3Engine->ItemButton(0), Qt::LeftButton); },
-     {"PageMenuQ3Tab", "RadioQ3Engine item"}, false, &q3Tools},
-    {2,
-     [&]
-     {
-       const QListWidgetItem* file = form.ComboFiles->findItems("q3config.cfg", Qt::MatchExactly)[0];
-       QTest::mouseClick(form.ComboFiles->viewport(), Qt::LeftButton, {},
-                         form.ComboFiles->visualItemRect(file).center());
-     },
-     {"PageMenuFilesTab", "ComboDrive", "ComboFilter", "ComboDirectory", "ComboFiles",
-      "ComboFileGame"},
-     false, &q3Tools},
-    {3, [] {}, configPage, false, &q3Tools},
-    {4, [] {}, {"PageMenuInfoTab", "MemoInfo"}, false, &q3Tools},
+      {0,
+       [&]
+       {
+         QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0),
+                           Qt::LeftButton);
+       },
+       {"PageMenuSamTab", "ComboSamGame", "RadioSamPlayer item"},
+       true,
+       &samTools},
+      {1,
+       [&]
+       {
+         QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemButton(0),
+                           Qt::LeftButton);
+       },
+       {"PageMenuQ3Tab", "RadioQ3Engine item"},
+       false,
+       &q3Tools},
+      {2,
+       [&]
+       {
+         const QListWidgetItem* file =
+             Find<FileList>(form, "ComboFiles")->findItems("q3config.cfg", Qt::MatchExactly)[0];
+         QTest::mouseClick(Find<FileList>(form, "ComboFiles")->viewport(), Qt::LeftButton, {},
+                           Find<FileList>(form, "ComboFiles")->visualItemRect(file).center());
+       },
+       {"PageMenuFilesTab", "ComboDrive", "ComboFilter", "ComboDirectory", "ComboFiles",
+        "ComboFileGame"},
+       false,
+       &q3Tools},
+      {3, [] {}, configPage, false, &q3Tools},
+      {4, [] {}, {"PageMenuInfoTab", "MemoInfo"}, false, &q3Tools},
   };
   for (const Page& page : pages)
   {
@@ -329,7 +364,7 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrderOnEveryPage)
     expected.insert(expected.end(), page.tools->begin(), page.tools->end());
     expected.insert(expected.end(), buttons.begin(), buttons.end());
 
-    QWidget* first = form.PageMenu->TabButton(page.index);
+    QWidget* first = Find<PageControl>(form, "PageMenu")->TabButton(page.index);
     first->setFocus(Qt::TabFocusReason);
     std::vector<std::string> walked;
     do
@@ -349,27 +384,27 @@ TEST_F(KeyboardTest, ThePaletteIsOneTabStopWhoseArrowsChooseAndSpaceInserts)
   FormVelnor& form = Start();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  QTest::mouseClick(form.RadioQ3Engine->ItemButton(0), Qt::LeftButton);
-  ASSERT_EQ(form.EditName->text(), "^1Sarge^7Demo");
-  form.EditName->setFocus();
+  QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemButton(0), Qt::LeftButton);
+  ASSERT_EQ(Find<NameEdit>(form, "EditName")->text(), "^1Sarge^7Demo");
+  Find<NameEdit>(form, "EditName")->setFocus();
   Press(Qt::Key_End);
   // Past the favourites beside the box.
   for (int stop = 0; stop < 3; ++stop)
   {
     Press(Qt::Key_Tab);
   }
-  ASSERT_EQ(QApplication::focusWidget(), form.GridQ3Color);
+  ASSERT_EQ(QApplication::focusWidget(), Find<PaletteGrid>(form, "GridQ3Color"));
   for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left})
   {
     Press(key);
   }
-  EXPECT_EQ(form.GridQ3Color->Current(), 2);
+  EXPECT_EQ(Find<PaletteGrid>(form, "GridQ3Color")->Current(), 2);
   Press(Qt::Key_Space);
-  EXPECT_EQ(form.EditName->text(), "^1Sarge^7Demo^2");
-  EXPECT_EQ(QApplication::focusWidget(), form.EditName);
-  EXPECT_TRUE(form.NameModified);
-  EXPECT_EQ(form.Q3ColorPanels[9]->toolTip(), "^9: red, the same as ^1");
-  EXPECT_EQ(form.Q3ColorPanels[4]->toolTip(), "^4: blue");
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "^1Sarge^7Demo^2");
+  EXPECT_EQ(QApplication::focusWidget(), Find<NameEdit>(form, "EditName"));
+  EXPECT_TRUE(form.Session().NameModified());
+  EXPECT_EQ(Palette(form)[9]->toolTip(), "^9: red, the same as ^1");
+  EXPECT_EQ(Palette(form)[4]->toolTip(), "^4: blue");
 }
 
 } // namespace

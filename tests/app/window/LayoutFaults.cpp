@@ -7,6 +7,7 @@
 
 #include "app/FormVelnor.h"
 #include "app/widgets/PageControl.h"
+#include "tests/app/window/WindowFixture.h"
 
 namespace velnor::test
 {
@@ -146,12 +147,12 @@ std::vector<std::string> FaultsOnEveryPage(FormVelnor& window,
                                            const std::optional<QRect>& screenArea)
 {
   std::vector<std::string> faults;
-  for (int menu = 0; menu < window.PageMenu->PageCount(); ++menu)
+  for (int menu = 0; menu < Find<PageControl>(window, "PageMenu")->PageCount(); ++menu)
   {
-    for (int tools = 0; tools < window.PageEdit->PageCount(); ++tools)
+    for (int tools = 0; tools < Find<PageControl>(window, "PageEdit")->PageCount(); ++tools)
     {
-      window.PageMenu->SetActivePageIndex(menu);
-      window.PageEdit->SetActivePageIndex(tools);
+      Find<PageControl>(window, "PageMenu")->SetActivePageIndex(menu);
+      Find<PageControl>(window, "PageEdit")->SetActivePageIndex(tools);
       // Layouts of pages just shown settle through posted events.
       QApplication::sendPostedEvents();
       QApplication::processEvents();
@@ -170,8 +171,8 @@ std::vector<std::string> FaultsOnEveryPage(FormVelnor& window,
       }
     }
   }
-  window.PageMenu->SetActivePageIndex(0);
-  window.PageEdit->SetActivePageIndex(0);
+  Find<PageControl>(window, "PageMenu")->SetActivePageIndex(0);
+  Find<PageControl>(window, "PageEdit")->SetActivePageIndex(0);
   return faults;
 }
 

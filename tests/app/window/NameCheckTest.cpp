@@ -18,11 +18,10 @@
 #include "app/widgets/PickList.h"
 #include "app/widgets/StatusLine.h"
 #include "gamefiles/DemoTree.h"
+#include "tests/app/window/WindowFixture.h"
 
 #include <string>
 #include <vector>
-
-#include "tests/app/window/WindowFixture.h"
 
 namespace velnor::test
 {
@@ -69,21 +68,24 @@ protected:
 
   void ClickGame(int index)
   {
-    QTest::mouseClick(window->RadioQ3Engine->ItemButton(index), Qt::LeftButton);
+    QTest::mouseClick(Find<ActiveRadioGroup>(*window, "RadioQ3Engine")->ItemButton(index),
+                      Qt::LeftButton);
   }
 
   void ClickPlayer(int index)
   {
-    QTest::mouseClick(window->RadioSamPlayer->ItemButton(index), Qt::LeftButton);
+    QTest::mouseClick(Find<ActiveRadioGroup>(*window, "RadioSamPlayer")->ItemButton(index),
+                      Qt::LeftButton);
   }
 
-  QString Shown() const { return window->PanelShown->Text(); }
+  QString Shown() const { return Find<ColouredTextStrip>(*window, "PanelShown")->Text(); }
   /// The meter as it reads, without its colours.
   QString Meter() const
   {
-    return QTextDocumentFragment::fromHtml(window->LabelMeter->text()).toPlainText();
+    return QTextDocumentFragment::fromHtml(Find<QLabel>(*window, "LabelMeter")->text())
+        .toPlainText();
   }
-  QStringList Findings() const { return FindingLines(*window->ListFindings); }
+  QStringList Findings() const { return FindingLines(*Find<FindingList>(*window, "ListFindings")); }
 };
 
 const QString Dot = QString::fromUtf8(" \u00B7 ");
@@ -94,7 +96,8 @@ TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
   FormVelnor& form = StartOn(1);
   ClickGame(0);
   const QColor red(255, 0, 0), white(255, 255, 255);
-  EXPECT_EQ(form.PanelShown->Pieces(), (QVector<ColouredPiece>{{red, "Me"}}));
+  EXPECT_EQ(Find<ColouredTextStrip>(form, "PanelShown")->Pieces(),
+            (QVector<ColouredPiece>{{red, "Me"}}));
   EXPECT_EQ(Meter(), "2 visible" + Dot + "4 / 35 bytes");
   EXPECT_EQ(Findings(), QStringList());
 
@@ -111,10 +114,7 @@ TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
        "3 visible" + Dot + "5 / 35 bytes" + Dot + "others see 13",
        {"! Others will see UnnamedPlayer: the game never sends a name with a ; in it"}},
       {"\b", "Me", "2 visible" + Dot + "4 / 35 bytes", {}},
-      {"^0",
-       "Me",
-       "2 visible" + Dot + "6 / 35 bytes",
-       {"The server removes the black colours ^0"}},
+      {"^0", "Me", "2 visible" + Dot + "6 / 35 bytes", {"The server removes the black colours ^0"}},
       {"^",
        "Me",
        "3 visible" + Dot + "7 / 35 bytes" + Dot + "others see 2", // the caret is drawn
@@ -128,7 +128,7 @@ TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
   {
     if (std::string(step.keys) == "\b")
     {
-      QTest::keyClick(form.EditName, Qt::Key_Backspace);
+      QTest::keyClick(Find<NameEdit>(form, "EditName"), Qt::Key_Backspace);
     }
     else
     {
@@ -139,12 +139,14 @@ TEST_F(NameCheckTest, StripMeterAndFindingsFollowEveryKeystrokeWithoutATick)
     EXPECT_EQ(Findings(), step.findings) << step.keys;
     for (int i = 0; i < step.findings.size(); ++i)
     {
-      const ShownFinding& finding = form.ListFindings->Findings()[i];
+      const ShownFinding& finding = Find<FindingList>(form, "ListFindings")->Findings()[i];
       EXPECT_FALSE(finding.detail.isEmpty()) << step.keys;
-      EXPECT_EQ(form.ListFindings->Line(i)->toolTip(), finding.detail) << step.keys;
+      EXPECT_EQ(Find<FindingList>(form, "ListFindings")->Line(i)->toolTip(), finding.detail)
+          << step.keys;
     }
   }
-  EXPECT_EQ(form.PanelShown->Pieces(), (QVector<ColouredPiece>{{red, "Me"}, {white, "   You"}}));
+  EXPECT_EQ(Find<ColouredTextStrip>(form, "PanelShown")->Pieces(),
+            (QVector<ColouredPiece>{{red, "Me"}, {white, "   You"}}));
   EXPECT_TRUE(prompts.errors.empty());
 }
 
@@ -172,9 +174,9 @@ TEST_F(NameCheckTest, TheGameFollowsThePageAndThePickedGame)
   EXPECT_EQ(Meter(), "4 / 26 visible" + Dot + "14 bytes" + Dot + "others see 5");
   EXPECT_EQ(Findings(), QStringList{"Menus and the server list show it as ^bSam"});
 
-  form.ComboTalkAction->setFocus();
-  QTest::keyClick(form.ComboTalkAction, Qt::Key_Down);
-  ASSERT_TRUE(form.TalkMode);
+  Find<PickList>(form, "ComboTalkAction")->setFocus();
+  QTest::keyClick(Find<PickList>(form, "ComboTalkAction"), Qt::Key_Down);
+  ASSERT_TRUE(form.Session().ShowsTalk());
   EXPECT_EQ(Meter(), "4 / 256 bytes") << "a talk text";
   EXPECT_EQ(Shown(), "Hi");
   Type(QString(253, 't'));
@@ -190,13 +192,13 @@ TEST_F(NameCheckTest, AFindingsTooltipIsItsDetail)
   FormVelnor& form = StartOn(1);
   ClickGame(0);
   Type("%");
-  ASSERT_EQ(form.ListFindings->Findings().size(), 1);
-  EXPECT_EQ(form.ListFindings->Line(0)->toolTip(),
+  ASSERT_EQ(Find<FindingList>(form, "ListFindings")->Findings().size(), 1);
+  EXPECT_EQ(Find<FindingList>(form, "ListFindings")->Line(0)->toolTip(),
             "id's Quake III Arena 1.32 engine's network code turns % and every byte of 0x80 and "
             "above into a dot (0x25).");
   Type(";");
-  ASSERT_EQ(form.ListFindings->Findings().size(), 1);
-  EXPECT_EQ(form.ListFindings->Line(0)->toolTip(),
+  ASSERT_EQ(Find<FindingList>(form, "ListFindings")->Findings().size(), 1);
+  EXPECT_EQ(Find<FindingList>(form, "ListFindings")->Line(0)->toolTip(),
             "The engine leaves a userinfo value holding \\, ; or \" (0x3B) out of what it sends. "
             "The server calls a player without a name UnnamedPlayer.");
 }
@@ -209,20 +211,20 @@ TEST_F(NameCheckTest, CopyOutPutsTheNameOnTheClipboardInTheGamesForms)
   ClickGame(0);
   QClipboard* clipboard = QApplication::clipboard();
   const std::pair<QAction*, QString> copies[] = {
-      {form.ActionCopyMarkup, "^1Me"},
-      {form.ActionCopyCommand, "/name \"^1Me\""},
-      {form.ActionCopyConfigLine, "seta name \"^1Me\""},
+      {Find<QAction>(form, "ActionCopyMarkup"), "^1Me"},
+      {Find<QAction>(form, "ActionCopyCommand"), "/name \"^1Me\""},
+      {Find<QAction>(form, "ActionCopyConfigLine"), "seta name \"^1Me\""},
   };
   for (const auto& [action, text] : copies)
   {
     ASSERT_TRUE(action->isEnabled());
     action->trigger();
     EXPECT_EQ(clipboard->text(), text);
-    EXPECT_EQ(form.LabelStatus->Message(), "Copied to the clipboard: " + text);
+    EXPECT_EQ(Find<StatusLine>(form, "LabelStatus")->Message(), "Copied to the clipboard: " + text);
   }
 
   Type("\\");
-  form.ActionCopyCommand->trigger();
+  Find<QAction>(form, "ActionCopyCommand")->trigger();
   ASSERT_EQ(prompts.errors.size(), 1u);
   EXPECT_TRUE(prompts.errors[0].startsWith("Nothing was copied"))
       << prompts.errors[0].toStdString();
@@ -230,11 +232,13 @@ TEST_F(NameCheckTest, CopyOutPutsTheNameOnTheClipboardInTheGamesForms)
       << prompts.errors[0].toStdString();
   EXPECT_EQ(clipboard->text(), "seta name \"^1Me\"") << "nothing copied";
 
+  prompts.ExpectSaveChanges("q3config.cfg", SaveAnswer::Discard);
   ChooseMenuPage(0);
   ClickPlayer(0);
-  EXPECT_FALSE(form.ActionCopyCommand->isEnabled()) << "no console command for Serious Sam";
-  EXPECT_FALSE(form.ActionCopyConfigLine->isEnabled());
-  form.ActionCopyMarkup->trigger();
+  EXPECT_FALSE(Find<QAction>(form, "ActionCopyCommand")->isEnabled())
+      << "no console command for Serious Sam";
+  EXPECT_FALSE(Find<QAction>(form, "ActionCopyConfigLine")->isEnabled());
+  Find<QAction>(form, "ActionCopyMarkup")->trigger();
   EXPECT_EQ(clipboard->text(), "^bSam");
   EXPECT_EQ(prompts.errors.size(), 1u);
 }

@@ -3,16 +3,16 @@
 // reads as text must, at a contrast of 4.5 : 1 or more to what is around it,
 // measured on the pixels drawn.
 
-#include "app/widgets/ActiveRadioGroup.h"
-#include "app/widgets/FindingList.h"
-#include "app/widgets/ReadableColour.h"
-#include "tests/app/window/WindowFixture.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+
+#include "app/widgets/ActiveRadioGroup.h"
+#include "app/widgets/FindingList.h"
+#include "app/widgets/ReadableColour.h"
+#include "tests/app/window/WindowFixture.h"
 
 #include <map>
 
@@ -54,9 +54,9 @@ QColor MostCommon(const QImage& image)
       ++counts[image.pixel(x, y)];
     }
   }
-  return QColor(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b)
-                                 { return a.second < b.second; })
-                  ->first);
+  return QColor(std::max_element(counts.begin(), counts.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; })
+                    ->first);
 }
 
 // Red or orange, as the signals are; grey and black and white are not.
@@ -119,18 +119,18 @@ TEST_P(PaletteTest, ARefusalReadsInEveryPalette)
 {
   WriteDemoSettings(1);
   FormVelnor& form = Start();
-  QTest::mouseClick(form.RadioQ3Engine->ItemButton(0), Qt::LeftButton);
+  QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemButton(0), Qt::LeftButton);
   Type(";");
-  ASSERT_FALSE(form.ListFindings->Findings().isEmpty());
-  ASSERT_TRUE(form.ListFindings->Findings()[0].refused);
+  ASSERT_FALSE(Find<FindingList>(form, "ListFindings")->Findings().isEmpty());
+  ASSERT_TRUE(Find<FindingList>(form, "ListFindings")->Findings()[0].refused);
   QApplication::processEvents();
 
-  const QImage line = Drawn(*form.ListFindings->Line(0));
+  const QImage line = Drawn(*Find<FindingList>(form, "ListFindings")->Line(0));
   const QColor background = MostCommon(line);
   EXPECT_EQ(background, form.palette().color(QPalette::Window));
   const QColor ink = Ink(line, background, Warm);
   EXPECT_GE(ContrastRatio(ink, background), ReadableContrast)
-    << ink.name().toStdString() << " on " << background.name().toStdString();
+      << ink.name().toStdString() << " on " << background.name().toStdString();
   EXPECT_GT(ink.red(), ink.green() + 60) << "still red: " << ink.name().toStdString();
 }
 
@@ -138,18 +138,18 @@ TEST_P(PaletteTest, ACountOverItsLimitReadsInEveryPalette)
 {
   WriteDemoSettings(1);
   FormVelnor& form = Start();
-  QTest::mouseClick(form.RadioQ3Engine->ItemButton(0), Qt::LeftButton);
+  QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemButton(0), Qt::LeftButton);
   Type(QString(23, 'x')); // 36 bytes, one more than the server keeps
-  ASSERT_TRUE(form.LabelMeter->text().contains("36 / 35 bytes</span>"))
-    << form.LabelMeter->text().toStdString();
+  ASSERT_TRUE(Find<QLabel>(form, "LabelMeter")->text().contains("36 / 35 bytes</span>"))
+      << Find<QLabel>(form, "LabelMeter")->text().toStdString();
   QApplication::processEvents();
 
-  const QImage meter = Drawn(*form.LabelMeter);
+  const QImage meter = Drawn(*Find<QLabel>(form, "LabelMeter"));
   const QColor background = MostCommon(meter);
   const QColor ink = Ink(meter, background, Warm);
   ASSERT_NE(ink, background) << "the count is drawn in its colour";
   EXPECT_GE(ContrastRatio(ink, background), ReadableContrast)
-    << ink.name().toStdString() << " on " << background.name().toStdString();
+      << ink.name().toStdString() << " on " << background.name().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(LightAndDark, PaletteTest, ::testing::Bool(),

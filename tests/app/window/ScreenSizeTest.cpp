@@ -38,7 +38,8 @@ protected:
     WriteDemoSettings(0);
     FormVelnor& form = Start();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.RadioSamPlayer->ItemButton(0), Qt::LeftButton);
+    QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0),
+                      Qt::LeftButton);
     EXPECT_EQ(form.screen()->geometry().size(), TheScreen().Logical());
     return form;
   }
@@ -55,7 +56,7 @@ TEST_F(ScreenSizeTest, TheWindowOpensWholeOnTheScreen)
   FormVelnor& form = StartShown();
   const QRect available = form.screen()->availableGeometry();
   EXPECT_TRUE(available.contains(form.frameGeometry()))
-    << Describe(form.frameGeometry()) << " on " << Describe(available);
+      << Describe(form.frameGeometry()) << " on " << Describe(available);
   const std::vector<std::string> faults = FaultsOnEveryPage(form, form.screen()->geometry());
   EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
@@ -73,7 +74,7 @@ TEST_F(ScreenSizeTest, AtItsMinimumEveryControlIsWholeAndEveryPageReachable)
   form.resize(minimum);
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.size() == minimum; }));
   EXPECT_TRUE(available.contains(form.frameGeometry()))
-    << Describe(form.frameGeometry()) << " on " << Describe(available);
+      << Describe(form.frameGeometry()) << " on " << Describe(available);
   const std::vector<std::string> faults = FaultsOnEveryPage(form, form.screen()->geometry());
   EXPECT_TRUE(faults.empty()) << Joined(faults);
 
@@ -81,18 +82,19 @@ TEST_F(ScreenSizeTest, AtItsMinimumEveryControlIsWholeAndEveryPageReachable)
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   int scrolling = 0;
-  for (int index = 0; index < form.PageMenu->PageCount(); ++index)
+  for (int index = 0; index < Find<PageControl>(form, "PageMenu")->PageCount(); ++index)
   {
-    form.PageMenu->SetActivePageIndex(index);
+    Find<PageControl>(form, "PageMenu")->SetActivePageIndex(index);
     QApplication::processEvents();
-    QWidget* page = form.PageMenu->Page(index);
+    QWidget* page = Find<PageControl>(form, "PageMenu")->Page(index);
     QWidget* last = nullptr;
     for (QWidget* control : page->findChildren<QWidget*>())
     {
-      const bool takesTab = (control->focusPolicy() & Qt::TabFocus) != 0;
+      // What Tab reaches: a control that is off takes no focus.
+      const bool takesTab = (control->focusPolicy() & Qt::TabFocus) != 0 && control->isEnabled();
       if (takesTab && control->isVisible() &&
           (last == nullptr || control->mapTo(page, control->rect().bottomLeft()).y() >
-                                last->mapTo(page, last->rect().bottomLeft()).y()))
+                                  last->mapTo(page, last->rect().bottomLeft()).y()))
       {
         last = control;
       }
@@ -100,7 +102,8 @@ TEST_F(ScreenSizeTest, AtItsMinimumEveryControlIsWholeAndEveryPageReachable)
     ASSERT_NE(last, nullptr) << index;
     last->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_TRUE(ShownWhole(*last, form)) << "page " << index << ": " << last->metaObject()->className();
+    EXPECT_TRUE(ShownWhole(*last, form))
+        << "page " << index << ": " << last->metaObject()->className();
     const auto* scroll = qobject_cast<const QScrollArea*>(page->parentWidget()->parentWidget());
     ASSERT_NE(scroll, nullptr);
     scrolling += scroll->verticalScrollBar()->isVisible() ? 1 : 0;

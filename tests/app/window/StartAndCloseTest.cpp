@@ -1,6 +1,14 @@
 // Start-up from a settings file, closing with and without the question, and
 // the file written at close.
 
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourPanel.h"
 #include "app/widgets/DigitSpin.h"
@@ -11,15 +19,7 @@
 #include "markup/Markup.h"
 #include "tests/app/window/WindowFixture.h"
 
-#include <QCheckBox>
-#include <QFontDatabase>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTest>
-
 #include <filesystem>
-
 #include <sys/stat.h>
 
 namespace velnor::test
@@ -36,38 +36,40 @@ TEST_F(WindowTest, FirstStartWithoutSettingsOrGamesShowsTheDefaults)
   {
     EXPECT_TRUE(Control<QLineEdit>(edit)->text().isEmpty()) << edit;
   }
-  EXPECT_EQ(form.ComboBackFlash->ItemIndex(), 0);
-  EXPECT_EQ(form.ComboBackFlash->Text(), "no flash");
-  EXPECT_EQ(form.preview.BackColor, 20480);
-  EXPECT_EQ(form.PanelConfigFade1->Colour(), 20480);
-  EXPECT_EQ(form.PanelConfigFade2->Colour(), 20480);
-  EXPECT_EQ(form.EditAddColor->text(), "000000");
-  EXPECT_EQ(form.EditAddFlash->Text(), "0");
-  EXPECT_EQ(form.EditAddTrans->text(), "ff");
-  EXPECT_TRUE(form.CheckConfigDblClickAdd->isChecked());
-  EXPECT_TRUE(form.CheckConfigBackup->isChecked());
-  EXPECT_EQ(form.PageMenu->ActivePageIndex(), 4);
-  EXPECT_EQ(form.EditTarget, NothingLoaded);
-  EXPECT_TRUE(form.MemoInfo->toPlainText().startsWith("Velnor v1.4"));
-  EXPECT_TRUE(form.MemoInfo->toPlainText().contains(" Name: ZARQ Talk TextYouTipped"));
+  EXPECT_EQ(Find<PickList>(form, "ComboBackFlash")->ItemIndex(), 0);
+  EXPECT_EQ(Find<PickList>(form, "ComboBackFlash")->Text(), "no flash");
+  EXPECT_EQ(Find<Editor>(form, "Editor")->preview.BackColor, 20480);
+  EXPECT_EQ(Find<ColourPanel>(form, "PanelConfigFade1")->Colour(), 20480);
+  EXPECT_EQ(Find<ColourPanel>(form, "PanelConfigFade2")->Colour(), 20480);
+  EXPECT_EQ(Find<ValidatorEdit>(form, "EditAddColor")->text(), "000000");
+  EXPECT_EQ(Find<DigitSpin>(form, "EditAddFlash")->Text(), "0");
+  EXPECT_EQ(Find<ValidatorEdit>(form, "EditAddTrans")->text(), "ff");
+  EXPECT_TRUE(Find<QCheckBox>(form, "CheckConfigDblClickAdd")->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>(form, "CheckConfigBackup")->isChecked());
+  EXPECT_EQ(Find<PageControl>(form, "PageMenu")->ActivePageIndex(), 4);
+  EXPECT_EQ(form.Session().Kind(), NothingLoaded);
+  EXPECT_TRUE(Find<QPlainTextEdit>(form, "MemoInfo")->toPlainText().startsWith("Velnor v1.4"));
+  EXPECT_TRUE(Find<QPlainTextEdit>(form, "MemoInfo")
+                  ->toPlainText()
+                  .contains(" Name: ZARQ Talk TextYouTipped"));
   // The help explains what is under the preview.
   for (const char* part : {"\nWhat the others see: ", "\nThe meter: ", "\nFindings: ", "\nKeys: ",
                            "\nQ3 Engine: select one of Quake III Arena, Quake III Team Arena, ",
                            " World of Padman and edit the player name. Wolfenstein: Enemy "
                            "Territory and ET: Legacy keep the config in a profile: "})
   {
-    EXPECT_TRUE(form.MemoInfo->toPlainText().contains(part)) << part;
+    EXPECT_TRUE(Find<QPlainTextEdit>(form, "MemoInfo")->toPlainText().contains(part)) << part;
   }
   // The help is in Comic Sans where the system has it, else in the window's face.
-  EXPECT_EQ(form.MemoInfo->font().family(), QFontDatabase::hasFamily("Comic Sans MS")
-                                                ? QString("Comic Sans MS")
-                                                : form.font().family());
-  EXPECT_EQ(form.MemoInfo->font().pixelSize(), 11);
-  ASSERT_EQ(form.Q3ColorPanels.size(), 10u);
+  EXPECT_EQ(Find<QPlainTextEdit>(form, "MemoInfo")->font().family(),
+            QFontDatabase::hasFamily("Comic Sans MS") ? QString("Comic Sans MS")
+                                                      : form.font().family());
+  EXPECT_EQ(Find<QPlainTextEdit>(form, "MemoInfo")->font().pixelSize(), 11);
+  ASSERT_EQ(Palette(form).size(), 10u);
   for (int i = 0; i < 10; ++i)
   {
-    ASSERT_NE(form.Q3ColorPanels[static_cast<std::size_t>(i)], nullptr);
-    EXPECT_EQ(form.Q3ColorPanels[static_cast<std::size_t>(i)]->Colour(),
+    ASSERT_NE(Palette(form)[static_cast<std::size_t>(i)], nullptr);
+    EXPECT_EQ(Palette(form)[static_cast<std::size_t>(i)]->Colour(),
               Q3Palette[static_cast<std::size_t>(i)]);
   }
   EXPECT_TRUE(prompts.errors.empty());
@@ -81,19 +83,19 @@ TEST_F(WindowTest, StartPushesTheSettingsIntoTheControls)
                 "LastPage=3\r\n");
   FormVelnor& form = Start();
   // The keys run crosswise to their content.
-  EXPECT_EQ(form.EditConfigPathSSTFE->text(), "/games/first/");
-  EXPECT_EQ(form.EditConfigPathSSTSE->text(), "/games/second/");
-  EXPECT_EQ(form.EditConfigQ3APath->text(), "/q3/");
-  EXPECT_EQ(form.ComboBackFlash->ItemIndex(), 3);
-  EXPECT_EQ(form.preview.BackColor, 255);
-  EXPECT_EQ(form.EditAddColor->text(), "00ff00");
-  EXPECT_EQ(form.EditAddFlash->Text(), "7");
-  EXPECT_EQ(form.EditAddTrans->text(), "80");
-  EXPECT_EQ(form.PanelConfigFade1->Colour(), 255);
-  EXPECT_EQ(form.PanelConfigFade2->Colour(), 0x00FF0000);
-  EXPECT_FALSE(form.CheckConfigDblClickAdd->isChecked());
-  EXPECT_TRUE(form.CheckConfigBackup->isChecked()); // "no" reads as the default
-  EXPECT_EQ(form.PageMenu->ActivePageIndex(), 3);
+  EXPECT_EQ(Find<QLineEdit>(form, "EditConfigPathSSTFE")->text(), "/games/first/");
+  EXPECT_EQ(Find<QLineEdit>(form, "EditConfigPathSSTSE")->text(), "/games/second/");
+  EXPECT_EQ(Find<QLineEdit>(form, "EditConfigQ3APath")->text(), "/q3/");
+  EXPECT_EQ(Find<PickList>(form, "ComboBackFlash")->ItemIndex(), 3);
+  EXPECT_EQ(Find<Editor>(form, "Editor")->preview.BackColor, 255);
+  EXPECT_EQ(Find<ValidatorEdit>(form, "EditAddColor")->text(), "00ff00");
+  EXPECT_EQ(Find<DigitSpin>(form, "EditAddFlash")->Text(), "7");
+  EXPECT_EQ(Find<ValidatorEdit>(form, "EditAddTrans")->text(), "80");
+  EXPECT_EQ(Find<ColourPanel>(form, "PanelConfigFade1")->Colour(), 255);
+  EXPECT_EQ(Find<ColourPanel>(form, "PanelConfigFade2")->Colour(), 0x00FF0000);
+  EXPECT_FALSE(Find<QCheckBox>(form, "CheckConfigDblClickAdd")->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>(form, "CheckConfigBackup")->isChecked()); // "no" reads as the default
+  EXPECT_EQ(Find<PageControl>(form, "PageMenu")->ActivePageIndex(), 3);
 }
 
 TEST_F(WindowTest, RegistryFillsOnlyEmptyPaths)
@@ -103,18 +105,18 @@ TEST_F(WindowTest, RegistryFillsOnlyEmptyPaths)
   registry.values[{"\\Software\\Id\\Quake III Arena", "INSTALLPATH"}] = "C:\\Quake3";
   registry.driveC = "/c/";
   FormVelnor& form = Start();
-  EXPECT_EQ(form.EditConfigPathSSTFE->text(), "/kept/");
-  EXPECT_EQ(form.EditConfigQ3APath->text(), "/c/Quake3/");
+  EXPECT_EQ(Find<QLineEdit>(form, "EditConfigPathSSTFE")->text(), "/kept/");
+  EXPECT_EQ(Find<QLineEdit>(form, "EditConfigQ3APath")->text(), "/c/Quake3/");
 }
 
 TEST_F(WindowTest, CloseWritesEveryValueInWriteOrder)
 {
   FormVelnor& form = Start();
-  form.EditConfigPathSSTFE->setText("/first/");
-  form.EditConfigPathSSTSE->setText("/second/");
-  form.ComboBackFlash->SetItemIndex(2);
-  form.CheckConfigBackup->setChecked(false);
-  form.PanelConfigFade2->SetColour(-1);
+  Find<QLineEdit>(form, "EditConfigPathSSTFE")->setText("/first/");
+  Find<QLineEdit>(form, "EditConfigPathSSTSE")->setText("/second/");
+  Find<PickList>(form, "ComboBackFlash")->SetItemIndex(2);
+  Find<QCheckBox>(form, "CheckConfigBackup")->setChecked(false);
+  Find<ColourPanel>(form, "PanelConfigFade2")->SetColour(-1);
   ChooseMenuPage(3);
   const QRect place = form.geometry();
   Close();
@@ -124,11 +126,12 @@ TEST_F(WindowTest, CloseWritesEveryValueInWriteOrder)
                                     "ETLPath=\r\nUrTPath=\r\nWoPPath=\r\nLastOpenPath=";
   EXPECT_EQ(written.substr(0, expectedStart.size()), expectedStart);
   const std::string expectedEnd =
-    "\r\nSamGame=-1\r\nFlashBack=2\r\nColorBack=20480\r\nAddColor=000000\r\nAddFlash=0\r\n"
-    "AddTrans=ff\r\nFade1=20480\r\nFade2=-1\r\nLastPage=3\r\nActiveDblClick=1\r\nMakeBackup=0\r\n"
-    "WindowLeft=" + std::to_string(place.left()) + "\r\nWindowTop=" + std::to_string(place.top()) +
-    "\r\nWindowWidth=" + std::to_string(place.width()) + "\r\nWindowHeight=" +
-    std::to_string(place.height()) + "\r\nWindowMaximized=0\r\n";
+      "\r\nSamGame=-1\r\nFlashBack=2\r\nColorBack=20480\r\nAddColor=000000\r\nAddFlash=0\r\n"
+      "AddTrans=ff\r\nFade1=20480\r\nFade2=-1\r\nLastPage=3\r\nActiveDblClick=1\r\nMakeBackup=0\r\n"
+      "WindowLeft=" +
+      std::to_string(place.left()) + "\r\nWindowTop=" + std::to_string(place.top()) +
+      "\r\nWindowWidth=" + std::to_string(place.width()) +
+      "\r\nWindowHeight=" + std::to_string(place.height()) + "\r\nWindowMaximized=0\r\n";
   ASSERT_GE(written.size(), expectedEnd.size());
   EXPECT_EQ(written.substr(written.size() - expectedEnd.size()), expectedEnd);
 }
@@ -139,13 +142,15 @@ TEST_F(WindowTest, EveryGamePathHasARowStoredUnderItsKey)
 {
   WriteSettings("ETPath=/games/et/\r\nQ3APath=/games/q3/\r\n");
   FormVelnor& form = Start();
-  ASSERT_EQ(form.EditConfigPaths.size(), std::size(AllGameLookups));
-  QLineEdit* et = form.GamePathEdit(GameLookup::EnemyTerritory);
-  EXPECT_EQ(et->objectName(), "EditConfigETPath");
+  ASSERT_EQ(Find<QGroupBox>(form, "GroupConfig")
+                ->findChildren<QLineEdit*>(QRegularExpression("^EditConfig"))
+                .size(),
+            std::ssize(AllGameLookups));
+  QLineEdit* et = Find<QLineEdit>(form, "EditConfigETPath");
   EXPECT_EQ(et->text(), "/games/et/");
-  EXPECT_TRUE(form.GroupConfig->isAncestorOf(et) && !et->isHidden());
-  form.GamePathEdit(GameLookup::WorldOfPadman)->setText("/games/wop/");
-  form.EditConfigQ3APath->setText("/other/q3/");
+  EXPECT_TRUE(Find<QGroupBox>(form, "GroupConfig")->isAncestorOf(et) && !et->isHidden());
+  GamePathEdit(form, GameLookup::WorldOfPadman)->setText("/games/wop/");
+  Find<QLineEdit>(form, "EditConfigQ3APath")->setText("/other/q3/");
   Close();
   const std::string written = SettingsFile();
   EXPECT_EQ(written.substr(0, written.find("SamTSEPath")),
@@ -159,14 +164,14 @@ TEST_F(WindowTest, ExitAsksFirstAndOnlyYesCloses)
   const std::string before = SettingsFile();
   FormVelnor& form = Start();
   // With a player loaded, whose state goes with the window.
-  QTest::mouseClick(form.RadioSamPlayer->ItemButton(0), Qt::LeftButton);
+  QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0), Qt::LeftButton);
   prompts.ExpectQuestion("Do you really want to quit?", false);
-  QTest::mouseClick(form.ButtonExit, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(form, "ButtonExit"), Qt::LeftButton);
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(SettingsFile(), before) << "nothing saved yet";
 
   prompts.ExpectQuestion("Do you really want to quit?", true);
-  QTest::mouseClick(form.ButtonExit, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(form, "ButtonExit"), Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
   EXPECT_NE(SettingsFile(), before) << "the settings were saved";
   window.reset();
@@ -184,19 +189,20 @@ TEST_F(WindowTest, AReadErrorAtStartIsReportedAndStartUpCompletes)
   ASSERT_EQ(prompts.errors.size(), 1u);
   EXPECT_TRUE(prompts.errors[0].contains("Player0.plr")) << prompts.errors[0].toStdString();
   EXPECT_EQ(form.windowTitle(), "Velnor v1.4");
-  EXPECT_EQ(form.Q3ColorPanels.size(), 10u);
+  EXPECT_EQ(Palette(form).size(), 10u);
 }
 
 TEST_F(WindowTest, AnUnwritableSettingsFileIsReportedAndTheWindowStillCloses)
 {
   for (const bool throughExit : {false, true})
   {
-    std::filesystem::create_directory(dir.path() / "Velnor.ini"); // a folder cannot be replaced by a file
+    std::filesystem::create_directory(dir.path() /
+                                      "Velnor.ini"); // a folder cannot be replaced by a file
     FormVelnor& form = Start();
     if (throughExit)
     {
       prompts.ExpectQuestion("Do you really want to quit?", true);
-      QTest::mouseClick(form.ButtonExit, Qt::LeftButton);
+      QTest::mouseClick(Find<QPushButton>(form, "ButtonExit"), Qt::LeftButton);
     }
     else
     {
@@ -218,7 +224,7 @@ TEST_F(WindowTest, AFifoAsTheSettingsFileIsReportedAtCloseAndLeftAsItIs)
   ASSERT_EQ(::mkfifo(ini.c_str(), 0666), 0);
   FormVelnor& form = Start();
   EXPECT_TRUE(prompts.errors.empty());
-  EXPECT_EQ(form.PageMenu->ActivePageIndex(), 4) << "the default page";
+  EXPECT_EQ(Find<PageControl>(form, "PageMenu")->ActivePageIndex(), 4) << "the default page";
   form.close();
   EXPECT_FALSE(form.isVisible());
   ASSERT_EQ(prompts.errors.size(), 1u);

@@ -3,16 +3,17 @@
 // game folders are set when no game is found, and the address to copy when no
 // mail program takes the link.
 
+#include "app/widgets/StatusLine.h"
+
+#include <QPushButton>
+#include <QTest>
+
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/FileList.h"
 #include "app/widgets/MailLabel.h"
 #include "app/widgets/NameEdit.h"
-#include "app/widgets/StatusLine.h"
 #include "gamefiles/DemoTree.h"
 #include "tests/app/window/WindowFixture.h"
-
-#include <QPushButton>
-#include <QTest>
 
 #include <filesystem>
 #include <string>
@@ -27,20 +28,21 @@ namespace fs = std::filesystem;
 class StatusLineTest : public WindowTest
 {
 protected:
-  QString Status() const { return window->LabelStatus->Message(); }
+  QString Status() const { return Find<StatusLine>(*window, "LabelStatus")->Message(); }
 
   void ClickPlayer(int index)
   {
-    QTest::mouseClick(window->RadioSamPlayer->ItemButton(index), Qt::LeftButton);
+    QTest::mouseClick(Find<ActiveRadioGroup>(*window, "RadioSamPlayer")->ItemButton(index),
+                      Qt::LeftButton);
   }
 
-  void Save() { QTest::mouseClick(window->ButtonSave, Qt::LeftButton); }
+  void Save() { QTest::mouseClick(Find<QPushButton>(*window, "ButtonSave"), Qt::LeftButton); }
 
   void ClickFile(const QString& name)
   {
-    FileList* files = window->ComboFiles;
+    FileList* files = Find<FileList>(*window, "ComboFiles");
     const QList<QListWidgetItem*> found =
-      files->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        files->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_EQ(found.size(), 1) << name.toStdString();
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                       files->visualItemRect(found[0]).center());
@@ -55,13 +57,13 @@ TEST_F(StatusLineTest, ASaveSaysWhatItWroteAndWhereTheBackupWent)
     QString end;
     bool backupMade;
   } const cases[] = {
-    {"1", " (backup: Player0.plr_Backup).", true},
-    {"0", "; no backup (\"Make backup\" is off).", false},
+      {"1", " (backup: Player0.plr_Backup).", true},
+      {"0", "; no backup (\"Make backup\" is off).", false},
   };
   for (const Case& entry : cases)
   {
     const DemoGamePaths games =
-      WriteDemoSettings(0, std::string("MakeBackup=") + entry.makeBackup + "\r\n");
+        WriteDemoSettings(0, std::string("MakeBackup=") + entry.makeBackup + "\r\n");
     const std::string players = games[GameLookup::FirstEncounter] + "Players";
     fs::remove(players + "/Player0.plr_Backup");
     Start();
@@ -87,8 +89,8 @@ TEST_F(StatusLineTest, ASaveOfNameAndTalkNamesBothFiles)
   EXPECT_TRUE(prompts.errors.empty());
   const QString folder = QString::fromStdString(games[GameLookup::FirstEncounter]);
   EXPECT_EQ(Status(), "Saved Player0.plr in " + folder +
-                        "Players (backup: Player0.plr_Backup) and controls0.ctl in " + folder +
-                        "Controls (backup: controls0.ctl_Backup).");
+                          "Players (backup: Player0.plr_Backup) and controls0.ctl in " + folder +
+                          "Controls (backup: controls0.ctl_Backup).");
 }
 
 // The game will still change a name with warnings: the save says so.
@@ -96,21 +98,22 @@ TEST_F(StatusLineTest, ASaveOfANameWithWarningsSaysSo)
 {
   const DemoGamePaths games = WriteDemoSettings(1);
   Start();
-  QTest::mouseClick(window->RadioQ3Engine->ItemButton(0), Qt::LeftButton);
+  QTest::mouseClick(Find<ActiveRadioGroup>(*window, "RadioQ3Engine")->ItemButton(0),
+                    Qt::LeftButton);
   const QString folder = QString::fromStdString(games[GameLookup::Quake3Arena]) + "baseq3";
   struct Case
   {
     QString typed;
     QString said;
   } const cases[] = {
-    {"^0", " With a warning: The server removes the black colours ^0"},
-    {"^0    x", " With 2 warnings, the first: The server keeps at most 3 spaces in a row"},
-    {"", ""},
+      {"^0", " With a warning: The server removes the black colours ^0"},
+      {"^0    x", " With 2 warnings, the first: The server keeps at most 3 spaces in a row"},
+      {"", ""},
   };
   for (const Case& c : cases)
   {
-    window->EditName->setFocus();
-    window->EditName->selectAll();
+    Find<NameEdit>(*window, "EditName")->setFocus();
+    Find<NameEdit>(*window, "EditName")->selectAll();
     Type("Me" + c.typed);
     Save();
     EXPECT_TRUE(prompts.errors.empty());
@@ -132,7 +135,8 @@ TEST_F(StatusLineTest, ASaveWithNothingToWriteSaysWhy)
   EXPECT_EQ(Status(), "Nothing to save: nothing was changed since it was read.");
   Type("X");
   EXPECT_EQ(Status(), "Nothing to save: nothing was changed since it was read.")
-    << "typing is no new action";
+      << "typing is no new action";
+  prompts.ExpectSaveChanges("Player1.plr", SaveAnswer::Discard);
   ClickPlayer(0);
   EXPECT_EQ(Status(), "") << "another action clears the line";
 }
@@ -149,7 +153,7 @@ TEST_F(StatusLineTest, AFileWhoseExtensionDiffersInCaseSaysWhyItLoadsNothing)
     ClickFile(name);
     EXPECT_EQ(Status(), name + " was not loaded: only the lower-case extensions .plr, .ctl and "
                                ".cfg are read.");
-    EXPECT_EQ(window->EditTarget, NothingLoaded);
+    EXPECT_EQ(window->Session().Kind(), NothingLoaded);
   }
   EXPECT_TRUE(prompts.errors.empty());
 }
@@ -163,16 +167,16 @@ TEST_F(StatusLineTest, WithoutAGameItSaysWhereTheGameFoldersAreSet)
     std::string settings;
     QString said;
   } const cases[] = {
-    {"", "No game found: set the game folders on the Config page."},
-    {"LastPage=0\r\nQ3APath=" + empty + "\r\n",
-     "No Serious Sam found: set its folder on the Config page."},
-    {"LastPage=0\r\nSamTFEPath=" + empty + "\r\n",
-     "No player found in " + QString::fromStdString(empty) +
-       ": check the Serious Sam folders on the Config page."},
-    {"LastPage=1\r\nSamTFEPath=" + empty + "\r\n",
-     "No Quake III engine game found: set the game folders on the Config page."},
-    {"LastPage=1\r\nQ3APath=" + empty + "\r\n",
-     "No Quake III engine game found: set the game folders on the Config page."},
+      {"", "No game found: set the game folders on the Config page."},
+      {"LastPage=0\r\nQ3APath=" + empty + "\r\n",
+       "No Serious Sam found: set its folder on the Config page."},
+      {"LastPage=0\r\nSamTFEPath=" + empty + "\r\n",
+       "No player found in " + QString::fromStdString(empty) +
+           ": check the Serious Sam folders on the Config page."},
+      {"LastPage=1\r\nSamTFEPath=" + empty + "\r\n",
+       "No Quake III engine game found: set the game folders on the Config page."},
+      {"LastPage=1\r\nQ3APath=" + empty + "\r\n",
+       "No Quake III engine game found: set the game folders on the Config page."},
   };
   for (const Case& entry : cases)
   {
@@ -197,11 +201,12 @@ TEST_F(StatusLineTest, WithoutAMailProgramTheAddressIsShownToCopy)
 {
   Start();
   ChooseMenuPage(4);
-  window->EmailInfo->Opener = [](const QUrl&) { return false; };
-  QTest::mouseClick(window->EmailInfo, Qt::LeftButton);
+  Find<MailLabel>(*window, "EmailInfo")->Opener = [](const QUrl&) { return false; };
+  QTest::mouseClick(Find<MailLabel>(*window, "EmailInfo"), Qt::LeftButton);
   EXPECT_EQ(Status(), "No mail program took the link: copy the address " +
-                        window->EmailInfo->Address());
-  EXPECT_EQ(window->EmailInfo->selectedText(), window->EmailInfo->Address());
+                          Find<MailLabel>(*window, "EmailInfo")->Address());
+  EXPECT_EQ(Find<MailLabel>(*window, "EmailInfo")->selectedText(),
+            Find<MailLabel>(*window, "EmailInfo")->Address());
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 // removed, with what Favourites.txt holds after each.
 
 #include <QAction>
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -43,23 +43,28 @@ protected:
     FormVelnor& form = Start();
     form.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    ActiveRadioGroup* items = page == PageSam ? form.RadioSamPlayer : form.RadioQ3Engine;
+    ActiveRadioGroup* items = page == PageSam ? Find<ActiveRadioGroup>(form, "RadioSamPlayer")
+                                              : Find<ActiveRadioGroup>(form, "RadioQ3Engine");
     QTest::mouseClick(items->ItemButton(0), Qt::LeftButton);
-    EXPECT_FALSE(form.EditName->isReadOnly());
+    EXPECT_FALSE(Find<NameEdit>(form, "EditName")->isReadOnly());
     return form;
   }
 
-  std::string BoxText() const { return QStringToBytes(window->EditName->text()); }
+  std::string BoxText() const
+  {
+    return QStringToBytes(Find<NameEdit>(*window, "EditName")->text());
+  }
 
   QString Meter() const
   {
-    return QTextDocumentFragment::fromHtml(window->LabelMeter->text()).toPlainText();
+    return QTextDocumentFragment::fromHtml(Find<QLabel>(*window, "LabelMeter")->text())
+        .toPlainText();
   }
 
   /// Selects in the box as the user does, with the keyboard.
   void SelectInBox(int start, int length)
   {
-    window->EditName->setFocus();
+    Find<NameEdit>(*window, "EditName")->setFocus();
     Press(Qt::Key_Home);
     for (int i = 0; i < start; ++i)
     {
@@ -77,7 +82,7 @@ protected:
   /// keys walk to it, each step a pick.
   void PickFavourite(int row)
   {
-    FavouriteBox* box = window->ComboFavourites;
+    FavouriteBox* box = Find<FavouriteBox>(*window, "ComboFavourites");
     box->setFocus();
     while (box->Current() != row)
     {
@@ -121,17 +126,17 @@ TEST_F(StudioTest, TheGradientIsOneUndoStepAndTheCheckFollowsAtOnce)
     const char* meter;
     const char* note;
   } const cases[] = {
-    {"Quake III, the whole name", PageQ3, nullptr, 0, 0, Colours({Red, Blue}),
-     "^1Sarg^6e^4Demo", "9 visible \u00B7 15 / 35 bytes", ""},
-    {"the server's budget", PageQ3, "RainbowWarrior12", 0, 0,
-     Preset(GradientPreset::Rainbow, false), "^1Ra^3inb^2owW^5arr^4ior^612",
-     "16 visible \u00B7 28 / 35 bytes", ""},
-    {"the name field's budget", PageQ3, "RainbowWarrior12", 0, 0,
-     Preset(GradientPreset::Rainbow, true), "Rai^2nbowWarr^4ior12",
-     "16 visible \u00B7 20 / 35 bytes",
-     "The budget of 20 bytes takes 2 colour codes: some letters show a neighbour's colour"},
-    {"Serious Sam, the selection", PageSam, nullptr, 14, 3, Colours({Red, Blue}),
-     "^cff0000Red^r ^cFF0000S^c8C53A2a^c0000FFm", "7 / 26 visible \u00B7 41 bytes", ""},
+      {"Quake III, the whole name", PageQ3, nullptr, 0, 0, Colours({Red, Blue}), "^1Sarg^6e^4Demo",
+       "9 visible \u00B7 15 / 35 bytes", ""},
+      {"the server's budget", PageQ3, "RainbowWarrior12", 0, 0,
+       Preset(GradientPreset::Rainbow, false), "^1Ra^3inb^2owW^5arr^4ior^612",
+       "16 visible \u00B7 28 / 35 bytes", ""},
+      {"the name field's budget", PageQ3, "RainbowWarrior12", 0, 0,
+       Preset(GradientPreset::Rainbow, true), "Rai^2nbowWarr^4ior12",
+       "16 visible \u00B7 20 / 35 bytes",
+       "The budget of 20 bytes takes 2 colour codes: some letters show a neighbour's colour"},
+      {"Serious Sam, the selection", PageSam, nullptr, 14, 3, Colours({Red, Blue}),
+       "^cff0000Red^r ^cFF0000S^c8C53A2a^c0000FFm", "7 / 26 visible \u00B7 41 bytes", ""},
   };
   for (const Case& c : cases)
   {
@@ -139,34 +144,37 @@ TEST_F(StudioTest, TheGradientIsOneUndoStepAndTheCheckFollowsAtOnce)
     FormVelnor& form = StartLoaded(c.page);
     if (c.typed != nullptr)
     {
-      form.EditName->setFocus();
-      form.EditName->selectAll();
-      QTest::keyClicks(form.EditName, c.typed);
+      Find<NameEdit>(form, "EditName")->setFocus();
+      Find<NameEdit>(form, "EditName")->selectAll();
+      QTest::keyClicks(Find<NameEdit>(form, "EditName"), c.typed);
     }
-    const QString before = form.EditName->text();
-    const QVector<ColouredPiece> shownBefore = form.PanelShown->Pieces();
+    const QString before = Find<NameEdit>(form, "EditName")->text();
+    const QVector<ColouredPiece> shownBefore =
+        Find<ColouredTextStrip>(form, "PanelShown")->Pieces();
     SelectInBox(c.start, c.length);
     prompts.ExpectGradient(c.choice);
-    QTest::mouseClick(form.ButtonGradient, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(form, "ButtonGradient"), Qt::LeftButton);
 
     ASSERT_EQ(prompts.gradientOffers.size(), 1u);
     EXPECT_EQ(prompts.gradientOffers[0].overSelection, c.length > 0);
     ASSERT_EQ(prompts.gradientsShown.size(), 1u);
     EXPECT_TRUE(prompts.gradientsShown[0].applies);
     EXPECT_TRUE(prompts.gradientsShown[0].text.startsWith(QString::fromUtf8(c.meter)))
-      << prompts.gradientsShown[0].text.toStdString();
+        << prompts.gradientsShown[0].text.toStdString();
     EXPECT_EQ(BoxText(), c.laid);
-    EXPECT_EQ(form.EditName->SelLength(), c.length > 0 ? form.EditName->text().size() - 14 : 0);
+    EXPECT_EQ(Find<NameEdit>(form, "EditName")->SelLength(),
+              c.length > 0 ? Find<NameEdit>(form, "EditName")->text().size() - 14 : 0);
     EXPECT_TRUE(Meter().startsWith(QString::fromUtf8(c.meter))) << Meter().toStdString();
-    EXPECT_EQ(form.LabelStatus->Message(), c.note);
-    EXPECT_TRUE(form.NameModified);
+    EXPECT_EQ(Find<StatusLine>(form, "LabelStatus")->Message(), c.note);
+    EXPECT_TRUE(form.Session().NameModified());
     if (c.page == PageQ3)
     {
-      EXPECT_NE(form.PanelShown->Pieces(), shownBefore) << "the strip shows the colours laid";
+      EXPECT_NE(Find<ColouredTextStrip>(form, "PanelShown")->Pieces(), shownBefore)
+          << "the strip shows the colours laid";
     }
 
     Press(Qt::CTRL | Qt::Key_Z);
-    EXPECT_EQ(form.EditName->text(), before);
+    EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), before);
     Press(Qt::CTRL | Qt::Key_Y);
     EXPECT_EQ(BoxText(), c.laid);
     Close();
@@ -180,31 +188,32 @@ TEST_F(StudioTest, ACancelledOrImpossibleGradientLeavesTheName)
 {
   FormVelnor& form = StartLoaded(PageQ3);
   prompts.ExpectGradient(std::nullopt);
-  QTest::mouseClick(form.ButtonGradient, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(form, "ButtonGradient"), Qt::LeftButton);
   EXPECT_EQ(BoxText(), "^1Sarge^7Demo");
-  EXPECT_FALSE(form.NameModified);
+  EXPECT_FALSE(form.Session().NameModified());
 
   // Nothing visible to colour: the dialog's OK would be off; the window lays
   // nothing and says why.
-  form.EditName->setFocus();
-  form.EditName->selectAll();
-  QTest::keyClicks(form.EditName, "^1");
+  Find<NameEdit>(form, "EditName")->setFocus();
+  Find<NameEdit>(form, "EditName")->selectAll();
+  QTest::keyClicks(Find<NameEdit>(form, "EditName"), "^1");
   prompts.ExpectGradient(Colours({Red, Blue}));
-  QTest::mouseClick(form.ButtonGradient, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(form, "ButtonGradient"), Qt::LeftButton);
   ASSERT_EQ(prompts.gradientsShown.size(), 1u);
   EXPECT_FALSE(prompts.gradientsShown[0].applies);
   EXPECT_EQ(BoxText(), "^1");
-  EXPECT_FALSE(form.LabelStatus->Message().isEmpty());
+  EXPECT_FALSE(Find<StatusLine>(form, "LabelStatus")->Message().isEmpty());
   Press(Qt::CTRL | Qt::Key_Z);
-  EXPECT_EQ(form.EditName->text(), "^1Sarge^7Demo") << "the typing is the last step";
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "^1Sarge^7Demo")
+      << "the typing is the last step";
 }
 
 TEST_F(StudioTest, NothingLoadedNoGradientAndNoFavouriteAdded)
 {
   WriteDemoSettings(4);
   FormVelnor& form = Start();
-  EXPECT_FALSE(form.ButtonGradient->isEnabled());
-  EXPECT_FALSE(form.ActionFavouriteAdd->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(form, "ButtonGradient")->isEnabled());
+  EXPECT_FALSE(Find<QAction>(form, "ActionFavouriteAdd")->isEnabled());
 }
 
 // Added, picked, renamed, moved and removed, each step written to the file at
@@ -212,59 +221,61 @@ TEST_F(StudioTest, NothingLoadedNoGradientAndNoFavouriteAdded)
 TEST_F(StudioTest, FavouritesAreKeptInTheirFileAndAPickIsAnEdit)
 {
   FormVelnor& form = StartLoaded(PageQ3);
-  EXPECT_FALSE(form.ActionFavouriteRename->isEnabled()) << "none chosen yet";
-  form.ActionFavouriteAdd->trigger();
-  form.EditName->setFocus();
-  form.EditName->selectAll();
-  QTest::keyClicks(form.EditName, "^4Blue");
-  form.ActionFavouriteAdd->trigger();
-  form.ActionFavouriteAdd->trigger(); // already there: not added again
+  EXPECT_FALSE(Find<QAction>(form, "ActionFavouriteRename")->isEnabled()) << "none chosen yet";
+  Find<QAction>(form, "ActionFavouriteAdd")->trigger();
+  Find<NameEdit>(form, "EditName")->setFocus();
+  Find<NameEdit>(form, "EditName")->selectAll();
+  QTest::keyClicks(Find<NameEdit>(form, "EditName"), "^4Blue");
+  Find<QAction>(form, "ActionFavouriteAdd")->trigger();
+  Find<QAction>(form, "ActionFavouriteAdd")->trigger(); // already there: not added again
   EXPECT_EQ(FavouritesFile(), "q3a\t^1Sarge^7Demo\nq3a\t^4Blue\n");
-  EXPECT_EQ(form.ComboFavourites->Current(), 1);
-  EXPECT_EQ(form.ComboFavourites->count(), 2);
+  EXPECT_EQ(Find<FavouriteBox>(form, "ComboFavourites")->Current(), 1);
+  EXPECT_EQ(Find<FavouriteBox>(form, "ComboFavourites")->count(), 2);
 
   PickFavourite(0);
   EXPECT_EQ(BoxText(), "^1Sarge^7Demo");
-  EXPECT_TRUE(form.NameModified);
-  EXPECT_TRUE(form.isWindowModified());
-  EXPECT_EQ(QApplication::focusWidget(), form.EditName) << "ready for typing or Ctrl+Z";
+  EXPECT_TRUE(form.Session().NameModified());
+  EXPECT_TRUE(form.windowTitle().contains("*")) << "the title marks the edit";
+  EXPECT_EQ(QApplication::focusWidget(), Find<NameEdit>(form, "EditName"))
+      << "ready for typing or Ctrl+Z";
   Press(Qt::CTRL | Qt::Key_Z);
   EXPECT_EQ(BoxText(), "^4Blue");
 
   // A high byte of the code page, as the file keeps it.
   prompts.ExpectText(QString::fromUtf8("^2Gr\u00FCn"));
-  form.ActionFavouriteRename->trigger();
+  Find<QAction>(form, "ActionFavouriteRename")->trigger();
   ASSERT_EQ(prompts.textsAsked.size(), 1u);
   EXPECT_EQ(prompts.textsAsked[0].second, "^1Sarge^7Demo");
   EXPECT_EQ(FavouritesFile(), "q3a\t^2Gr\xFCn\nq3a\t^4Blue\n");
 
-  form.ActionFavouriteDown->trigger();
+  Find<QAction>(form, "ActionFavouriteDown")->trigger();
   EXPECT_EQ(FavouritesFile(), "q3a\t^4Blue\nq3a\t^2Gr\xFCn\n");
-  EXPECT_EQ(form.ComboFavourites->Current(), 1) << "the one moved stays chosen";
-  EXPECT_FALSE(form.ActionFavouriteDown->isEnabled()) << "it is the last";
-  form.ActionFavouriteUp->trigger();
+  EXPECT_EQ(Find<FavouriteBox>(form, "ComboFavourites")->Current(), 1)
+      << "the one moved stays chosen";
+  EXPECT_FALSE(Find<QAction>(form, "ActionFavouriteDown")->isEnabled()) << "it is the last";
+  Find<QAction>(form, "ActionFavouriteUp")->trigger();
   EXPECT_EQ(FavouritesFile(), "q3a\t^2Gr\xFCn\nq3a\t^4Blue\n");
 
   prompts.ExpectQuestion(QString::fromUtf8("Remove ^2Gr\u00FCn from the favourites?"), false);
-  form.ActionFavouriteRemove->trigger();
-  EXPECT_EQ(form.ComboFavourites->count(), 2);
+  Find<QAction>(form, "ActionFavouriteRemove")->trigger();
+  EXPECT_EQ(Find<FavouriteBox>(form, "ComboFavourites")->count(), 2);
   prompts.ExpectQuestion(QString::fromUtf8("Remove ^2Gr\u00FCn from the favourites?"), true);
-  form.ActionFavouriteRemove->trigger();
+  Find<QAction>(form, "ActionFavouriteRemove")->trigger();
   EXPECT_EQ(FavouritesFile(), "q3a\t^4Blue\n");
 
   // Another Velnor changed the file meanwhile: its list is shown, and the
   // change meant for the old one is not made.
   dir.Write("Favourites.txt", "q3a\t^4Blue\nsam\tFromTheCli\n");
-  form.ActionFavouriteAdd->trigger();
+  Find<QAction>(form, "ActionFavouriteAdd")->trigger();
   EXPECT_EQ(FavouritesFile(), "q3a\t^4Blue\nsam\tFromTheCli\n");
-  EXPECT_EQ(form.ComboFavourites->count(), 2);
-  EXPECT_TRUE(form.LabelStatus->Message().contains("was changed meanwhile"));
+  EXPECT_EQ(Find<FavouriteBox>(form, "ComboFavourites")->count(), 2);
+  EXPECT_TRUE(Find<StatusLine>(form, "LabelStatus")->Message().contains("was changed meanwhile"));
 
   // The next start shows the list of the file.
   Close();
   FormVelnor& again = Start();
-  ASSERT_EQ(again.ComboFavourites->count(), 2);
-  EXPECT_EQ(QStringToBytes(again.ComboFavourites->itemText(0)), "^4Blue");
+  ASSERT_EQ(Find<FavouriteBox>(again, "ComboFavourites")->count(), 2);
+  EXPECT_EQ(QStringToBytes(Find<FavouriteBox>(again, "ComboFavourites")->itemText(0)), "^4Blue");
   EXPECT_TRUE(prompts.errors.empty());
 }
 
@@ -277,13 +288,15 @@ TEST_F(StudioTest, AFavouriteOfTheOtherMarkupIsNotApplied)
   FormVelnor& form = StartLoaded(PageQ3);
   PickFavourite(0);
   EXPECT_EQ(BoxText(), "^1Sarge^7Demo");
-  EXPECT_FALSE(form.NameModified);
-  EXPECT_TRUE(form.LabelStatus->Message().startsWith("Not applied: ^cff0000Red is a name of "))
-    << form.LabelStatus->Message().toStdString();
+  EXPECT_FALSE(form.Session().NameModified());
+  EXPECT_TRUE(Find<StatusLine>(form, "LabelStatus")
+                  ->Message()
+                  .startsWith("Not applied: ^cff0000Red is a name of "))
+      << Find<StatusLine>(form, "LabelStatus")->Message().toStdString();
   PickFavourite(1);
   EXPECT_EQ(BoxText(), "^1Me");
 
-  form.ActionFavouriteUp->trigger();
+  Find<QAction>(form, "ActionFavouriteUp")->trigger();
   EXPECT_EQ(FavouritesFile(), "# mine\nq3a\t^1Me\nzz\tunknown game\nsam\t^cff0000Red\n");
 }
 
@@ -295,7 +308,7 @@ TEST_F(StudioTest, TheChosenFavouriteIsDrawnInItsColours)
   FormVelnor& form = StartLoaded(PageQ3);
   const auto has = [&](bool (*colour)(const QColor&))
   {
-    const QImage drawn = form.ComboFavourites->grab().toImage();
+    const QImage drawn = Find<FavouriteBox>(form, "ComboFavourites")->grab().toImage();
     for (int y = 0; y < drawn.height(); ++y)
     {
       for (int x = 0; x < drawn.width(); ++x)

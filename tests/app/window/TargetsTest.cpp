@@ -2,6 +2,15 @@
 // the player and game lists, the typical edit read back by velnor-cli, the
 // order of a save and what a save leaves alone when it cannot or need not write.
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourPanel.h"
 #include "app/widgets/ColourValue.h"
@@ -19,26 +28,17 @@
 #include "markup/RecordingSurface.h"
 #include "tests/app/window/WindowFixture.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QProcess>
-#include <QPushButton>
-#include <QTest>
-#include <QToolButton>
-
 #include <csignal>
 #include <filesystem>
 #include <iterator>
 #include <map>
 #include <string>
-#include <utility>
-#include <vector>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace velnor::test
 {
@@ -49,11 +49,11 @@ namespace fs = std::filesystem;
 
 // A controls file with one ordinary button and one talk action.
 const std::string ControlsBytes =
-  "Button\n Name: TTRS Fire\n Key1: Left Control\n Key2: None\r\n Pressed:  ctl_bFire=1;\r\n"
-  " Released: ctl_bFire=0;\r\n"
-  "Button\n Name: ZARQ Talk Hi\n Key1: H\n Key2: None\r\n Pressed:  say(\"Hi\");\r\n"
-  " Released: ;\r\n"
-  "GlobalSensitivity 25\r\n";
+    "Button\n Name: TTRS Fire\n Key1: Left Control\n Key2: None\r\n Pressed:  ctl_bFire=1;\r\n"
+    " Released: ctl_bFire=0;\r\n"
+    "Button\n Name: ZARQ Talk Hi\n Key1: H\n Key2: None\r\n Pressed:  say(\"Hi\");\r\n"
+    " Released: ;\r\n"
+    "GlobalSensitivity 25\r\n";
 
 std::string ConfigBytes(const std::string& nameLine)
 {
@@ -105,23 +105,24 @@ protected:
   {
     fs::create_directories(dir.path() / "games" / "files");
     WriteSettings("SamTSEPath=" + Games("first/") + "\r\nSamTFEPath=" + Games("second/") +
-                  "\r\nQ3APath=" + Games("q3/") + "\r\nQ3TAPath=" + Games("ta/") +
-                  "\r\nRtCWPath=" + Games("rtcw/") + "\r\nOAPath=" + Games("oa/") +
-                  "\r\nETPath=" + Games("et/") + "\r\nETLPath=" + Games("etl/") +
-                  "\r\nUrTPath=" + Games("urt/") + "\r\nWoPPath=" + Games("wop/") +
-                  "\r\nLastOpenPath=" + Games("files") +
+                  "\r\nQ3APath=" + Games("q3/") + "\r\nQ3TAPath=" + Games("ta/") + "\r\nRtCWPath=" +
+                  Games("rtcw/") + "\r\nOAPath=" + Games("oa/") + "\r\nETPath=" + Games("et/") +
+                  "\r\nETLPath=" + Games("etl/") + "\r\nUrTPath=" + Games("urt/") +
+                  "\r\nWoPPath=" + Games("wop/") + "\r\nLastOpenPath=" + Games("files") +
                   "\r\nLastPage=" + std::to_string(page) + "\r\n");
     return Start();
   }
 
   void ClickPlayer(int index)
   {
-    QTest::mouseClick(window->RadioSamPlayer->ItemButton(index), Qt::LeftButton);
+    QTest::mouseClick(Find<ActiveRadioGroup>(*window, "RadioSamPlayer")->ItemButton(index),
+                      Qt::LeftButton);
   }
 
   void ClickGame(int index)
   {
-    QTest::mouseClick(window->RadioQ3Engine->ItemButton(index), Qt::LeftButton);
+    QTest::mouseClick(Find<ActiveRadioGroup>(*window, "RadioQ3Engine")->ItemButton(index),
+                      Qt::LeftButton);
   }
 
   /// Picks the entry after the selected one of a drop-down with the keyboard.
@@ -134,9 +135,9 @@ protected:
   /// Clicks the file of that name in the Files page's file list.
   void ClickFile(const QString& name)
   {
-    FileList* files = window->ComboFiles;
+    FileList* files = Find<FileList>(*window, "ComboFiles");
     const QList<QListWidgetItem*> found =
-      files->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        files->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_EQ(found.size(), 1) << name.toStdString();
     files->scrollToItem(found[0]);
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
@@ -146,7 +147,7 @@ protected:
   /// Opens a directory shown in the Files page's directory list by a double click.
   void OpenDirectory(const std::string& path)
   {
-    DirectoryList* list = window->ComboDirectory;
+    DirectoryList* list = Find<DirectoryList>(*window, "ComboDirectory");
     for (int i = 0; i < list->count(); ++i)
     {
       if (list->EntryPath(i) == QString::fromStdString(path))
@@ -160,14 +161,14 @@ protected:
     FAIL() << "no entry " << path;
   }
 
-  void Save() { QTest::mouseClick(window->ButtonSave, Qt::LeftButton); }
+  void Save() { QTest::mouseClick(Find<QPushButton>(*window, "ButtonSave"), Qt::LeftButton); }
 
   /// On the Serious Sam page with a player loaded: types after the name, then
   /// picks the first talk action and types after its text.
   void EditNameAndTalk(const QString& nameEnd, const QString& talkEnd)
   {
     Type(nameEnd);
-    PickNext(window->ComboTalkAction);
+    PickNext(Find<PickList>(*window, "ComboTalkAction"));
     Type(talkEnd);
   }
 };
@@ -184,24 +185,27 @@ TEST_F(TargetsTest, ThePlayerListShowsEachPositionByWhatItsProfileHolds)
     QString text;
     bool active;
   } const expected[] = {
-    {"&1 : Red", true},       {"&2 : Plain", true},    {"&3 not found", false},
-    {"&4 not found!", false}, {"&5 not found", false}, {"&6 : Sixth", true},
-    {"&7 not found", false},  {"&8 not found", false},
+      {"&1 : Red", true},       {"&2 : Plain", true},    {"&3 not found", false},
+      {"&4 not found!", false}, {"&5 not found", false}, {"&6 : Sixth", true},
+      {"&7 not found", false},  {"&8 not found", false},
   };
-  ASSERT_EQ(form.RadioSamPlayer->ItemCount(), 8);
+  ASSERT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemCount(), 8);
   for (int i = 0; i < 8; ++i)
   {
     const Item& item = expected[i];
-    EXPECT_EQ(form.RadioSamPlayer->ItemText(i), item.text) << i;
-    EXPECT_EQ(form.RadioSamPlayer->ItemActive(i), item.active) << i;
-    EXPECT_EQ(form.RadioSamPlayer->ItemButton(i)->isEnabled(), item.active) << i;
+    EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemText(i), item.text) << i;
+    EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemActive(i), item.active) << i;
+    EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(i)->isEnabled(),
+              item.active)
+        << i;
   }
   EXPECT_TRUE(prompts.errors.empty());
 
   ClickPlayer(3);
-  EXPECT_EQ(form.RadioSamPlayer->ItemIndex(), -1) << "a disabled item cannot be picked";
+  EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemIndex(), -1)
+      << "a disabled item cannot be picked";
   ClickPlayer(0);
-  EXPECT_EQ(form.EditName->text(), "^cff0000Red^r");
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "^cff0000Red^r");
 }
 
 // Every Quake III engine game of the table has its entry, by the table's title,
@@ -221,37 +225,41 @@ TEST_F(TargetsTest, TheGameListShowsEachGameByItsConfigStrippedAsQ3Codes)
     QString text;
     bool active;
   } const expected[] = {
-    {"Quake III Arena - oolGuy", true},
-    {"Quake III Team Arena", false},
-    {"Return to Castle Wolfenstein - ", true},
-    {"OpenArena - Open", true},
-    {"Wolfenstein: Enemy Territory - Axis", true},
-    {"ET: Legacy", false},
-    {"Urban Terror", false},
-    {"World of Padman - Padman", true},
+      {"Quake III Arena - oolGuy", true},
+      {"Quake III Team Arena", false},
+      {"Return to Castle Wolfenstein - ", true},
+      {"OpenArena - Open", true},
+      {"Wolfenstein: Enemy Territory - Axis", true},
+      {"ET: Legacy", false},
+      {"Urban Terror", false},
+      {"World of Padman - Padman", true},
   };
-  ASSERT_EQ(form.RadioQ3Engine->ItemCount(), static_cast<int>(std::size(expected)));
-  for (int g = 0; g < form.RadioQ3Engine->ItemCount(); ++g)
+  ASSERT_EQ(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemCount(),
+            static_cast<int>(std::size(expected)));
+  for (int g = 0; g < Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemCount(); ++g)
   {
-    EXPECT_EQ(form.RadioQ3Engine->ItemText(g), expected[g].text) << g;
-    EXPECT_EQ(form.RadioQ3Engine->ItemButton(g)->isEnabled(), expected[g].active) << g;
+    EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemText(g), expected[g].text) << g;
+    EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemButton(g)->isEnabled(),
+              expected[g].active)
+        << g;
   }
   ClickGame(0);
-  EXPECT_EQ(form.EditName->text(), "^cool^7Guy");
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "^cool^7Guy");
   ClickGame(4);
-  EXPECT_EQ(form.EditName->text(), "^3Axis");
-  EXPECT_EQ(form.TargetGame(), Game::EnemyTerritory);
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "^3Axis");
+  EXPECT_EQ(form.Session().TargetGame(), Game::EnemyTerritory);
   EXPECT_TRUE(prompts.errors.empty());
 }
 
-// A game with several profiles offers them, the one it starts with chosen;
-// another profile loads its config, and Save writes there. A game with one
-// profile shows no choice.
-TEST_F(TargetsTest, SeveralProfilesAreOfferedAndTheChosenOneIsEdited)
+// A game with several profiles offers them, the one it starts with chosen and
+// marked; another profile loads its config, the game's line shows its name,
+// the label and the title name it, and Save writes there and keeps it chosen.
+// A game with one profile shows no choice.
+TEST_F(TargetsTest, SeveralProfilesAreOfferedAndTheChosenOneIsEditedAndStays)
 {
   Put("et/etmain/profiles/defaultprofile.dat", "\"Second\"");
-  const std::string first = Put("et/etmain/profiles/First/etconfig.cfg",
-                                ConfigBytes("seta name \"^1One\"\r\n"));
+  const std::string first =
+      Put("et/etmain/profiles/First/etconfig.cfg", ConfigBytes("seta name \"^1One\"\r\n"));
   Put("et/etmain/profiles/First/profile.dat", "\"^1Fir^7st\"");
   Put("et/etmain/profiles/Second/etconfig.cfg", ConfigBytes("seta name \"^2Two\"\r\n"));
   Put("etl/legacy/profiles/defaultprofile.dat", "\"Only\"");
@@ -259,28 +267,40 @@ TEST_F(TargetsTest, SeveralProfilesAreOfferedAndTheChosenOneIsEdited)
   FormVelnor& form = StartOn(1);
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  PickList* profiles = Find<PickList>(form, "ComboQ3Profile");
+  ActiveRadioGroup* games = Find<ActiveRadioGroup>(form, "RadioQ3Engine");
+  const QString dash = QString::fromUtf8(" \u2014 ");
 
   ClickGame(4);
-  ASSERT_TRUE(form.ComboQ3Profile->isVisible());
-  EXPECT_EQ(Items(form.ComboQ3Profile), (QStringList{"First", "Second"}));
-  EXPECT_EQ(form.ComboQ3Profile->Text(), "Second");
-  EXPECT_EQ(form.EditName->text(), "^2Two");
+  ASSERT_TRUE(profiles->isVisible());
+  EXPECT_EQ(Items(profiles), (QStringList{"First", "Second (the game starts with it)"}));
+  EXPECT_EQ(profiles->Text(), "Second (the game starts with it)");
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "^2Two");
+  EXPECT_EQ(games->ItemText(4), "Wolfenstein: Enemy Territory - Two");
   // Tab goes from the games to the profiles.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form.ComboQ3Profile);
+  EXPECT_EQ(QApplication::focusWidget(), profiles);
 
-  QTest::keyClick(form.ComboQ3Profile, Qt::Key_Up);
-  EXPECT_EQ(form.EditName->text(), "^1One");
-  form.EditName->setFocus();
-  form.EditName->selectAll();
+  QTest::keyClick(profiles, Qt::Key_Up);
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "^1One");
+  EXPECT_EQ(games->ItemText(4), "Wolfenstein: Enemy Territory - One") << "the profile chosen";
+  EXPECT_EQ(Find<QLabel>(form, "LabelEditing")->text(),
+            "Name in etconfig.cfg (Wolfenstein: Enemy Territory, profile First)");
+  Find<NameEdit>(form, "EditName")->setFocus();
+  Find<NameEdit>(form, "EditName")->selectAll();
   Type("^3Three");
-  QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
+  EXPECT_EQ(form.windowTitle(), "etconfig.cfg* (profile First)" + dash + "Velnor v1.4");
+  QTest::mouseClick(Find<QPushButton>(form, "ButtonSave"), Qt::LeftButton);
   EXPECT_TRUE(prompts.errors.empty());
   EXPECT_EQ(Bytes(first), ConfigBytes("seta name \"^3Three\"\r\n"));
+  EXPECT_EQ(profiles->Text(), "First") << "the profile just saved stays chosen";
+  EXPECT_EQ(games->ItemText(4), "Wolfenstein: Enemy Territory - Three");
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "^3Three");
+  EXPECT_EQ(form.windowTitle(), "etconfig.cfg (profile First)" + dash + "Velnor v1.4");
 
   ClickGame(5);
-  EXPECT_FALSE(form.ComboQ3Profile->isVisible());
-  EXPECT_EQ(form.EditName->text(), "Alone");
+  EXPECT_FALSE(profiles->isVisible());
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "Alone");
 }
 
 // The palette offers as many colours as the chosen game has, each panel whole
@@ -297,20 +317,26 @@ TEST_F(TargetsTest, ThePaletteHasTheColoursOfTheChosenGame)
     int colours;
     QString lastTip;
   } const cases[] = {
-    {4, 32, "^O: "},
-    {3, 9, "^8: "},
-    {0, 10, "^9: "},
+      {4, 32, "^O: "},
+      {3, 9, "^8: "},
+      {0, 10, "^9: "},
   };
   for (const Case& c : cases)
   {
     ClickGame(c.game);
     QApplication::processEvents();
-    ASSERT_EQ(form.GridQ3Color->Count(), c.colours) << c.game;
-    EXPECT_TRUE(form.GridQ3Color->Panel(c.colours - 1)->toolTip().startsWith(c.lastTip)) << c.game;
+    ASSERT_EQ(Find<PaletteGrid>(form, "GridQ3Color")->Count(), c.colours) << c.game;
+    EXPECT_TRUE(Find<PaletteGrid>(form, "GridQ3Color")
+                    ->Panel(c.colours - 1)
+                    ->toolTip()
+                    .startsWith(c.lastTip))
+        << c.game;
     for (int i = 0; i < c.colours; ++i)
     {
-      EXPECT_TRUE(form.GridQ3Color->rect().contains(form.GridQ3Color->Panel(i)->geometry()))
-        << c.game << " " << i;
+      EXPECT_TRUE(Find<PaletteGrid>(form, "GridQ3Color")
+                      ->rect()
+                      .contains(Find<PaletteGrid>(form, "GridQ3Color")->Panel(i)->geometry()))
+          << c.game << " " << i;
     }
   }
 }
@@ -321,13 +347,13 @@ TEST_F(TargetsTest, TheTypicalEditBacksUpWritesAndListsTheNewName)
   Put("first/Players/Player2.plr", Profile("First"));
   const std::string profile = Put("second/Players/Player2.plr", old);
   FormVelnor& form = StartOn(0);
-  PickNext(form.ComboSamGame);
-  ASSERT_EQ(form.ComboSamGame->Text(), "Second Encounter");
+  PickNext(Find<PickList>(form, "ComboSamGame"));
+  ASSERT_EQ(Find<PickList>(form, "ComboSamGame")->Text(), "Second Encounter");
   ClickPlayer(2);
-  ASSERT_EQ(form.EditName->text(), "Sam");
-  form.EditName->setFocus();
-  QTest::keyClick(form.EditName, Qt::Key_Home);
-  QTest::keyClicks(form.EditName, "^cff0000Red ");
+  ASSERT_EQ(Find<NameEdit>(form, "EditName")->text(), "Sam");
+  Find<NameEdit>(form, "EditName")->setFocus();
+  QTest::keyClick(Find<NameEdit>(form, "EditName"), Qt::Key_Home);
+  QTest::keyClicks(Find<NameEdit>(form, "EditName"), "^cff0000Red ");
   Save();
 
   EXPECT_TRUE(prompts.errors.empty());
@@ -339,11 +365,11 @@ TEST_F(TargetsTest, TheTypicalEditBacksUpWritesAndListsTheNewName)
   EXPECT_EQ(cli.exitCode(), 0);
   EXPECT_EQ(cli.readAllStandardOutput().toStdString(), "^cff0000Red Sam\n");
 
-  EXPECT_EQ(form.RadioSamPlayer->ItemText(2), "&3 : Red Sam");
-  EXPECT_EQ(form.RadioSamPlayer->ItemIndex(), 2);
-  EXPECT_EQ(form.EditName->text(), "^cff0000Red Sam");
-  EXPECT_FALSE(form.EditName->Modified());
-  EXPECT_FALSE(form.NameModified);
+  EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemText(2), "&3 : Red Sam");
+  EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemIndex(), 2);
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "^cff0000Red Sam");
+  EXPECT_FALSE(ShownModified(form));
+  EXPECT_FALSE(form.Session().NameModified());
 }
 
 TEST_F(TargetsTest, SaveWritesEachFileAfterItsBackupTheProfileFirst)
@@ -353,8 +379,8 @@ TEST_F(TargetsTest, SaveWritesEachFileAfterItsBackupTheProfileFirst)
   FormVelnor& form = StartOn(0);
   ClickPlayer(2);
   EditNameAndTalk("X", "!");
-  ASSERT_TRUE(form.NameModified);
-  ASSERT_TRUE(form.ControlsModified);
+  ASSERT_TRUE(form.Session().NameModified());
+  ASSERT_TRUE(form.Session().ControlsModified());
   Save();
 
   EXPECT_TRUE(prompts.errors.empty());
@@ -368,8 +394,8 @@ TEST_F(TargetsTest, SaveWritesEachFileAfterItsBackupTheProfileFirst)
   {
     EXPECT_LE(fs::last_write_time(order[i - 1]), fs::last_write_time(order[i])) << order[i];
   }
-  EXPECT_FALSE(form.NameModified);
-  EXPECT_FALSE(form.ControlsModified);
+  EXPECT_FALSE(form.Session().NameModified());
+  EXPECT_FALSE(form.Session().ControlsModified());
 }
 
 TEST_F(TargetsTest, AFailingBackupStopsTheSaveBeforeItsTargetAndTheUserCanSaveAgain)
@@ -397,10 +423,10 @@ TEST_F(TargetsTest, AFailingBackupStopsTheSaveBeforeItsTargetAndTheUserCanSaveAg
       ASSERT_EQ(prompts.errors.size(), 1u);
       EXPECT_TRUE(prompts.errors[0].contains(QString::fromStdString(Games(blocked)) +
                                              ": not a regular file but " + kind))
-        << prompts.errors[0].toStdString();
+          << prompts.errors[0].toStdString();
       EXPECT_EQ(Tree(), before) << "nothing written at all";
-      EXPECT_TRUE(form.NameModified);
-      EXPECT_TRUE(form.ControlsModified);
+      EXPECT_TRUE(form.Session().NameModified());
+      EXPECT_TRUE(form.Session().ControlsModified());
       prompts.errors.clear();
       fs::remove(Games(blocked));
       fs::create_symlink(other, Games(blocked));
@@ -414,8 +440,8 @@ TEST_F(TargetsTest, AFailingBackupStopsTheSaveBeforeItsTargetAndTheUserCanSaveAg
     EXPECT_EQ(Bytes(profile), Profile("SamX"));
     EXPECT_EQ(Bytes(controls + "_Backup"), ControlsBytes);
     EXPECT_NE(Bytes(controls).find("say(\"Hi!\");"), std::string::npos);
-    EXPECT_FALSE(form.NameModified);
-    EXPECT_FALSE(form.ControlsModified);
+    EXPECT_FALSE(form.Session().NameModified());
+    EXPECT_FALSE(form.Session().ControlsModified());
     Close();
   }
 }
@@ -447,11 +473,11 @@ TEST_F(TargetsTest, ABackupIsNeverMoreOpenThanItsFile)
   const Files before = Tree();
   Save();
   ASSERT_EQ(prompts.errors.size(), 1u);
-  EXPECT_TRUE(prompts.errors[0].contains(QString::fromStdString(backup) +
-                                         ": it belongs to user 65534"))
-    << prompts.errors[0].toStdString();
+  EXPECT_TRUE(
+      prompts.errors[0].contains(QString::fromStdString(backup) + ": it belongs to user 65534"))
+      << prompts.errors[0].toStdString();
   EXPECT_EQ(Tree(), before) << "nothing written at all";
-  EXPECT_TRUE(form.NameModified);
+  EXPECT_TRUE(form.Session().NameModified());
 }
 
 TEST_F(TargetsTest, SaveWithNothingChangedWritesNothingYetClearsTheBoxFlagAndReloads)
@@ -461,18 +487,19 @@ TEST_F(TargetsTest, SaveWithNothingChangedWritesNothingYetClearsTheBoxFlagAndRel
   FormVelnor& form = StartOn(0);
   // No player selected: nothing to save, so the box takes no typing and Save
   // is off; its key still runs it, to say so.
-  EXPECT_TRUE(form.EditName->isReadOnly());
-  EXPECT_FALSE(form.ButtonSave->isEnabled());
+  EXPECT_TRUE(Find<NameEdit>(form, "EditName")->isReadOnly());
+  EXPECT_FALSE(Find<QPushButton>(form, "ButtonSave")->isEnabled());
   Type("typed");
-  ASSERT_FALSE(form.NameModified);
+  ASSERT_FALSE(form.Session().NameModified());
   Put("first/Players/Player0.plr", Profile("Changed")); // behind the window's back
   const Files before = Tree();
   Press(Qt::CTRL | Qt::Key_S);
   EXPECT_EQ(Tree(), before);
-  EXPECT_EQ(form.RadioSamPlayer->ItemText(0), "&1 : Changed") << "the page was reloaded";
+  EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemText(0), "&1 : Changed")
+      << "the page was reloaded";
 
   ClickPlayer(0);
-  ASSERT_EQ(form.EditName->text(), "Changed");
+  ASSERT_EQ(Find<NameEdit>(form, "EditName")->text(), "Changed");
   Save();
   EXPECT_EQ(Tree(), before) << "a loaded player is not written unedited";
   EXPECT_TRUE(prompts.errors.empty());
@@ -485,16 +512,24 @@ TEST_F(TargetsTest, TheOtherEncounterWithoutTheSelectedProfileReportsItAndLeaves
   FormVelnor& form = StartOn(0);
   ClickPlayer(2);
   Type("X");
-  ASSERT_TRUE(form.NameModified);
-  PickNext(form.ComboSamGame);
+  ASSERT_TRUE(form.Session().NameModified());
+  // The other Encounter would drop the edit: Cancel keeps both.
+  prompts.ExpectSaveChanges("Player2.plr", SaveAnswer::Cancel);
+  PickNext(Find<PickList>(form, "ComboSamGame"));
+  EXPECT_EQ(Find<PickList>(form, "ComboSamGame")->Text(), "First Encounter");
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "ThirdX");
+  EXPECT_TRUE(form.Session().NameModified());
+  prompts.ExpectSaveChanges("Player2.plr", SaveAnswer::Discard);
+  PickNext(Find<PickList>(form, "ComboSamGame"));
 
   ASSERT_EQ(prompts.errors.size(), 1u);
   EXPECT_TRUE(prompts.errors[0].contains("Player2.plr")) << prompts.errors[0].toStdString();
-  EXPECT_EQ(form.RadioSamPlayer->ItemIndex(), 2) << "the position is kept";
-  EXPECT_FALSE(form.RadioSamPlayer->ItemActive(2));
-  EXPECT_FALSE(form.NameModified) << "a failed load leaves nothing to save";
+  EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemIndex(), 2)
+      << "the position is kept";
+  EXPECT_FALSE(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemActive(2));
+  EXPECT_FALSE(form.Session().NameModified()) << "a failed load leaves nothing to save";
 
-  EXPECT_FALSE(form.ButtonSave->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(form, "ButtonSave")->isEnabled());
   const Files before = Tree();
   Press(Qt::CTRL | Qt::Key_S);
   EXPECT_EQ(Tree(), before);
@@ -504,33 +539,39 @@ TEST_F(TargetsTest, TheOtherEncounterWithoutTheSelectedProfileReportsItAndLeaves
   EXPECT_TRUE(prompts.errors[1].contains("Player2.plr")) << prompts.errors[1].toStdString();
 }
 
-TEST_F(TargetsTest, AFileOfAnotherExtensionLeavesNoTarget)
+// A file of another extension loads nothing: the file edited stays edited and
+// picked, and Save writes it.
+TEST_F(TargetsTest, AFileOfAnotherExtensionLoadsNothingAndKeepsTheEdit)
 {
-  Put("files/a.cfg", ConfigBytes("seta name \"Me\"\r\n"));
+  const std::string config = Put("files/a.cfg", ConfigBytes("seta name \"Me\"\r\n"));
   Put("files/notes.txt", "seta name \"Me\"\r\n");
   Put("files/PLAYER0.PLR", Profile("Upper")); // listed, as masks ignore case, but no ".plr"
   FormVelnor& form = StartOn(2);
-  form.ComboFilter->setFocus();
-  QTest::keyClick(form.ComboFilter, Qt::Key_End);
-  ASSERT_EQ(form.ComboFilter->Mask(), "*.*");
-  for (const char* other : {"notes.txt", "PLAYER0.PLR"})
+  Find<FilterList>(form, "ComboFilter")->setFocus();
+  QTest::keyClick(Find<FilterList>(form, "ComboFilter"), Qt::Key_End);
+  ASSERT_EQ(Find<FilterList>(form, "ComboFilter")->Mask(), "*.*");
+  struct Case
   {
-    SCOPED_TRACE(other);
+    const char* other;
+    QString name;
+  } const cases[] = {{"notes.txt", "MeX"}, {"PLAYER0.PLR", "MeXX"}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.other);
     ClickFile("a.cfg");
-    ASSERT_EQ(form.EditTarget, ConfigFile);
-    ASSERT_EQ(form.EditName->text(), "Me");
+    ASSERT_EQ(form.Session().Kind(), ConfigFile);
     Type("X");
-    ASSERT_TRUE(form.NameModified);
+    ASSERT_TRUE(form.Session().NameModified());
 
-    ClickFile(other);
-    EXPECT_EQ(form.EditTarget, NothingLoaded);
-    EXPECT_FALSE(form.NameModified);
-    EXPECT_EQ(form.EditName->text(), "");
-    Type("Y");
-    EXPECT_FALSE(form.NameModified);
-    const Files before = Tree();
+    ClickFile(c.other);
+    EXPECT_EQ(form.Session().Kind(), ConfigFile);
+    EXPECT_TRUE(form.Session().NameModified());
+    EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), c.name);
+    EXPECT_EQ(Find<FileList>(form, "ComboFiles")->FileName().toStdString(), config)
+        << "the file edited stays picked";
+    EXPECT_TRUE(Find<StatusLine>(form, "LabelStatus")->Message().contains("was not loaded"));
     Save();
-    EXPECT_EQ(Tree(), before);
+    EXPECT_EQ(Bytes(config), ConfigBytes("seta name \"" + c.name.toStdString() + "\"\r\n"));
   }
   EXPECT_TRUE(prompts.errors.empty());
 }
@@ -546,11 +587,11 @@ TEST_F(TargetsTest, ALoadOnTheFilesPageLeavesNothingToSave)
   struct Case
   {
     QString file;
-    int target;
+    SessionKind target;
   } const cases[] = {
-    {"controls1.ctl", ControlsFile},
-    {"Player1.plr", ProfileFile},
-    {"b.cfg", ConfigFile},
+      {"controls1.ctl", ControlsFile},
+      {"Player1.plr", ProfileFile},
+      {"b.cfg", ConfigFile},
   };
   for (const Case& c : cases)
   {
@@ -558,14 +599,15 @@ TEST_F(TargetsTest, ALoadOnTheFilesPageLeavesNothingToSave)
     ChooseMenuPage(0);
     ClickPlayer(0);
     EditNameAndTalk("X", "!");
-    ASSERT_TRUE(form.NameModified);
-    ASSERT_TRUE(form.ControlsModified);
+    ASSERT_TRUE(form.Session().NameModified());
+    ASSERT_TRUE(form.Session().ControlsModified());
 
     ChooseMenuPage(2);
+    prompts.ExpectSaveChanges("Player0.plr and controls0.ctl", SaveAnswer::Discard);
     ClickFile(c.file);
-    EXPECT_EQ(form.EditTarget, c.target);
-    EXPECT_FALSE(form.NameModified);
-    EXPECT_FALSE(form.ControlsModified);
+    EXPECT_EQ(form.Session().Kind(), c.target);
+    EXPECT_FALSE(form.Session().NameModified());
+    EXPECT_FALSE(form.Session().ControlsModified());
     const Files before = Tree();
     Save();
     EXPECT_EQ(Tree(), before);
@@ -573,36 +615,27 @@ TEST_F(TargetsTest, ALoadOnTheFilesPageLeavesNothingToSave)
   EXPECT_TRUE(prompts.errors.empty());
 }
 
-// Another folder opened on the Files page leaves the file picked before
-// unpicked: it is no longer the target, and its changes are dropped, as when
-// another page or player is chosen; the status line says so.
-TEST_F(TargetsTest, AnotherFolderLeavesNoTargetAndSaysTheChangesWereDropped)
+// Another folder opened on the Files page lists other files: the file edited
+// stays edited, Save writes it, and back in its folder it is picked again.
+TEST_F(TargetsTest, AnotherFolderKeepsTheFileEditedAndSaveWritesIt)
 {
-  Put("files/a.cfg", ConfigBytes("seta name \"Me\"\r\n"));
+  const std::string config = Put("files/a.cfg", ConfigBytes("seta name \"Me\"\r\n"));
   fs::create_directories(Games("files/sub"));
   FormVelnor& form = StartOn(2);
   ClickFile("a.cfg");
   Type("X");
-  ASSERT_TRUE(form.NameModified);
+  ASSERT_TRUE(form.Session().NameModified());
   OpenDirectory(Games("files/sub"));
-  ASSERT_EQ(form.ComboFiles->FileName(), "");
-  EXPECT_EQ(form.EditTarget, NothingLoaded);
-  EXPECT_FALSE(form.NameModified);
-  EXPECT_EQ(form.EditName->text(), "");
-  EXPECT_FALSE(form.ButtonSave->isEnabled());
-  EXPECT_EQ(form.LabelStatus->Message(), "The changes to the file picked before were not saved: "
-                                         "it is no longer picked on the Files page.");
-  const Files before = Tree();
+  ASSERT_EQ(Find<FileList>(form, "ComboFiles")->FileName(), "");
+  EXPECT_EQ(form.Session().Kind(), ConfigFile);
+  EXPECT_TRUE(form.Session().NameModified());
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "MeX");
+  EXPECT_EQ(Find<QLabel>(form, "LabelEditing")->text(), "Name in a.cfg (Quake III Arena)");
   Press(Qt::CTRL | Qt::Key_S);
-  EXPECT_EQ(Tree(), before);
-  EXPECT_TRUE(prompts.errors.empty());
-
-  // Without changes, another folder says nothing.
+  EXPECT_EQ(Bytes(config), ConfigBytes("seta name \"MeX\"\r\n"));
   OpenDirectory(Games("files"));
-  ClickFile("a.cfg");
-  OpenDirectory(Games("files/sub"));
-  EXPECT_EQ(form.EditTarget, NothingLoaded);
-  EXPECT_EQ(form.LabelStatus->Message(), "");
+  EXPECT_EQ(Find<FileList>(form, "ComboFiles")->FileName().toStdString(), config);
+  EXPECT_TRUE(prompts.errors.empty());
 }
 
 TEST_F(TargetsTest, ANameTooLongIsRefusedBeforeTheBackupAndCanBeShortenedAndSaved)
@@ -610,21 +643,21 @@ TEST_F(TargetsTest, ANameTooLongIsRefusedBeforeTheBackupAndCanBeShortenedAndSave
   const std::string profile = Put("files/Player0.plr", Profile("Sam"));
   FormVelnor& form = StartOn(2);
   ClickFile("Player0.plr");
-  ASSERT_EQ(form.EditTarget, ProfileFile);
+  ASSERT_EQ(form.Session().Kind(), ProfileFile);
   Type(QString(253, 'x')); // 256 bytes with "Sam"
   const Files before = Tree();
   Save();
   ASSERT_EQ(prompts.errors.size(), 1u);
   EXPECT_TRUE(prompts.errors[0].contains("this one has 256")) << prompts.errors[0].toStdString();
   EXPECT_EQ(Tree(), before) << "no backup, no write";
-  EXPECT_TRUE(form.NameModified);
+  EXPECT_TRUE(form.Session().NameModified());
 
-  QTest::keyClick(form.EditName, Qt::Key_Backspace);
+  QTest::keyClick(Find<NameEdit>(form, "EditName"), Qt::Key_Backspace);
   Save();
   EXPECT_EQ(prompts.errors.size(), 1u);
   EXPECT_EQ(Bytes(profile), Profile("Sam" + std::string(252, 'x')));
   EXPECT_EQ(Bytes(profile + "_Backup"), Profile("Sam"));
-  EXPECT_FALSE(form.NameModified);
+  EXPECT_FALSE(form.Session().NameModified());
 }
 
 TEST_F(TargetsTest, AFailingWriteLeavesTheFileAndTheFlagSoTheUserCanSaveAgain)
@@ -652,12 +685,12 @@ TEST_F(TargetsTest, AFailingWriteLeavesTheFileAndTheFlagSoTheUserCanSaveAgain)
   EXPECT_TRUE(prompts.errors[0].contains("Player2.plr")) << prompts.errors[0].toStdString();
   EXPECT_EQ(Tree().at(profile), before.at(profile)) << "the profile is as it was";
   EXPECT_EQ(Bytes(profile + "_Backup"), old);
-  EXPECT_TRUE(form.NameModified);
+  EXPECT_TRUE(form.Session().NameModified());
 
   Save();
   EXPECT_EQ(prompts.errors.size(), 1u);
   EXPECT_EQ(Bytes(profile), Profile("SamX"));
-  EXPECT_FALSE(form.NameModified);
+  EXPECT_FALSE(form.Session().NameModified());
 }
 
 // The next read takes a block for a talk action by its name alone, which holds
@@ -682,7 +715,7 @@ TEST_F(TargetsTest, SaveRefusesATalkActionThatShowsNoTextAndWritesNothing)
     {
       ClickFile("controls1.ctl");
     }
-    QTest::mouseClick(form.ButtonTalkAdd, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(form, "ButtonTalkAdd"), Qt::LeftButton);
     const Files before = Tree();
     struct Step
     {
@@ -695,16 +728,16 @@ TEST_F(TargetsTest, SaveRefusesATalkActionThatShowsNoTextAndWritesNothing)
       Save();
       ASSERT_EQ(prompts.errors.size(), 1u);
       EXPECT_TRUE(prompts.errors[0].contains("the talk action " + step.named))
-        << prompts.errors[0].toStdString();
+          << prompts.errors[0].toStdString();
       EXPECT_EQ(Tree(), before) << "nothing written, no backup made";
-      EXPECT_TRUE(form.ControlsModified);
-      EXPECT_EQ(form.NameModified, page == 0);
+      EXPECT_TRUE(form.Session().ControlsModified());
+      EXPECT_EQ(form.Session().NameModified(), page == 0);
       prompts.errors.clear();
     }
     Type("Go");
     Save();
     EXPECT_TRUE(prompts.errors.empty());
-    EXPECT_FALSE(form.ControlsModified);
+    EXPECT_FALSE(form.Session().ControlsModified());
     EXPECT_NE(Bytes(page == 0 ? samControls : fileControls).find(" Name: ZARQ Talk Go\n"),
               std::string::npos);
     Close();
@@ -716,7 +749,8 @@ TEST_F(TargetsTest, SaveRefusesATalkActionThatShowsNoTextAndWritesNothing)
 // before it is clicked is refused with an error naming it.
 TEST_F(TargetsTest, AFifoOrDeviceAsAGameFileNeverHangsTheWindow)
 {
-  const auto fifo = [&](const std::string& relative) {
+  const auto fifo = [&](const std::string& relative)
+  {
     fs::create_directories(fs::path(Games(relative)).parent_path());
     ASSERT_EQ(::mkfifo(Games(relative).c_str(), 0666), 0) << relative;
   };
@@ -742,19 +776,23 @@ TEST_F(TargetsTest, AFifoOrDeviceAsAGameFileNeverHangsTheWindow)
   EXPECT_TRUE(prompts.errors.empty());
   for (int i = 0; i < 3; ++i)
   {
-    EXPECT_EQ(form.RadioSamPlayer->ItemText(i), QString("&%1 not found").arg(i + 1)) << i;
-    EXPECT_FALSE(form.RadioSamPlayer->ItemActive(i)) << i;
+    EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemText(i),
+              QString("&%1 not found").arg(i + 1))
+        << i;
+    EXPECT_FALSE(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemActive(i)) << i;
   }
   ClickPlayer(3);
-  EXPECT_EQ(form.EditName->text(), "Sam");
-  EXPECT_FALSE(form.ControlsLoaded);
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "Sam");
+  EXPECT_FALSE(form.Session().HasControls());
 
   ChooseMenuPage(1);
-  EXPECT_FALSE(form.RadioQ3Engine->ItemActive(0));
+  EXPECT_FALSE(Find<ActiveRadioGroup>(form, "RadioQ3Engine")->ItemActive(0));
   EXPECT_TRUE(prompts.errors.empty());
 
   ChooseMenuPage(2);
-  EXPECT_TRUE(form.ComboFiles->findItems("listed never.cfg", Qt::MatchExactly).isEmpty());
+  EXPECT_TRUE(Find<FileList>(form, "ComboFiles")
+                  ->findItems("listed never.cfg", Qt::MatchExactly)
+                  .isEmpty());
   for (const char* name : {"a.cfg", "b.plr", "c.ctl"})
   {
     SCOPED_TRACE(name);
@@ -765,7 +803,7 @@ TEST_F(TargetsTest, AFifoOrDeviceAsAGameFileNeverHangsTheWindow)
     ASSERT_EQ(prompts.errors.size(), 1u);
     EXPECT_TRUE(prompts.errors[0].contains(QString::fromStdString(path) +
                                            ": not a regular file but a FIFO"))
-      << prompts.errors[0].toStdString();
+        << prompts.errors[0].toStdString();
     prompts.errors.clear();
     // Nothing was read, so a Save has nothing to write, or refuses.
     Type("X");
@@ -779,25 +817,35 @@ TEST_F(TargetsTest, AFifoOrDeviceAsAGameFileNeverHangsTheWindow)
   }
 }
 
-TEST_F(TargetsTest, AGamePathChangedAfterLoadingIsRefusedBySave)
+// The session holds the file it read: a game path changed afterwards changes
+// what the Q3 Engine page loads next, never where the edit is saved.
+TEST_F(TargetsTest, AGamePathChangedAfterLoadingLeavesTheFileTheEditIsSavedTo)
 {
-  Put("q3/baseq3/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
-  Put("other/baseq3/q3config.cfg", ConfigBytes("seta name \"Other\"\r\n"));
+  const std::string read = Put("q3/baseq3/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
+  const std::string other =
+      Put("other/baseq3/q3config.cfg", ConfigBytes("seta name \"Other\"\r\n"));
   FormVelnor& form = StartOn(1);
   ClickGame(0);
   Type("X");
   ChooseMenuPage(3);
-  form.EditConfigQ3APath->setFocus();
-  QTest::keyClick(form.EditConfigQ3APath, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(form.EditConfigQ3APath, QString::fromStdString(Games("other/")));
-  ASSERT_EQ(form.EditConfigQ3APath->text().toStdString(), Games("other/"));
-  const Files before = Tree();
+  Find<QLineEdit>(form, "EditConfigQ3APath")->setFocus();
+  QTest::keyClick(Find<QLineEdit>(form, "EditConfigQ3APath"), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(Find<QLineEdit>(form, "EditConfigQ3APath"),
+                   QString::fromStdString(Games("other/")));
+  ASSERT_EQ(Find<QLineEdit>(form, "EditConfigQ3APath")->text().toStdString(), Games("other/"));
   Save();
-  ASSERT_EQ(prompts.errors.size(), 1u);
-  EXPECT_TRUE(prompts.errors[0].contains(QString::fromStdString(Games("other/"))))
-    << prompts.errors[0].toStdString();
-  EXPECT_EQ(Tree(), before);
-  EXPECT_TRUE(form.NameModified);
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_EQ(Bytes(read), ConfigBytes("seta name \"MeX\"\r\n"));
+  EXPECT_EQ(Bytes(other), ConfigBytes("seta name \"Other\"\r\n"));
+
+  Type("Y");
+  prompts.ExpectSaveChanges("q3config.cfg", SaveAnswer::Cancel);
+  ChooseMenuPage(1);
+  EXPECT_EQ(Find<PageControl>(form, "PageMenu")->ActivePageIndex(), 3) << "Cancel stays";
+  prompts.ExpectSaveChanges("q3config.cfg", SaveAnswer::Discard);
+  ChooseMenuPage(1);
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "Other");
+  EXPECT_EQ(Bytes(read), ConfigBytes("seta name \"MeX\"\r\n"));
 }
 
 #ifdef __linux__
@@ -806,10 +854,10 @@ TEST_F(TargetsTest, AGameTreeOfOtherLetterCaseIsListedAndSaved)
   const std::string profile = Put("first/players/PLAYER0.PLR", Profile("Sam"));
   const std::string controls = Put("first/CONTROLS/Controls0.ctl", ControlsBytes);
   FormVelnor& form = StartOn(0);
-  ASSERT_EQ(form.RadioSamPlayer->ItemText(0), "&1 : Sam");
+  ASSERT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemText(0), "&1 : Sam");
   ClickPlayer(0);
-  EXPECT_EQ(form.EditName->text(), "Sam");
-  EXPECT_TRUE(form.GroupTalk->isEnabled()) << "the controls file was found";
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "Sam");
+  EXPECT_TRUE(Find<QGroupBox>(form, "GroupTalk")->isEnabled()) << "the controls file was found";
   EditNameAndTalk("X", "!");
   Save();
 
@@ -820,7 +868,7 @@ TEST_F(TargetsTest, AGameTreeOfOtherLetterCaseIsListedAndSaved)
   EXPECT_EQ(Bytes(controls + "_Backup"), ControlsBytes);
   EXPECT_FALSE(fs::exists(Games("first/Players")));
   EXPECT_FALSE(fs::exists(Games("first/Controls")));
-  EXPECT_EQ(form.RadioSamPlayer->ItemText(0), "&1 : SamX");
+  EXPECT_EQ(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemText(0), "&1 : SamX");
 }
 #endif
 
@@ -833,7 +881,7 @@ TEST_F(TargetsTest, SaveRefusesANameTheGameWouldDropOrCrashOnAndWritesNothing)
   {
     int page;
     int game;         // on the Q3 Engine page
-    const char *file; // on the Files page
+    const char* file; // on the Files page
     QString typed;
     QString finding;
   } const cases[] = {
@@ -848,11 +896,11 @@ TEST_F(TargetsTest, SaveRefusesANameTheGameWouldDropOrCrashOnAndWritesNothing)
        "Quake III Arena would drop or crash on this name.\n"
        "Others will see UnnamedPlayer: the game never sends a name with a \\ in it"},
   };
-  for (const Case &c : cases)
+  for (const Case& c : cases)
   {
     prompts.errors.clear();
-    FormVelnor &form = StartOn(c.page);
-    ASSERT_TRUE(form.CheckConfigBackup->isChecked());
+    FormVelnor& form = StartOn(c.page);
+    ASSERT_TRUE(Find<QCheckBox>(form, "CheckConfigBackup")->isChecked());
     c.page == 1 ? ClickGame(c.game) : ClickFile(c.file);
     Type(c.typed);
     const Files before = Tree();
@@ -861,15 +909,15 @@ TEST_F(TargetsTest, SaveRefusesANameTheGameWouldDropOrCrashOnAndWritesNothing)
     EXPECT_TRUE(prompts.errors[0].startsWith("Nothing was saved: " + c.finding))
         << prompts.errors[0].toStdString();
     EXPECT_EQ(Tree(), before) << "nothing written, no backup either";
-    EXPECT_TRUE(form.NameModified);
-    EXPECT_TRUE(form.EditName->Modified());
+    EXPECT_TRUE(form.Session().NameModified());
+    EXPECT_TRUE(ShownModified(form));
 
     // A name with warnings only is saved.
-    form.EditName->selectAll();
+    Find<NameEdit>(form, "EditName")->selectAll();
     Type("Me^0");
     Save();
     EXPECT_EQ(prompts.errors.size(), 1u);
-    EXPECT_FALSE(form.NameModified);
+    EXPECT_FALSE(form.Session().NameModified());
     Close();
   }
   EXPECT_EQ(Bytes(Games("q3/baseq3/q3config.cfg")), ConfigBytes("seta name \"Me^0\"\r\n"));
@@ -883,26 +931,27 @@ TEST_F(TargetsTest, TheFilesPageTellsTheGameOfAConfigByItsNameAndTheUserCanChang
   Put("files/autoexec.cfg", ConfigBytes("seta name \"J\xF6rg\"\r\n"));
   Put("files/missionpack/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
   Put("files/missionpack/Player0.plr", Profile("Sam"));
-  FormVelnor &form = StartOn(2);
-  EXPECT_FALSE(form.ComboFileGame->isEnabled()) << "no config loaded yet";
+  FormVelnor& form = StartOn(2);
+  EXPECT_FALSE(Find<PickList>(form, "ComboFileGame")->isEnabled()) << "no config loaded yet";
 
   ClickFile("wolfconfig_mp.cfg");
-  EXPECT_TRUE(form.ComboFileGame->isEnabled());
-  EXPECT_EQ(form.ComboFileGame->Text(), "Return to Castle Wolfenstein");
-  EXPECT_EQ(form.PanelShown->Text(), "Jrg");
+  EXPECT_TRUE(Find<PickList>(form, "ComboFileGame")->isEnabled());
+  EXPECT_EQ(Find<PickList>(form, "ComboFileGame")->Text(), "Return to Castle Wolfenstein");
+  EXPECT_EQ(Find<ColouredTextStrip>(form, "PanelShown")->Text(), "Jrg");
 
-  form.ComboFileGame->setFocus();
-  QTest::keyClick(form.ComboFileGame, Qt::Key_Home);
-  EXPECT_EQ(form.ComboFileGame->Text(), "Quake III Arena");
-  EXPECT_EQ(form.PanelShown->Text(), "J.rg") << "the user's choice holds";
+  Find<PickList>(form, "ComboFileGame")->setFocus();
+  QTest::keyClick(Find<PickList>(form, "ComboFileGame"), Qt::Key_Home);
+  EXPECT_EQ(Find<PickList>(form, "ComboFileGame")->Text(), "Quake III Arena");
+  EXPECT_EQ(Find<ColouredTextStrip>(form, "PanelShown")->Text(), "J.rg")
+      << "the user's choice holds";
 
   ClickFile("autoexec.cfg");
-  EXPECT_EQ(form.ComboFileGame->Text(), "Quake III Arena");
+  EXPECT_EQ(Find<PickList>(form, "ComboFileGame")->Text(), "Quake III Arena");
   OpenDirectory(Games("files/missionpack"));
   ClickFile("q3config.cfg");
-  EXPECT_EQ(form.ComboFileGame->Text(), "Quake III Team Arena");
+  EXPECT_EQ(Find<PickList>(form, "ComboFileGame")->Text(), "Quake III Team Arena");
   ClickFile("Player0.plr");
-  EXPECT_FALSE(form.ComboFileGame->isEnabled());
+  EXPECT_FALSE(Find<PickList>(form, "ComboFileGame")->isEnabled());
   EXPECT_TRUE(prompts.errors.empty());
 }
 
@@ -910,9 +959,9 @@ TEST_F(TargetsTest, TheFilesPageTellsTheGameOfAConfigByItsNameAndTheUserCanChang
 std::vector<TColor> PreviewColours(FormVelnor& form)
 {
   RecordingSurface surface;
-  form.SetPreviewCanvas(&surface);
-  form.DrawPreview();
-  form.SetPreviewCanvas(nullptr);
+  Find<Editor>(form, "Editor")->SetPreviewCanvas(&surface);
+  Find<Editor>(form, "Editor")->DrawPreview();
+  Find<Editor>(form, "Editor")->SetPreviewCanvas(nullptr);
   std::vector<TColor> colours;
   for (const DrawnCharacter& character : surface.characters)
   {
@@ -925,7 +974,7 @@ std::vector<TColor> PreviewColours(FormVelnor& form)
 std::vector<TColor> StripColours(const FormVelnor& form)
 {
   std::vector<TColor> colours;
-  for (const ColouredPiece& piece : form.PanelShown->Pieces())
+  for (const ColouredPiece& piece : Find<ColouredTextStrip>(form, "PanelShown")->Pieces())
   {
     colours.insert(colours.end(), static_cast<std::size_t>(piece.text.size()),
                    widgets::TColorOf(piece.colour));
@@ -945,78 +994,84 @@ TEST_F(TargetsTest, PreviewStripPalettesAndKillAllTagsFollowTheGameOfTheTarget)
   ClickGame(0);
   EXPECT_EQ(PreviewColours(form), (std::vector<TColor>{yellow, yellow, yellow, yellow}));
   EXPECT_EQ(StripColours(form), PreviewColours(form));
-  EXPECT_EQ(form.Q3ColorPanels[8]->Colour(), Q3Palette[8]);
+  EXPECT_EQ(Palette(form)[8]->Colour(), Q3Palette[8]);
   prompts.ExpectQuestion("Do you really want to delete all tags?", true);
-  QTest::mouseClick(form.ButtonKillTags, Qt::LeftButton);
-  EXPECT_EQ(form.EditName->text(), "Yel^") << "the drawn caret stays";
+  QTest::mouseClick(Find<QPushButton>(form, "ButtonKillTags"), Qt::LeftButton);
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "Yel^") << "the drawn caret stays";
 
   // Enemy Territory, told by the profile's folder: its 32 colours.
   ChooseMenuPage(2);
   OpenDirectory(Games("files/etmain"));
   OpenDirectory(Games("files/etmain/profiles"));
   OpenDirectory(Games("files/etmain/profiles/Me"));
+  prompts.ExpectSaveChanges("q3config.cfg", SaveAnswer::Discard);
   ClickFile("etconfig.cfg");
-  EXPECT_EQ(form.ComboFileGame->Text(), "Wolfenstein: Enemy Territory");
-  EXPECT_EQ(PreviewColours(form), (std::vector<TColor>{orange, orange, orange, azure, azure, azure}));
+  EXPECT_EQ(Find<PickList>(form, "ComboFileGame")->Text(), "Wolfenstein: Enemy Territory");
+  EXPECT_EQ(PreviewColours(form),
+            (std::vector<TColor>{orange, orange, orange, azure, azure, azure}));
   EXPECT_EQ(StripColours(form), PreviewColours(form));
-  EXPECT_EQ(form.Q3ColorPanels.size(), 32u) << "a panel for each of its codes";
-  EXPECT_EQ(form.Q3ColorPanels[8]->Colour(), orange);
+  EXPECT_EQ(Palette(form).size(), 32u) << "a panel for each of its codes";
+  EXPECT_EQ(Palette(form)[8]->Colour(), orange);
 
   // Urban Terror: ^8 and ^9 are its own colours, on the panels too.
   OpenDirectory(Games("files"));
   OpenDirectory(Games("files/q3ut4"));
   ClickFile("q3config.cfg");
-  EXPECT_EQ(form.ComboFileGame->Text(), "Urban Terror");
+  EXPECT_EQ(Find<PickList>(form, "ComboFileGame")->Text(), "Urban Terror");
   const TColor urtOrange = 0x214FE0, olive = 0x304C4A;
   EXPECT_EQ(PreviewColours(form),
             (std::vector<TColor>{urtOrange, urtOrange, urtOrange, olive, olive, olive}));
   EXPECT_EQ(StripColours(form), PreviewColours(form));
-  EXPECT_EQ(form.Q3ColorPanels[8]->Colour(), urtOrange);
-  EXPECT_EQ(form.Q3ColorPanels[9]->Colour(), olive);
-  form.EditName->setCursorPosition(0);
-  QTest::mouseClick(form.Q3ColorPanels[9], Qt::LeftButton);
-  EXPECT_EQ(form.EditName->text(), "^9^8Org^9Oli");
+  EXPECT_EQ(Palette(form)[8]->Colour(), urtOrange);
+  EXPECT_EQ(Palette(form)[9]->Colour(), olive);
+  Find<NameEdit>(form, "EditName")->setCursorPosition(0);
+  QTest::mouseClick(Palette(form)[9], Qt::LeftButton);
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "^9^8Org^9Oli");
   EXPECT_TRUE(prompts.errors.empty());
 }
 
 TEST_F(TargetsTest, ALaterStartFileThatSetsTheNameIsAFindingWhoseButtonOpensIt)
 {
   const std::string config = Put("q3/baseq3/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
-  const std::string autoexec = Put("q3/baseq3/autoexec.cfg", "bind x y\r\nseta name \"^1Other\"\r\n");
+  const std::string autoexec =
+      Put("q3/baseq3/autoexec.cfg", "bind x y\r\nseta name \"^1Other\"\r\n");
   Put("ta/missionpack/q3config.cfg", ConfigBytes("seta name \"Me\"\r\n"));
   FormVelnor& form = StartOn(1);
   const ShownFinding later{
-    true, "autoexec.cfg (line 2) sets the name again at start: the game will start as \"^1Other\"",
-    QString::fromStdString("The game runs " + autoexec + " after this config at start")};
-  const auto shown = [&] { return form.ListFindings->Findings().contains(later); };
+      true,
+      "autoexec.cfg (line 2) sets the name again at start: the game will start as \"^1Other\"",
+      QString::fromStdString("The game runs " + autoexec + " after this config at start")};
+  const auto shown = [&]
+  { return Find<FindingList>(form, "ListFindings")->Findings().contains(later); };
 
   ClickGame(1);
   EXPECT_FALSE(shown());
-  EXPECT_FALSE(form.ButtonOpenLater->isVisible());
+  EXPECT_FALSE(Find<QPushButton>(form, "ButtonOpenLater")->isVisible());
 
   ClickGame(0);
-  EXPECT_EQ(form.EditName->text(), "Me");
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "Me");
   EXPECT_TRUE(shown());
-  EXPECT_TRUE(form.ButtonOpenLater->isVisible());
-  EXPECT_EQ(form.ButtonOpenLater->text(), "Open autoexec.cfg");
+  EXPECT_TRUE(Find<QPushButton>(form, "ButtonOpenLater")->isVisible());
+  EXPECT_EQ(Find<QPushButton>(form, "ButtonOpenLater")->text(), "Open autoexec.cfg");
 
-  form.EditName->setFocus();
-  QTest::keyClick(form.EditName, Qt::Key_End);
+  Find<NameEdit>(form, "EditName")->setFocus();
+  QTest::keyClick(Find<NameEdit>(form, "EditName"), Qt::Key_End);
   Type("2");
   Save();
   EXPECT_EQ(Bytes(config), ConfigBytes("seta name \"Me2\"\r\n"));
-  EXPECT_TRUE(form.LabelStatus->Message().contains(
-    "But autoexec.cfg overrides it at start."))
-    << form.LabelStatus->Message().toStdString();
+  EXPECT_TRUE(Find<StatusLine>(form, "LabelStatus")
+                  ->Message()
+                  .contains("But autoexec.cfg overrides it at start."))
+      << Find<StatusLine>(form, "LabelStatus")->Message().toStdString();
   EXPECT_TRUE(shown()) << "after the save too";
 
-  QTest::mouseClick(form.ButtonOpenLater, Qt::LeftButton);
-  EXPECT_EQ(form.PageMenu->ActivePageIndex(), 2);
-  EXPECT_EQ(form.EditTarget, ConfigFile);
-  EXPECT_EQ(form.ComboFiles->FileName(), QString::fromStdString(autoexec));
-  EXPECT_EQ(form.EditName->text(), "^1Other");
+  QTest::mouseClick(Find<QPushButton>(form, "ButtonOpenLater"), Qt::LeftButton);
+  EXPECT_EQ(Find<PageControl>(form, "PageMenu")->ActivePageIndex(), 2);
+  EXPECT_EQ(form.Session().Kind(), ConfigFile);
+  EXPECT_EQ(Find<FileList>(form, "ComboFiles")->FileName(), QString::fromStdString(autoexec));
+  EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "^1Other");
   EXPECT_FALSE(shown()) << "autoexec.cfg's own setting is the one the game starts with";
-  EXPECT_FALSE(form.ButtonOpenLater->isVisible());
+  EXPECT_FALSE(Find<QPushButton>(form, "ButtonOpenLater")->isVisible());
   EXPECT_TRUE(prompts.errors.empty());
 }
 

@@ -4,29 +4,64 @@
 // program directory, with questions and dialogs answered from a script and a
 // clock that the test steps by hand.
 
-#include "app/FormVelnor.h"
-#include "gamefiles/DemoTree.h"
-#include "settings/HomePlaces.h"
-#include "settings/Registry.h"
-#include "app/widgets/Clock.h"
-#include "tests/support/FakeRegistry.h"
-#include "tests/support/ScriptedPrompts.h"
-#include "tests/support/TempDir.h"
-
 #include <QAbstractButton>
 #include <QString>
 #include <QStringList>
 
-#include <gtest/gtest.h>
+#include "app/FormVelnor.h"
+#include "app/editor/Editor.h"
+#include "app/session/EditSession.h"
+#include "app/widgets/Clock.h"
+#include "gamefiles/DemoTree.h"
+#include "settings/HomePlaces.h"
+#include "settings/Registry.h"
+#include "tests/support/FakeRegistry.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TempDir.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QComboBox;
+class QLineEdit;
+
+namespace velnor
+{
+class ColourPanel;
+}
 
 namespace velnor::test
 {
+
+/// What the session edits, by the names the window's tests use.
+inline constexpr SessionKind NothingLoaded = SessionKind::Nothing;
+inline constexpr SessionKind SamPlayer = SessionKind::SamPlayer;
+inline constexpr SessionKind Q3Game = SessionKind::Q3Game;
+inline constexpr SessionKind ProfileFile = SessionKind::ProfileFile;
+inline constexpr SessionKind ControlsFile = SessionKind::ControlsFile;
+inline constexpr SessionKind ConfigFile = SessionKind::ConfigFile;
+
+/// The window's control by its object name.
+template <typename Widget> Widget* Find(const QObject& window, const char* name)
+{
+  auto* found = window.findChild<Widget*>(QString::fromLatin1(name));
+  EXPECT_NE(found, nullptr) << name;
+  return found;
+}
+
+/// The panels of the palette, in order.
+std::vector<ColourPanel*> Palette(const QObject& window);
+
+/// The player's name as edited; empty when no name is loaded.
+std::string PlayerName(FormVelnor& window);
+
+/// The text the box shows has an edit waiting to be saved.
+bool ShownModified(FormVelnor& window);
+
+/// The game path's edit on the Config page.
+QLineEdit* GamePathEdit(const QObject& window, GameLookup game);
 
 class WindowTest : public ::testing::Test
 {
@@ -52,7 +87,7 @@ protected:
   /// Creates the window, which loads the settings and the page last shown.
   FormVelnor& Start();
 
-  /// Closes the window through its close box.
+  /// Closes the window through its close box, an edit left unsaved dropped.
   void Close();
 
   /// The child control by its object name.

@@ -14,14 +14,13 @@
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PageControl.h"
 #include "gamefiles/DemoTree.h"
+#include "tests/app/window/LayoutFaults.h"
+#include "tests/app/window/WindowFixture.h"
 
 #include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include "tests/app/window/LayoutFaults.h"
-#include "tests/app/window/WindowFixture.h"
 
 namespace velnor::test
 {
@@ -39,7 +38,8 @@ protected:
     const DemoGamePaths games = WriteDemoTree(demo);
     WriteSettings(GamePathLines(games) + "LastOpenPath=" + demo + "\r\nLastPage=0\r\n");
     FormVelnor& form = Start();
-    QTest::mouseClick(form.RadioSamPlayer->ItemButton(0), Qt::LeftButton);
+    QTest::mouseClick(Find<ActiveRadioGroup>(form, "RadioSamPlayer")->ItemButton(0),
+                      Qt::LeftButton);
     return form;
   }
 
@@ -54,7 +54,8 @@ protected:
 TEST_F(WindowSizeTest, EveryControlFitsWholeAtTheMinimumAndLargerSizes)
 {
   FormVelnor& form = StartWithDemoTree();
-  ASSERT_TRUE(form.GroupTalk->isEnabled()) << "a player with a controls file is loaded";
+  ASSERT_TRUE(Find<QGroupBox>(form, "GroupTalk")->isEnabled())
+      << "a player with a controls file is loaded";
   const QSize minimum = form.minimumSize();
   // The window fits a 1024 x 768 screen, and a 1280 x 720 one (1920 x 1080 at
   // 150 %) with a title bar and a desktop panel.
@@ -100,12 +101,15 @@ TEST_F(WindowSizeTest, ExtraRoomGoesToTheListsAndThePreview)
   FormVelnor& form = StartWithDemoTree();
   const auto sizeOf = [&](const Case& c)
   {
-    form.PageMenu->SetActivePageIndex(c.menuPage);
+    Find<PageControl>(form, "PageMenu")->SetActivePageIndex(c.menuPage);
     QApplication::sendPostedEvents();
     return Control<QWidget>(c.control)->size();
   };
   const auto gapBelowTalk = [&]
-  { return form.EditName->geometry().top() - form.GroupTalk->geometry().bottom(); };
+  {
+    return Find<NameEdit>(form, "EditName")->geometry().top() -
+           Find<QGroupBox>(form, "GroupTalk")->geometry().bottom();
+  };
 
   form.resize(form.minimumSize());
   std::vector<QSize> small;
@@ -114,7 +118,9 @@ TEST_F(WindowSizeTest, ExtraRoomGoesToTheListsAndThePreview)
     small.push_back(sizeOf(c));
   }
   const int gap = gapBelowTalk();
-  const int exitToBottom = form.height() - form.ButtonExit->geometry().bottom();
+  QPushButton* exit = Find<QPushButton>(form, "ButtonExit");
+  const auto exitBottom = [&] { return exit->mapTo(&form, QPoint(0, exit->height() - 1)).y(); };
+  const int exitToBottom = form.height() - exitBottom();
 
   form.resize(form.minimumSize() + QSize(300, 200));
   for (std::size_t i = 0; i < std::size(cases); ++i)
@@ -124,7 +130,7 @@ TEST_F(WindowSizeTest, ExtraRoomGoesToTheListsAndThePreview)
     EXPECT_EQ(large.height() > small[i].height(), cases[i].taller) << cases[i].control;
   }
   EXPECT_EQ(gapBelowTalk(), gap) << "no gap opens under the talk group";
-  EXPECT_EQ(form.height() - form.ButtonExit->geometry().bottom(), exitToBottom);
+  EXPECT_EQ(form.height() - exitBottom(), exitToBottom);
 }
 
 // The place of the last run comes back when it lies on a screen that is there
@@ -139,18 +145,19 @@ TEST_F(WindowSizeTest, TheLastPlaceComesBackOnlyWhenItFitsAScreen)
     bool restored;
     bool maximized;
   } const cases[] = {
-    {"fits", "WindowLeft=30\r\nWindowTop=40\r\nWindowWidth=730\r\nWindowHeight=660\r\n", true,
-     false},
-    {"maximised",
-     "WindowLeft=30\r\nWindowTop=40\r\nWindowWidth=730\r\nWindowHeight=660\r\n"
-     "WindowMaximized=1\r\n",
-     true, true},
-    {"screen gone", "WindowLeft=5000\r\nWindowTop=40\r\nWindowWidth=730\r\nWindowHeight=660\r\n",
-     false, false},
-    {"larger than the screen",
-     "WindowLeft=0\r\nWindowTop=0\r\nWindowWidth=2000\r\nWindowHeight=660\r\nWindowMaximized=1\r\n",
-     false, false},
-    {"older file", "", false, false},
+      {"fits", "WindowLeft=30\r\nWindowTop=40\r\nWindowWidth=730\r\nWindowHeight=660\r\n", true,
+       false},
+      {"maximised",
+       "WindowLeft=30\r\nWindowTop=40\r\nWindowWidth=730\r\nWindowHeight=660\r\n"
+       "WindowMaximized=1\r\n",
+       true, true},
+      {"screen gone", "WindowLeft=5000\r\nWindowTop=40\r\nWindowWidth=730\r\nWindowHeight=660\r\n",
+       false, false},
+      {"larger than the screen",
+       "WindowLeft=0\r\nWindowTop=0\r\nWindowWidth=2000\r\nWindowHeight=660\r\nWindowMaximized="
+       "1\r\n",
+       false, false},
+      {"older file", "", false, false},
   };
   for (const Case& c : cases)
   {
@@ -187,7 +194,7 @@ TEST_F(WindowSizeTest, CloseKeepsThePlaceAndTheMaximisedState)
   EXPECT_NE(SettingsFile().find("WindowLeft=20\r\nWindowTop=30\r\nWindowWidth=740\r\n"
                                 "WindowHeight=650\r\nWindowMaximized=0\r\n"),
             std::string::npos)
-    << SettingsFile();
+      << SettingsFile();
 
   FormVelnor& again = Start();
   EXPECT_EQ(again.geometry(), place);
@@ -197,7 +204,7 @@ TEST_F(WindowSizeTest, CloseKeepsThePlaceAndTheMaximisedState)
   EXPECT_NE(SettingsFile().find("WindowLeft=20\r\nWindowTop=30\r\nWindowWidth=740\r\n"
                                 "WindowHeight=650\r\nWindowMaximized=1\r\n"),
             std::string::npos)
-    << SettingsFile();
+      << SettingsFile();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The name studio in the window: the gradient tool beside the markup tools,
+// The name studio in the editor: the gradient tool beside the markup tools,
 // and the favourite names beside the editing box.
 
 #include <QAction>
@@ -6,14 +6,15 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/Caption.h"
 #include "app/CodePage.h"
 #include "app/FavouriteBox.h"
-#include "app/FormVelnor.h"
 #include "app/NamePicture.h"
 #include "app/NativePath.h"
+#include "app/editor/Editor.h"
+#include "app/session/EditSession.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/Prompts.h"
-#include "app/widgets/StatusLine.h"
 #include "gamefiles/FileLock.h"
 #include "studio/NameGradient.h"
 
@@ -37,37 +38,35 @@ bool QuakeMarkup(Game game)
 
 } // namespace
 
-void FormVelnor::ConnectStudioParts()
+void Editor::ConnectStudio()
 {
-  const auto on = [this](void (FormVelnor::*handler)()) {
-    return [this, handler] { UserEvent(handler); };
-  };
-  QObject::connect(ButtonGradient, &QPushButton::clicked, this,
-                   on(&FormVelnor::ButtonGradientClick));
-  ComboFavourites->OnChange = on(&FormVelnor::ComboFavouritesChange);
+  const auto on = [this](void (Editor::*handler)())
+  { return [this, handler] { m_run([this, handler] { (this->*handler)(); }); }; };
+  connect(ButtonGradient, &QPushButton::clicked, this, on(&Editor::ButtonGradientClick));
+  ComboFavourites->OnChange = on(&Editor::ComboFavouritesChange);
   auto* menu = new QMenu(ButtonFavourites);
-  const std::tuple<QAction**, const char*, const char*, void (FormVelnor::*)()> actions[] = {
-    {&ActionFavouriteAdd, "ActionFavouriteAdd", "&Add the name edited",
-     &FormVelnor::ActionFavouriteAddClick},
-    {&ActionFavouriteRename, "ActionFavouriteRename", "&Rename...",
-     &FormVelnor::ActionFavouriteRenameClick},
-    {&ActionFavouriteRemove, "ActionFavouriteRemove", "Re&move",
-     &FormVelnor::ActionFavouriteRemoveClick},
-    {&ActionFavouriteUp, "ActionFavouriteUp", "Move &up", &FormVelnor::ActionFavouriteUpClick},
-    {&ActionFavouriteDown, "ActionFavouriteDown", "Move &down",
-     &FormVelnor::ActionFavouriteDownClick},
+  const std::tuple<QAction**, const char*, QString, void (Editor::*)()> actions[] = {
+      {&ActionFavouriteAdd, "ActionFavouriteAdd", tr("&Add the name edited"),
+       &Editor::ActionFavouriteAddClick},
+      {&ActionFavouriteRename, "ActionFavouriteRename", tr("&Rename..."),
+       &Editor::ActionFavouriteRenameClick},
+      {&ActionFavouriteRemove, "ActionFavouriteRemove", tr("Re&move"),
+       &Editor::ActionFavouriteRemoveClick},
+      {&ActionFavouriteUp, "ActionFavouriteUp", tr("Move &up"), &Editor::ActionFavouriteUpClick},
+      {&ActionFavouriteDown, "ActionFavouriteDown", tr("Move &down"),
+       &Editor::ActionFavouriteDownClick},
   };
   for (const auto& [action, name, caption, handler] : actions)
   {
     *action = menu->addAction(caption);
     (*action)->setObjectName(name);
-    QObject::connect(*action, &QAction::triggered, this, on(handler));
+    connect(*action, &QAction::triggered, this, on(handler));
   }
   ButtonFavourites->setMenu(menu);
 }
 
-GradientShown FormVelnor::ShownGradient(const GradientRequest& request, const std::string& name,
-                                        QSize pictureSize)
+GradientShown Editor::ShownGradient(const GradientRequest& request, const std::string& name,
+                                    QSize pictureSize)
 {
   const GradientResult result = ApplyGradient(request, name);
   std::string text = MeterText(result.report, CountSeparator);
@@ -79,10 +78,10 @@ GradientShown FormVelnor::ShownGradient(const GradientRequest& request, const st
           result.applied};
 }
 
-void FormVelnor::ButtonGradientClick()
+void Editor::ButtonGradientClick()
 {
   // With nothing loaded the box takes no edit, from a tool neither.
-  if (EditName->isReadOnly())
+  if (m_session.Shown() == nullptr)
   {
     return;
   }
@@ -91,10 +90,10 @@ void FormVelnor::ButtonGradientClick()
   const auto start = static_cast<std::size_t>(EditName->SelStart());
   const auto length = static_cast<std::size_t>(EditName->SelLength());
   const GradientOffer offer{
-    game, length > 0, m_gradientChoice,
-    [game, name, start, length](const GradientChoice& choice, QSize size)
-    { return ShownGradient(RequestOf(choice, game, start, length), name, size); }};
-  const std::optional<GradientChoice> choice = m_prompts.ChooseGradient(this, offer);
+      game, length > 0, m_gradientChoice,
+      [game, name, start, length](const GradientChoice& choice, QSize size)
+      { return ShownGradient(RequestOf(choice, game, start, length), name, size); }};
+  const std::optional<GradientChoice> choice = m_prompts.ChooseGradient(window(), offer);
   // Back to the box, for what comes next: typing, another tool, or Ctrl+Z.
   EditName->setFocus();
   if (!choice)
@@ -103,13 +102,12 @@ void FormVelnor::ButtonGradientClick()
   }
   m_gradientChoice = *choice;
   const GradientResult result = ApplyGradient(RequestOf(*choice, game, start, length), name);
-  LabelStatus->SetMessage(BytesToQString(result.note));
+  emit Said(BytesToQString(result.note));
   if (!result.applied || result.text == name)
   {
     return;
   }
-  EditName->ReplaceAsEdit(0, static_cast<int>(EditName->text().size()),
-                          BytesToQString(result.text));
+  ReplaceText(0, static_cast<int>(name.size()), result.text);
   // The part coloured stays selected, for another gradient over it.
   if (length > 0)
   {
@@ -117,12 +115,12 @@ void FormVelnor::ButtonGradientClick()
   }
 }
 
-std::string FormVelnor::FavouritesPath() const
+std::string Editor::FavouritesPath() const
 {
-  return ProgramDir + FavouritesFileName;
+  return m_programDir + FavouritesFileName;
 }
 
-void FormVelnor::LoadFavourites()
+void Editor::LoadFavourites()
 {
   m_favourites = ReadFavourites(FavouritesPath());
   ComboFavourites->SetFavourites(m_favourites.Entries(), -1);
@@ -130,14 +128,14 @@ void FormVelnor::LoadFavourites()
   if (!m_favourites.Skipped().empty())
   {
     const SkippedLine& first = m_favourites.Skipped().front();
-    LabelStatus->SetMessage(QString("%1: line %2 skipped, %3; it stays in the file.")
-                              .arg(DisplayPath(FavouritesPath()))
-                              .arg(first.line)
-                              .arg(BytesToQString(first.reason)));
+    emit Said(tr("%1: line %2 skipped, %3; it stays in the file.")
+                  .arg(DisplayPath(FavouritesPath()))
+                  .arg(first.line)
+                  .arg(BytesToQString(first.reason)));
   }
 }
 
-void FormVelnor::ChangeFavourites(const std::function<int(Favourites&)>& change)
+void Editor::ChangeFavourites(const std::function<int(Favourites&)>& change)
 {
   // Held from the read to the write, as every change of a file, so that what
   // another Velnor (velnor-cli favourites) wrote meanwhile is never lost.
@@ -149,9 +147,9 @@ void FormVelnor::ChangeFavourites(const std::function<int(Favourites&)>& change)
     m_favourites = changed;
     ComboFavourites->SetFavourites(m_favourites.Entries(), -1);
     EnableFavouriteActions();
-    LabelStatus->SetMessage(QString("%1 was changed meanwhile: its favourites are shown now, and "
-                                    "nothing was changed.")
-                              .arg(DisplayPath(FavouritesPath())));
+    emit Said(tr("%1 was changed meanwhile: its favourites are shown now, and "
+                 "nothing was changed.")
+                  .arg(DisplayPath(FavouritesPath())));
     return;
   }
   const int current = change(changed);
@@ -161,12 +159,12 @@ void FormVelnor::ChangeFavourites(const std::function<int(Favourites&)>& change)
   EnableFavouriteActions();
 }
 
-bool FormVelnor::EditsName() const
+bool Editor::EditsName() const
 {
-  return !EditName->isReadOnly() && NameCheckSubject().kind == TextKind::Name;
+  return m_session.Shown() != nullptr && NameCheckSubject().kind == TextKind::Name;
 }
 
-void FormVelnor::ComboFavouritesChange()
+void Editor::ComboFavouritesChange()
 {
   EnableFavouriteActions();
   const int row = ComboFavourites->Current();
@@ -175,13 +173,12 @@ void FormVelnor::ComboFavouritesChange()
     return;
   }
   const Favourite favourite = m_favourites.Entries()[static_cast<std::size_t>(row)];
-  if (QuakeMarkup(favourite.game) != QuakeMarkup(TargetGame()))
+  if (QuakeMarkup(favourite.game) != QuakeMarkup(m_session.TargetGame()))
   {
     const std::string_view title = GameTitle(favourite.game);
-    LabelStatus->SetMessage(
-      QString("Not applied: %1 is a name of %2, whose markup the name edited here does not use.")
-        .arg(BytesToQString(favourite.name),
-             QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))));
+    emit Said(tr("Not applied: %1 is a name of %2, whose markup the name edited here does not use.")
+                  .arg(BytesToQString(favourite.name),
+                       QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))));
     return;
   }
   const QString text = BytesToQString(favourite.name);
@@ -191,21 +188,23 @@ void FormVelnor::ComboFavouritesChange()
   }
   // Back to the box, for what comes next: typing, or Ctrl+Z.
   EditName->setFocus();
-  EditName->ReplaceAsEdit(0, static_cast<int>(EditName->text().size()), text);
+  SetTextAsEdit(text);
 }
 
-void FormVelnor::ActionFavouriteAddClick()
+void Editor::ActionFavouriteAddClick()
 {
   const std::string name = EditNameText();
   if (!EditsName() || name.empty())
   {
     return;
   }
-  ChangeFavourites([&](Favourites& favourites)
-                   { return static_cast<int>(favourites.Add({TargetGame(), name})); });
+  ChangeFavourites(
+      [&](Favourites& favourites) {
+        return static_cast<int>(favourites.Add({m_session.TargetGame(), name}));
+      });
 }
 
-void FormVelnor::ActionFavouriteRenameClick()
+void Editor::ActionFavouriteRenameClick()
 {
   const int row = ComboFavourites->Current();
   if (row == -1)
@@ -213,8 +212,8 @@ void FormVelnor::ActionFavouriteRenameClick()
     return;
   }
   const std::string old = m_favourites.Entries()[static_cast<std::size_t>(row)].name;
-  const std::optional<QString> renamed =
-    m_prompts.AskText(this, Title, "The favourite's name, with its markup:", BytesToQString(old));
+  const std::optional<QString> renamed = m_prompts.AskText(
+      window(), Caption, tr("The favourite's name, with its markup:"), BytesToQString(old));
   // As the file keeps it: a character outside the code page stands as "?".
   const std::string name = renamed ? QStringToBytes(*renamed) : std::string();
   if (name.empty() || name == old)
@@ -222,14 +221,14 @@ void FormVelnor::ActionFavouriteRenameClick()
     return;
   }
   ChangeFavourites(
-    [&](Favourites& favourites)
-    {
-      favourites.Rename(static_cast<std::size_t>(row), name);
-      return row;
-    });
+      [&](Favourites& favourites)
+      {
+        favourites.Rename(static_cast<std::size_t>(row), name);
+        return row;
+      });
 }
 
-void FormVelnor::ActionFavouriteRemoveClick()
+void Editor::ActionFavouriteRemoveClick()
 {
   const int row = ComboFavourites->Current();
   if (row == -1)
@@ -237,30 +236,30 @@ void FormVelnor::ActionFavouriteRemoveClick()
     return;
   }
   const std::string name = m_favourites.Entries()[static_cast<std::size_t>(row)].name;
-  if (!m_prompts.AskYesNo(this, Title,
-                          "Remove " + BytesToQString(name) + " from the favourites?"))
+  if (!m_prompts.AskYesNo(window(), Caption,
+                          tr("Remove %1 from the favourites?").arg(BytesToQString(name))))
   {
     return;
   }
   ChangeFavourites(
-    [row](Favourites& favourites)
-    {
-      favourites.Remove(static_cast<std::size_t>(row));
-      return std::min(row, static_cast<int>(favourites.Count()) - 1);
-    });
+      [row](Favourites& favourites)
+      {
+        favourites.Remove(static_cast<std::size_t>(row));
+        return std::min(row, static_cast<int>(favourites.Count()) - 1);
+      });
 }
 
-void FormVelnor::ActionFavouriteUpClick()
+void Editor::ActionFavouriteUpClick()
 {
   MoveFavourite(-1);
 }
 
-void FormVelnor::ActionFavouriteDownClick()
+void Editor::ActionFavouriteDownClick()
 {
   MoveFavourite(1);
 }
 
-void FormVelnor::MoveFavourite(int step)
+void Editor::MoveFavourite(int step)
 {
   const int row = ComboFavourites->Current();
   const int to = row + step;
@@ -269,14 +268,14 @@ void FormVelnor::MoveFavourite(int step)
     return;
   }
   ChangeFavourites(
-    [row, to](Favourites& favourites)
-    {
-      favourites.Move(static_cast<std::size_t>(row), static_cast<std::size_t>(to));
-      return to;
-    });
+      [row, to](Favourites& favourites)
+      {
+        favourites.Move(static_cast<std::size_t>(row), static_cast<std::size_t>(to));
+        return to;
+      });
 }
 
-void FormVelnor::EnableFavouriteActions()
+void Editor::EnableFavouriteActions()
 {
   const int row = ComboFavourites->Current();
   const bool chosen = row != -1;

@@ -1,10 +1,12 @@
-// The markup tools: the function selector, the colour dialog, the Q3 palette,
-// "Kill all tags" and the two fade colours of the preview background.
+// The markup tools: the function selector, the colour dialog, the Q3 palette
+// and "Kill all tags". Each tool's change is one step of the edit's undo.
 
+#include "app/Caption.h"
 #include "app/CodePage.h"
-#include "app/FormVelnor.h"
+#include "app/editor/Editor.h"
+#include "app/pages/ConfigPage.h"
+#include "app/session/EditSession.h"
 #include "app/widgets/ActiveRadioGroup.h"
-#include "app/widgets/ColourPanel.h"
 #include "app/widgets/DigitSpin.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PaletteGrid.h"
@@ -13,29 +15,26 @@
 #include "markup/ColourCodes.h"
 #include "markup/Markup.h"
 
-#include <QCheckBox>
-
-#include <algorithm>
 #include <string>
 
 namespace velnor
 {
 
-void FormVelnor::InsertAtCaret(const std::string& tag)
+void Editor::InsertAtCaret(const std::string& tag)
 {
   // With nothing loaded the box takes no edit, from a tool neither.
-  if (EditName->isReadOnly())
+  if (m_session.Shown() == nullptr)
   {
     return;
   }
   const int start = EditName->SelStart();
   const int length = EditName->SelLength();
+  // Back to the box, for what comes next: typing, or Ctrl+Z.
   EditName->setFocus();
-  // An edit like typing: Undo takes it back, and EditNameChange runs for it.
-  EditName->ReplaceAsEdit(start, length, BytesToQString(tag));
+  ReplaceText(start, length, tag);
 }
 
-void FormVelnor::ButtonAddFunctionClick()
+void Editor::ButtonAddFunctionClick()
 {
   std::string tag;
   switch (GroupFunction->ItemIndex())
@@ -79,21 +78,21 @@ void FormVelnor::ButtonAddFunctionClick()
   InsertAtCaret(tag);
 }
 
-void FormVelnor::GroupFunctionDblClick(int)
+void Editor::GroupFunctionDblClick(int)
 {
   // The double click has already selected the item.
-  if (CheckConfigDblClickAdd->isChecked())
+  if (m_config.DblClickAdds())
   {
     ButtonAddFunctionClick();
   }
 }
 
-void FormVelnor::Q3ColorPanelClick(int tag)
+void Editor::Q3ColorPanelClick(int tag)
 {
   InsertAtCaret(std::string("^") + m_paletteCodes->toolCodes[static_cast<std::size_t>(tag)]);
 }
 
-void FormVelnor::ShowPalette(const ColourCodes& codes)
+void Editor::ShowPalette(const ColourCodes& codes)
 {
   m_paletteCodes = &codes;
   std::vector<TColor> colours;
@@ -104,40 +103,38 @@ void FormVelnor::ShowPalette(const ColourCodes& codes)
     const auto byte = static_cast<unsigned char>(tools[i]);
     const NamedColour& colour = codes.palette[static_cast<std::size_t>(codes.colourNumber(byte))];
     colours.push_back(colour.colour);
-    QString tip = QString("^%1: %2").arg(QChar(byte)).arg(QString::fromLatin1(
-                                                             colour.name.data(),
-                                                             static_cast<qsizetype>(colour.name.size())));
+    QString tip = QString("^%1: %2")
+                      .arg(QChar(byte))
+                      .arg(QString::fromLatin1(colour.name.data(),
+                                               static_cast<qsizetype>(colour.name.size())));
     // Codes past the palette's own colours repeat earlier ones.
     for (std::size_t earlier = 0; earlier < i; ++earlier)
     {
-      if (codes.colourNumber(static_cast<unsigned char>(tools[earlier])) == codes.colourNumber(byte))
+      if (codes.colourNumber(static_cast<unsigned char>(tools[earlier])) ==
+          codes.colourNumber(byte))
       {
-        tip += QString(", the same as ^%1").arg(QChar(tools[earlier]));
+        tip += tr(", the same as ^%1").arg(QChar(tools[earlier]));
         break;
       }
     }
     tips << tip;
   }
   GridQ3Color->SetColours(colours, tips);
-  Q3ColorPanels.clear();
-  for (int i = 0; i < GridQ3Color->Count(); ++i)
-  {
-    Q3ColorPanels.push_back(GridQ3Color->Panel(i));
-  }
 }
 
-void FormVelnor::ButtonColorClick()
+void Editor::ButtonColorClick()
 {
   const TColor preset = HexToColor(PadZeros(QStringToBytes(EditAddColor->text()), 6), 0);
-  if (const auto chosen = m_prompts.ChooseColour(this, preset))
+  if (const auto chosen = m_prompts.ChooseColour(window(), preset))
   {
     EditAddColor->setText(BytesToQString(ColorToHex(*chosen)));
   }
 }
 
-void FormVelnor::ButtonKillTagsClick()
+void Editor::ButtonKillTagsClick()
 {
-  if (!m_prompts.AskYesNo(this, Title, "Do you really want to delete all tags?"))
+  if (m_session.Shown() == nullptr ||
+      !m_prompts.AskYesNo(window(), Caption, tr("Do you really want to delete all tags?")))
   {
     return;
   }
@@ -146,35 +143,9 @@ void FormVelnor::ButtonKillTagsClick()
   const std::string text = EditNameText();
   const ColourCodes* codes = TargetColours();
   const std::string stripped = codes != nullptr ? StripQ3Codes(text, *codes) : StripTags(text);
-  if (stripped == text)
-  {
-    // No edit to undo; the text counts as changed all the same.
-    EditName->SetModified(true);
-    EditNameChange();
-    return;
-  }
   // Back to the box, for what comes next: typing, or Ctrl+Z.
   EditName->setFocus();
-  EditName->ReplaceAsEdit(0, static_cast<int>(EditName->text().size()), BytesToQString(stripped));
-}
-
-void FormVelnor::ChooseColour(ColourPanel& panel)
-{
-  const auto chosen = m_prompts.ChooseColour(this, panel.Colour());
-  if (chosen)
-  {
-    panel.SetColour(*chosen);
-  }
-}
-
-void FormVelnor::PanelConfigFade1Click()
-{
-  ChooseColour(*PanelConfigFade1);
-}
-
-void FormVelnor::PanelConfigFade2Click()
-{
-  ChooseColour(*PanelConfigFade2);
+  ReplaceText(0, static_cast<int>(text.size()), stripped);
 }
 
 } // namespace velnor

@@ -1,32 +1,25 @@
 // What the game will make of the edited text: the strip of what the others see,
 // the meter and the findings, worked out again only when the text or the game
-// changes; Save's and the copy-out's refusal of a name the game would drop or
-// crash on.
+// changes; the copy-out, which refuses a name the game would drop or crash on.
 
 #include <QAction>
-#include <QEvent>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
 #include "app/CodePage.h"
-#include "app/FormVelnor.h"
-#include "app/Quake3Games.h"
-#include "app/widgets/ActiveRadioGroup.h"
-#include "app/widgets/ColourPanel.h"
+#include "app/editor/Editor.h"
+#include "app/session/EditSession.h"
 #include "app/widgets/ColourValue.h"
 #include "app/widgets/ColouredTextStrip.h"
 #include "app/widgets/FindingList.h"
 #include "app/widgets/NameEdit.h"
-#include "app/widgets/PickList.h"
 #include "app/widgets/ReadableColour.h"
-#include "app/widgets/StatusLine.h"
 
-#include <optional>
 #include <stdexcept>
-#include <vector>
 
 namespace velnor
 {
@@ -61,87 +54,53 @@ QString MeterHtml(const NameReport& report, const QPalette& palette)
 
 } // namespace
 
-const ColourCodes* FormVelnor::TargetColours() const
+const ColourCodes* Editor::TargetColours() const
 {
-  return Q3Dialect ? InfoOf(TargetGame()).colours : nullptr;
+  return m_session.Q3Dialect() ? InfoOf(m_session.TargetGame()).colours : nullptr;
 }
 
-void FormVelnor::ConnectNameCheckParts()
+void Editor::ConnectCopy()
 {
   auto* menu = new QMenu(ButtonCopy);
-  ActionCopyMarkup = menu->addAction("Name with its markup");
-  ActionCopyCommand = menu->addAction("Console command: /name \"...\"");
-  ActionCopyConfigLine = menu->addAction("Config line: seta name \"...\"");
+  ActionCopyMarkup = menu->addAction(tr("Name with its markup"));
+  ActionCopyCommand = menu->addAction(tr("Console command: /name \"...\""));
+  ActionCopyConfigLine = menu->addAction(tr("Config line: seta name \"...\""));
   ActionCopyMarkup->setObjectName("ActionCopyMarkup");
   ActionCopyCommand->setObjectName("ActionCopyCommand");
   ActionCopyConfigLine->setObjectName("ActionCopyConfigLine");
   ButtonCopy->setMenu(menu);
-
-  QStringList titles;
-  for (const Game game : Quake3EngineGames())
-  {
-    titles << GameTitleText(game);
-  }
-  ComboFileGame->SetItems(titles);
-  ComboFileGame->SetItemIndex(0);
-  ComboFileGame->setEnabled(false);
-
   const auto copy = [this](CopyForm form)
-  { return [this, form] { m_boundary.Run([this, form] { CopyName(form); }); }; };
-  QObject::connect(ActionCopyMarkup, &QAction::triggered, this, copy(CopyForm::Markup));
-  QObject::connect(ActionCopyCommand, &QAction::triggered, this, copy(CopyForm::ConsoleCommand));
-  QObject::connect(ActionCopyConfigLine, &QAction::triggered, this, copy(CopyForm::ConfigLine));
-  ComboFileGame->OnChange = [this] { UpdateNameCheck(); };
+  { return [this, form] { m_run([this, form] { CopyName(form); }); }; };
+  connect(ActionCopyMarkup, &QAction::triggered, this, copy(CopyForm::Markup));
+  connect(ActionCopyCommand, &QAction::triggered, this, copy(CopyForm::ConsoleCommand));
+  connect(ActionCopyConfigLine, &QAction::triggered, this, copy(CopyForm::ConfigLine));
 }
 
-void FormVelnor::ShowConfigGameOf(const std::string& path)
+Editor::CheckSubject Editor::NameCheckSubject() const
 {
-  const int index = Quake3GameIndex(GameOfConfigPath(path));
-  if (index != -1)
-  {
-    ComboFileGame->SetItemIndex(index);
-  }
+  return {m_session.ShowsTalk() ? TextKind::TalkText : TextKind::Name, m_session.TargetGame()};
 }
 
-Game FormVelnor::TargetGame() const
-{
-  switch (EditTarget)
-  {
-  case SamPlayer:
-  case ProfileFile:
-  case ControlsFile:
-    return Game::SeriousSam;
-  case Q3Game:
-    return Quake3GameAt(RadioQ3Engine->ItemIndex());
-  case ConfigFile:
-    return Quake3GameAt(ComboFileGame->ItemIndex());
-  default:
-    return Q3Dialect ? Game::Quake3Arena : Game::SeriousSam;
-  }
-}
-
-FormVelnor::CheckSubject FormVelnor::NameCheckSubject() const
-{
-  const bool talk = TalkMode || EditTarget == ControlsFile;
-  return {talk ? TextKind::TalkText : TextKind::Name, TargetGame()};
-}
-
-NameReport FormVelnor::CheckEditedText(const CheckSubject& subject, const std::string& text)
+NameReport Editor::CheckEditedText(const CheckSubject& subject, const std::string& text)
 {
   return subject.kind == TextKind::TalkText ? CheckTalkText(text) : CheckName(subject.game, text);
 }
 
-void FormVelnor::UpdateNameCheck()
+void Editor::UpdateNameCheck()
 {
   const CheckSubject subject = NameCheckSubject();
   const QString text = EditName->text();
-  if (m_checked && m_checkedSubject == subject && m_checkedText == text)
+  const QVector<ShownFinding>& fileFindings =
+      subject.kind == TextKind::Name ? m_session.FileFindings() : QVector<ShownFinding>();
+  if (m_checked && m_checkedSubject == subject && m_checkedText == text &&
+      m_checkedFileFindings == fileFindings)
   {
     return;
   }
   m_checked = true;
   m_checkedSubject = subject;
   m_checkedText = text;
+  m_checkedFileFindings = fileFindings;
   // The palette offers the colour codes of the game the text is for.
   const ColourCodes* codes = InfoOf(subject.game).colours;
   if (codes != nullptr && codes != m_paletteCodes)
@@ -163,45 +122,23 @@ void FormVelnor::UpdateNameCheck()
     findings.push_back({finding.weight == Weight::Refuse, BytesToQString(finding.text),
                         BytesToQString(finding.detail)});
   }
-  if (EditTarget == Q3Game || EditTarget == ConfigFile)
-  {
-    findings += m_fileFindings;
-  }
+  findings += fileFindings;
   ListFindings->SetFindings(findings);
   EnableCopyForms(subject);
 }
 
-void FormVelnor::changeEvent(QEvent* event)
+void Editor::changeEvent(QEvent* event)
 {
   QWidget::changeEvent(event);
   // The meter's colours come from the palette.
-  if (event->type() == QEvent::PaletteChange && m_files)
+  if (event->type() == QEvent::PaletteChange && LabelMeter != nullptr)
   {
     m_checked = false;
     UpdateNameCheck();
   }
 }
 
-void FormVelnor::RefuseName(Game game, const std::string& name, const char* action) const
-{
-  const NameReport report = CheckName(game, name);
-  if (!report.Refused())
-  {
-    return;
-  }
-  std::string message = std::string(action) + ": " + std::string(GameTitle(game)) +
-                        " would drop or crash on this name.";
-  for (const Finding& finding : report.findings)
-  {
-    if (finding.weight == Weight::Refuse)
-    {
-      message += "\n" + finding.text;
-    }
-  }
-  throw std::runtime_error(message);
-}
-
-void FormVelnor::CopyName(CopyForm form)
+void Editor::CopyName(CopyForm form)
 {
   const CheckSubject subject = NameCheckSubject();
   const std::string text = EditNameText();
@@ -219,10 +156,10 @@ void FormVelnor::CopyName(CopyForm form)
     copied = "seta name \"" + text + "\"";
   }
   QGuiApplication::clipboard()->setText(BytesToQString(copied));
-  LabelStatus->SetMessage("Copied to the clipboard: " + BytesToQString(copied));
+  emit Said(tr("Copied to the clipboard: %1").arg(BytesToQString(copied)));
 }
 
-void FormVelnor::EnableCopyForms(const CheckSubject& subject)
+void Editor::EnableCopyForms(const CheckSubject& subject)
 {
   // The console command and the config line exist only for the Quake III
   // engine games.
