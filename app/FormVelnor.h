@@ -268,6 +268,8 @@ public:
   void ButtonTalkAddClick();
   void ButtonTalkDeleteClick();
   void TalkEditNameChange();
+  /// True, after saying why on the status line, for a talk action kept as read.
+  bool RefuseCarriedTalk(int position);
 
   void ButtonAddFunctionClick();
   void GroupFunctionDblClick(int index);

@@ -9,6 +9,7 @@
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/NameEdit.h"
 #include "app/widgets/PickList.h"
+#include "app/widgets/StatusLine.h"
 #include "gamefiles/TalkList.h"
 #include "markup/Text.h"
 
@@ -98,7 +99,7 @@ void FormVelnor::ComboTalkActionChange()
 void FormVelnor::ComboTalkKeysChange()
 {
   const int position = ComboTalkAction->ItemIndex();
-  if (position == -1)
+  if (position == -1 || RefuseCarriedTalk(position))
   {
     return;
   }
@@ -137,10 +138,23 @@ void FormVelnor::ButtonTalkDeleteClick()
   ComboTalkActionChange();
 }
 
+bool FormVelnor::RefuseCarriedTalk(int position)
+{
+  // A block written by hand is written back as it was read: no edit reaches it.
+  const TalkList::Entry& entry = m_files->Talks().At(position);
+  if (entry.Carried())
+  {
+    LabelStatus->SetMessage(tr("This talk action is kept as it was read and cannot be changed "
+                               "here: %1.")
+                                .arg(BytesToQString(entry.carried)));
+  }
+  return entry.Carried();
+}
+
 void FormVelnor::TalkEditNameChange()
 {
   const int position = ComboTalkAction->ItemIndex();
-  if (position == -1)
+  if (position == -1 || RefuseCarriedTalk(position))
   {
     return;
   }
