@@ -420,7 +420,11 @@ std::optional<std::string> CheckGameRunning(const std::string& path,
                                             const std::vector<RunningProcess>& processes,
                                             std::optional<Game> game)
 {
-  const auto identity = IdentityOf(PathFromUtf8(ResolvedPath(path)));
+  const std::string resolved = ResolvedPath(path);
+  const auto identity = IdentityOf(PathFromUtf8(resolved));
+  // A file the game will make when it exits counts by its path.
+  const auto isTheFile = [&](const fs::path& file)
+  { return identity ? IdentityOf(file) == identity : ResolvedPath(Utf8FromPath(file)) == resolved; };
   const std::optional<Game> named = game ? game : GameOfFileOrLinkTarget(path);
   for (const RunningProcess& process : processes)
   {
@@ -431,10 +435,7 @@ std::optional<std::string> CheckGameRunning(const std::string& path,
     }
     if (const auto files = FilesRewrittenBy(process, *program))
     {
-      const bool rewritten = identity && std::any_of(files->begin(), files->end(),
-                                                     [&](const fs::path& file)
-                                                     { return IdentityOf(file) == identity; });
-      if (rewritten)
+      if (std::any_of(files->begin(), files->end(), isTheFile))
       {
         return GameRunningQuestion(std::string(GameTitle(*GameOfProcess(process))));
       }

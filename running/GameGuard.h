@@ -50,7 +50,7 @@ std::string GameRunningQuestion(const std::string& title);
 /// process that rewrites it runs; nothing when none does. The file is the one
 /// the path leads to however it is spelled (ResolvedPath: relative, ".", "..",
 /// repeated separators, linked folders and files), and it is told by its
-/// identity, so that a hard link counts too.
+/// identity, so that a hard link counts too (a missing file by that path).
 /// A process rewrites the files it keeps: a Quake III engine game its own
 /// config file (profiles' too) in its game folder (the mod's of fs_game, else
 /// com_basegame's, else its own) below its home (fs_homepath; else the
