@@ -5,24 +5,6 @@
 namespace velnor::cli
 {
 
-Arguments WithoutFlag(const Arguments& args, const std::string& flag, bool& given)
-{
-  Arguments rest;
-  given = false;
-  for (const std::string& arg : args)
-  {
-    if (arg == flag)
-    {
-      given = true;
-    }
-    else
-    {
-      rest.push_back(arg);
-    }
-  }
-  return rest;
-}
-
 long long ParseInteger(const std::string& text, const std::string& what)
 {
   long long value = 0;

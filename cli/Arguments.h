@@ -21,9 +21,6 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-/// The arguments without every one that is the flag; given tells whether there was one.
-Arguments WithoutFlag(const Arguments& args, const std::string& flag, bool& given);
-
 /// The argument as a whole decimal number (an optional minus sign, then digits).
 long long ParseInteger(const std::string& text, const std::string& what);
 

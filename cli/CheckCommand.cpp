@@ -79,6 +79,17 @@ void PrintReport(const NameReport& report, TextForm form)
   }
 }
 
+void PrintFindings(const NameReport& report, Weight weight, TextForm form)
+{
+  for (const Finding& finding : report.findings)
+  {
+    if (finding.weight == weight)
+    {
+      std::fprintf(stderr, "velnor-cli: %s\n", QuotingText(FindingLine(finding), form).c_str());
+    }
+  }
+}
+
 int RunCheck(const Arguments& args)
 {
   const CheckOptions options = ParseCheck(args);

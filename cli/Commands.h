@@ -35,4 +35,7 @@ int RunFavourites(const Arguments& args);
 /// line, its game text in the given form.
 void PrintReport(const NameReport& report, TextForm form);
 
+/// Prints the findings of the given weight, one a line, to standard error.
+void PrintFindings(const NameReport& report, Weight weight, TextForm form);
+
 } // namespace velnor::cli

@@ -2,11 +2,13 @@
 
 #include "settings/Settings.h"
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 #include "gamefiles/DemoTree.h"
 #include "platform/Paths.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -63,26 +65,54 @@ void RequireNewOrEmptyFolder(const std::string& directory)
 
 int RunDemo(const Arguments& args)
 {
-  if (args.size() != 1 && !(args.size() == 3 && args[1] == "--ini"))
+  std::optional<std::string> directory;
+  std::optional<std::string> ini;
+  for (std::size_t i = 0; i < args.size(); ++i)
   {
-    throw UsageError("demo takes DIR [--ini FILE]");
-  }
-  RequireNewOrEmptyFolder(args[0]);
-  const DemoGamePaths games = WriteDemoTree(args[0]);
-  const std::string root = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(args[0])));
-  std::printf("demo game tree written to %s\n", root.c_str());
-  if (args.size() == 3)
-  {
-    // A link counts as there even when it leads nowhere: nothing is written through it.
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(PathFromUtf8(args[2]), error)))
+    if (args[i] == "--ini")
     {
-      std::printf("%s is already there: left as it is\n", args[2].c_str());
+      ini = OptionValue(args, i);
     }
     else
     {
-      WriteSettingsFile(args[2], DemoSettings(games));
-      std::printf("settings written to %s\n", args[2].c_str());
+      TakeOperand(args, i, directory, "demo", "DIR");
+    }
+  }
+  const std::string dir = RequireOperand(directory, "demo", "DIR");
+  if (dir.empty())
+  {
+    throw UsageError("DIR must not be empty: name the folder to write the demo tree into");
+  }
+  if (ini && ini->empty())
+  {
+    throw UsageError("FILE must not be empty: name the settings file to write");
+  }
+  RequireNewOrEmptyFolder(dir);
+  DemoGamePaths games;
+  try
+  {
+    games = WriteDemoTree(dir);
+  }
+  catch (const std::filesystem::filesystem_error& error)
+  {
+    // The library's own message names the call; the player wants the folder and why.
+    throw std::runtime_error("Cannot write the demo tree into " + dir + ": " +
+                             error.code().message());
+  }
+  const std::string root = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(dir)));
+  std::printf("demo game tree written to %s\n", ControlsEscaped(root).c_str());
+  if (ini)
+  {
+    // A link counts as there even when it leads nowhere: nothing is written through it.
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(PathFromUtf8(*ini), error)))
+    {
+      std::printf("%s is already there: left as it is\n", ControlsEscaped(*ini).c_str());
+    }
+    else
+    {
+      WriteSettingsFile(*ini, DemoSettings(games));
+      std::printf("settings written to %s\n", ControlsEscaped(*ini).c_str());
     }
   }
   return 0;

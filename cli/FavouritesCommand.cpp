@@ -56,6 +56,10 @@ FavouritesOptions ParseFavourites(const Arguments& args)
     {
       options.form = TextForm::Raw;
     }
+    else if (options.action == "list" && arg == "--" && i + 1 == args.size())
+    {
+      // The end of the options; list takes no operand after it.
+    }
     else if (options.action == "list")
     {
       throw UsageError("favourites list takes no argument \"" + arg + "\"");
@@ -126,7 +130,7 @@ int RunFavourites(const Arguments& args)
   std::optional<FileLock> lock;
   if (options.action != "list")
   {
-    lock.emplace(path);
+    lock.emplace(path, LockOn::LockFileBeside);
   }
   Favourites favourites = Read(path);
   if (options.action == "list")

@@ -18,6 +18,7 @@
 #include "markup/Markup.h"
 #include "markup/Text.h"
 #include "namecheck/NameCheck.h"
+#include "platform/Paths.h"
 #include "running/GameGuard.h"
 #include "running/ProcessList.h"
 
@@ -57,20 +58,45 @@ NameFile KindOf(const std::string& file)
   throw UsageError("\"" + file + "\" is neither a .plr profile nor a .cfg config");
 }
 
-// The arguments without --raw, which sets the form of game text.
-Arguments TakeTextForm(const Arguments& args, TextForm& form)
+// The operands of talk: --raw (the form of game text) and --force stand
+// anywhere before "--", after which every argument is an operand (a TEXT
+// "--raw").
+Arguments TalkOperands(const Arguments& args, TextForm& form, bool& force)
 {
-  bool raw = false;
-  Arguments rest = WithoutFlag(args, "--raw", raw);
-  form = raw ? TextForm::Raw : TextForm::Characters;
-  return rest;
+  Arguments operands;
+  bool ended = false;
+  for (const std::string& arg : args)
+  {
+    if (ended)
+    {
+      operands.push_back(arg);
+    }
+    else if (arg == "--")
+    {
+      ended = true;
+    }
+    else if (arg == "--raw")
+    {
+      form = TextForm::Raw;
+    }
+    else if (arg == "--force")
+    {
+      force = true;
+    }
+    else
+    {
+      operands.push_back(arg);
+    }
+  }
+  return operands;
 }
 
 // True, after the guard's message, when the game that rewrites the file runs
-// and --force was not given.
-bool RefusedWhileGameRuns(const std::string& file, bool force)
+// and --force was not given; game is the one --game named.
+bool RefusedWhileGameRuns(const std::string& file, bool force,
+                          std::optional<Game> game = std::nullopt)
 {
-  const auto question = force ? std::nullopt : CheckGameRunning(file, ListRunningProcesses());
+  const auto question = force ? std::nullopt : CheckGameRunning(file, ListRunningProcesses(), game);
   if (question)
   {
     std::fprintf(stderr, "velnor-cli: %s\nvelnor-cli: --force writes it anyway\n",
@@ -86,7 +112,8 @@ Game GameOfNameFile(const std::string& file, const std::optional<std::string>& k
   const bool profile = KindOf(file) == NameFile::Profile;
   if (!key)
   {
-    return profile ? Game::SeriousSam : GameOfConfigPath(file);
+    // Told from the file's own path, however it was spelled.
+    return profile ? Game::SeriousSam : GameOfConfigPath(ResolvedPath(file));
   }
   const Game game = GameOfOption(*key);
   if (profile != (InfoOf(game).dialect == Dialect::Sam))
@@ -156,18 +183,6 @@ NameOptions ParseNameOptions(const Arguments& args, bool setting)
     }
   }
   return options;
-}
-
-// Prints the findings of the given weight, one a line, to standard error.
-void PrintFindings(const NameReport& report, Weight weight, TextForm form)
-{
-  for (const Finding& finding : report.findings)
-  {
-    if (finding.weight == weight)
-    {
-      std::fprintf(stderr, "velnor-cli: %s\n", QuotingText(FindingLine(finding), form).c_str());
-    }
-  }
 }
 
 void PrintLine(std::string_view text)
@@ -270,7 +285,7 @@ int NameSet(const Arguments& args)
   }
   const bool profile = KindOf(file) == NameFile::Profile;
   profile ? files.CheckPlayerWritable(file, name) : files.CheckConfigWritable(file, name);
-  if (RefusedWhileGameRuns(file, options.force))
+  if (RefusedWhileGameRuns(file, options.force, options.game ? std::optional(game) : std::nullopt))
   {
     return 1;
   }
@@ -383,7 +398,7 @@ int RunTalk(const Arguments& all)
 {
   bool force = false;
   TextForm form = TextForm::Characters;
-  const Arguments args = WithoutFlag(TakeTextForm(all, form), "--force", force);
+  const Arguments args = TalkOperands(all, form, force);
   const std::string action = args.empty() ? "" : args[0];
   const std::size_t wanted = action == "list"     ? 2
                              : action == "add"    ? 4
@@ -414,7 +429,9 @@ int RunTalk(const Arguments& all)
     { return form == TextForm::Raw ? RawField(text) : TerminalText(text, form); };
     for (const TalkList::Entry& entry : talks.Entries())
     {
-      PrintLine(field(entry.talk.Key) + "\t" + field(entry.name) + "\t" + field(entry.talk.Text));
+      // An action kept as read shows the command it runs, and why it cannot be changed.
+      PrintLine(field(entry.talk.Key) + "\t" + field(entry.name) + "\t" + field(entry.talk.Text) +
+                (entry.Carried() ? "\tread-only: " + field(entry.carried) : std::string()));
     }
     return 0;
   }
@@ -437,6 +454,12 @@ int RunTalk(const Arguments& all)
   else
   {
     const int position = TalkPosition(files, args[2], file);
+    if (const TalkList::Entry& entry = talks.At(position); entry.Carried())
+    {
+      throw std::runtime_error("talk action " + args[2] + " of " + file +
+                               " is kept as it was read and is not changed: " + entry.carried +
+                               "; change it in a text editor, or remove it");
+    }
     const std::string text = VisibleText(TextArgument(args[4], form));
     talks.ChangeTalk(position, TalkNameOf(text), KeyName(args[3]), text);
     files.WriteControlsFile(file);
@@ -444,8 +467,11 @@ int RunTalk(const Arguments& all)
   return 0;
 }
 
-int RunKeys(const Arguments& args)
+int RunKeys(const Arguments& all)
 {
+  // "--" may stand before FILE.
+  const bool ended = all.size() == 3 && all[1] == "--";
+  const Arguments args = ended ? Arguments{all[0], all[2]} : all;
   if (args.size() != 2 || args[0] != "free")
   {
     throw UsageError("keys takes free FILE");

@@ -100,6 +100,10 @@ int RunGames(const Arguments& args)
     {
       all = true;
     }
+    else if (args[i] == "--" && i + 1 == args.size())
+    {
+      // The end of the options; games takes no operand after it.
+    }
     else
     {
       throw UsageError("games takes no argument \"" + args[i] + "\"");

@@ -146,6 +146,10 @@ std::size_t BudgetOf(const std::optional<std::string>& budget, Game game)
   {
     throw UsageError("--budget cannot be negative");
   }
+  if (static_cast<unsigned long long>(bytes) > LargestBudget(game))
+  {
+    throw UsageError(BudgetTooLarge(game, static_cast<std::size_t>(bytes)));
+  }
   return static_cast<std::size_t>(bytes);
 }
 
@@ -175,11 +179,16 @@ int RunGradient(const Arguments& args)
   PrintLine(TerminalText(result.text, options.form));
   if (!result.note.empty())
   {
-    std::fprintf(stderr, "velnor-cli: %s\n", result.note.c_str());
+    std::fprintf(stderr, "velnor-cli: %s\n", QuotingText(result.note, options.form).c_str());
   }
   if (options.check)
   {
     PrintReport(result.report, options.form);
+  }
+  else
+  {
+    // What --check would list as the reasons of status 3.
+    PrintFindings(result.report, Weight::Refuse, options.form);
   }
   return result.report.Refused() ? RefusedStatus : 0;
 }

@@ -126,14 +126,27 @@ RenderOptions ParseRender(const Arguments& args)
 
 int RunStrip(const Arguments& args)
 {
-  // The one argument is the text, also when it reads --raw.
-  const bool raw = args.size() == 2 && args[0] == "--raw";
-  if (args.size() != 1 && !raw)
+  // One argument is the text, whatever it reads; with more, "--" ends the
+  // options, before a text such as "--raw".
+  TextForm form = TextForm::Characters;
+  std::optional<std::string> text;
+  if (args.size() == 1)
   {
-    throw UsageError("strip takes [--raw] TEXT");
+    text = args[0];
   }
-  const TextForm form = raw ? TextForm::Raw : TextForm::Characters;
-  const std::string visible = TerminalText(StripTags(TextArgument(args.back(), form)), form);
+  for (std::size_t i = 0; i < args.size() && args.size() > 1; ++i)
+  {
+    if (args[i] == "--raw" && form == TextForm::Characters)
+    {
+      form = TextForm::Raw;
+    }
+    else
+    {
+      TakeOperand(args, i, text, "strip", "TEXT");
+    }
+  }
+  const std::string given = RequireOperand(text, "strip", "TEXT");
+  const std::string visible = TerminalText(StripTags(TextArgument(given, form)), form);
   std::fwrite(visible.data(), 1, visible.size(), stdout);
   std::fputc('\n', stdout);
   return 0;

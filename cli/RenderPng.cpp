@@ -1,12 +1,15 @@
 #include "cli/RenderPng.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
 #include "app/QtDrawingSurface.h"
 #include "gamefiles/SafeFile.h"
 
-#include <QBuffer>
-#include <QGuiApplication>
-#include <QImage>
-
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -23,6 +26,18 @@ void SavePng(const Preview& state, const PreviewInputs& inputs, const std::strin
   if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
   {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  // Qt asks for the session's runtime folder; without one it warns and makes
+  // runtime-<user> in the temporary folder, which would stay. A private one
+  // serves for the image's moment and goes with it.
+  std::optional<QTemporaryDir> runtime;
+  if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+  {
+    runtime.emplace();
+    if (runtime->isValid())
+    {
+      qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+    }
   }
 #endif
   QGuiApplication app(argc, argv);

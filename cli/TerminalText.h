@@ -30,7 +30,8 @@ std::string TextArgument(const std::string& argument, TextForm form);
 
 /// Game text as a command prints it. Characters: a backslash becomes \\,
 /// tab, CR and LF \t, \r and \n, every other control byte (below 20 hex, 7F,
-/// and the five bytes the table maps to control characters) \xHH; the rest
+/// the five bytes the table maps to control characters, and on Linux 80 to
+/// 9F hex when the terminal does not take UTF-8) \xHH; the rest
 /// is converted to UTF-8 through the table when the terminal takes UTF-8,
 /// else printed as its byte. Raw: the bytes as they stand.
 std::string TerminalText(std::string_view bytes, TextForm form);
@@ -41,8 +42,10 @@ std::string TerminalText(std::string_view bytes, TextForm form);
 std::string QuotingText(std::string_view text, TextForm form);
 
 /// A path or a message as a command prints it: tab, CR and LF as \t, \r and
-/// \n, every other byte below 20 hex and 7F as \xHH; everything else,
-/// backslashes included, as it stands.
+/// \n, every other byte below 20 hex and 7F as \xHH, and so each byte of a C1
+/// control (U+0080 to U+009F, which terminals act on as escapes): the UTF-8
+/// character C2 80 to C2 9F, or a byte 80 to 9F of no UTF-8 character.
+/// Everything else, backslashes included, as it stands.
 std::string ControlsEscaped(std::string_view text);
 
 } // namespace velnor::cli

@@ -71,6 +71,14 @@ std::optional<FileStamp> StampAt(const std::string& path);
 /// symbolic links (which need not exist). Raises for a loop of links.
 std::string FollowLinks(const std::string& path, const std::string& shown);
 
+/// Raises OtherUsersLink when path, resolved link by link (its folders' links
+/// too), passes a symbolic link whose owner is neither root nor the owner of
+/// the file it leads to (of the folder it would be made in, when missing):
+/// the rule the kernel's protected links apply in shared folders, so that
+/// another user's link cannot make this process write a file that user may
+/// not. Nothing is checked where links have no owner of this kind (Windows).
+void CheckLinkOwners(const std::string& path, const std::string& shown);
+
 /// Raises unless a new file may take the place of target: target must be
 /// missing, or a regular file (a link at target itself is not one) that this
 /// user may write. NotRegularFile otherwise; ReadOnly for a file without write
@@ -121,6 +129,11 @@ void RemoveQuietly(const std::string& path) noexcept;
 /// program holds it open without sharing, as while a file is replaced.
 FileHandle OpenForLock(const std::string& path, bool& passing);
 
+/// Opens the lock file at path, made empty when missing (a link there is not
+/// followed), to hold a lock on; NoFile when it cannot be opened or made, or
+/// is not a regular file.
+FileHandle OpenLockFile(const std::string& path);
+
 /// Takes the exclusive advisory lock of every Velnor process on the open file
 /// without waiting: false while another open file holds it; true also where
 /// the file system keeps no locks, so that a change goes ahead there as any
@@ -139,7 +152,8 @@ bool IsFileAt(FileHandle file, const std::string& path);
 void IgnoreFileSizeLimitSignal();
 
 /// Makes the signals that end a program from outside (SIGINT, SIGTERM,
-/// SIGHUP; on Windows Ctrl+C, Ctrl+Break and closing the console) remove the
+/// SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM; on Windows Ctrl+C,
+/// Ctrl+Break and closing the console) remove the
 /// temporary files being written before the process ends as the signal says.
 /// A signal the process ignores stays ignored. Called once at start.
 void RemoveTemporaryFilesOnInterrupt();

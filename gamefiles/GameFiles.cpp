@@ -258,7 +258,7 @@ bool GameFiles::ReadConfigName(const std::string& path, std::string& name, Game 
   return true;
 }
 
-void GameFiles::CheckConfigWritable(const std::string& path, const std::string& name) const
+std::string GameFiles::ConfigToWrite(const std::string& path, const std::string& name) const
 {
   CheckSource(m_linesSource, Kind::Config, path);
   if (HoldsLineBreakOrZero(name) || name.find('"') != std::string::npos)
@@ -267,14 +267,21 @@ void GameFiles::CheckConfigWritable(const std::string& path, const std::string& 
                   "Cannot write " + path +
                     ": a config name may not hold a line break, a zero byte or a double quote");
   }
+  std::string written = ConfigWithName(RulesOf(InfoOf(m_configGame).engine), m_configBytes,
+                                       m_configSetting, name, path);
   CheckWriteTarget(path);
+  return written;
+}
+
+void GameFiles::CheckConfigWritable(const std::string& path, const std::string& name) const
+{
+  ConfigToWrite(path, name);
 }
 
 void GameFiles::WriteConfigName(const std::string& path, const std::string& name)
 {
-  CheckConfigWritable(path, name);
+  std::string written = ConfigToWrite(path, name);
   const EngineRules& rules = RulesOf(InfoOf(m_configGame).engine);
-  std::string written = ConfigWithName(rules, m_configBytes, m_configSetting, name, path);
   ReplaceFileAtomically(path, written);
   // The kept state now describes the file written, so that it can be written again.
   m_configSetting = ReadConfigScript(rules, written, path).lastSet;
@@ -320,9 +327,17 @@ bool GameFiles::ReadControlsFile(const std::string& path)
                     StripKey("Released:", body[4])};
     if (IsTalkName(button.Name))
     {
-      // A talk action's own key stays free; its Key2 and Released are dropped.
-      m_talks.AddTalk(std::move(button.Name), std::move(button.Key1),
-                      TalkTextOf(button.Pressed));
+      // A talk action's own key stays free. One written by hand that does
+      // more than say a text is kept whole, and binds its keys as any other
+      // button does; its text shows the command it runs.
+      std::string carried = WhyKeptAsRead(button);
+      if (!carried.empty())
+      {
+        RemoveUsedKey(m_freeKeys, button.Key1);
+        RemoveUsedKey(m_freeKeys, button.Key2);
+      }
+      std::string text = carried.empty() ? TalkTextOf(button.Pressed) : button.Pressed;
+      m_talks.AddReadTalk(std::move(button), std::move(text), std::move(carried));
     }
     else
     {
@@ -372,29 +387,34 @@ void GameFiles::WriteControlsFile(const std::string& path)
   AtomicFileWriter out(path);
   // The first three lines of a block end in LF alone, the last three in CR LF,
   // as the game writes them.
-  for (const TalkList::Entry& entry : m_talks.Entries())
+  const auto writeBlock = [&out](const TControl& block)
   {
     out.Write("Button\n Name: ");
-    out.Write(entry.name);
+    out.Write(block.Name);
     out.Write("\n Key1: ");
-    out.Write(entry.talk.Key);
-    out.Write("\n Key2: None\r\n Pressed:  ");
-    out.Write(SayCommand(entry.talk.Text));
-    out.Write("\r\n Released: ;\r\n");
+    out.Write(block.Key1);
+    out.Write("\n Key2: ");
+    out.Write(block.Key2);
+    out.Write("\r\n Pressed:  ");
+    out.Write(block.Pressed);
+    out.Write("\r\n Released: ");
+    out.Write(block.Released);
+    out.Write("\r\n");
+  };
+  for (const TalkList::Entry& entry : m_talks.Entries())
+  {
+    // An action Velnor did not change goes back with its five values as read.
+    const bool asRead =
+        entry.read &&
+        (entry.Carried() || (entry.name == entry.read->Name && entry.talk.Key == entry.read->Key1 &&
+                             entry.talk.Text == TalkTextOf(entry.read->Pressed)));
+    writeBlock(
+        asRead ? *entry.read
+               : TControl{entry.name, entry.talk.Key, "None", SayCommand(entry.talk.Text), ";"});
   }
   for (const TControl& button : m_buttons)
   {
-    out.Write("Button\n Name: ");
-    out.Write(button.Name);
-    out.Write("\n Key1: ");
-    out.Write(button.Key1);
-    out.Write("\n Key2: ");
-    out.Write(button.Key2);
-    out.Write("\r\n Pressed:  ");
-    out.Write(button.Pressed);
-    out.Write("\r\n Released: ");
-    out.Write(button.Released);
-    out.Write("\r\n");
+    writeBlock(button);
   }
   for (const std::string& line : m_otherLines)
   {

@@ -41,17 +41,6 @@ namespace velnor
 /// The most bytes of a name that a profile takes: the writer refuses more.
 inline constexpr std::size_t ProfileNameLimit = 255;
 
-/// One button block of a controls file that is not a talk action: the
-/// values of its five lines, key word removed and blanks trimmed.
-struct TControl
-{
-  std::string Name;
-  std::string Key1;
-  std::string Key2;
-  std::string Pressed;
-  std::string Released;
-};
-
 class GameFiles
 {
 public:
@@ -98,8 +87,9 @@ public:
   /// Raises what WriteConfigName would raise before touching the disk:
   /// NotLoaded unless the lines read last are those of this config file, read
   /// in full, and it is still as it was read or last written; BadCharacter
-  /// for a name holding CR, LF, a zero byte or a double quote; then
-  /// CheckWriteTarget's errors.
+  /// for a name holding CR, LF, a zero byte or a double quote; NotApplied when
+  /// the engine would take the name from neither place (a comment never
+  /// closed swallows the added line); then CheckWriteTarget's errors.
   void CheckConfigWritable(const std::string& path, const std::string& name) const;
 
   /// The last set command that applies in the config read last, which the
@@ -112,7 +102,8 @@ public:
   const std::vector<std::string>& ConfigFindings() const { return m_configFindings; }
 
   // Controls file: "Button" blocks of six lines and other lines. Blocks whose
-  // name holds " talk " are talk actions and go to Talks(); other blocks to
+  // name holds " talk " are talk actions and go to Talks() (those that do more
+  // than say a text kept whole, binding their keys); other blocks to
   // Buttons(); other lines to OtherLines().
 
   /// Reads the file into Talks(), Buttons() and OtherLines() and refills
@@ -121,7 +112,11 @@ public:
   /// returns false.
   bool ReadControlsFile(const std::string& path);
 
-  /// Writes the talk actions, then the other buttons, then the other lines.
+  /// Writes the talk actions, then the other buttons, then the other lines. A
+  /// talk action read from the file and not changed since (its name, key and
+  /// text as read), and every one kept as read (TalkList::Entry::carried:
+  /// WhyKeptAsRead), is written with its five values as read; any other in
+  /// the form the game writes: Key2 None, Pressed say("<text>");, Released ;.
   void WriteControlsFile(const std::string& path);
 
   /// Raises what WriteControlsFile would raise before touching the disk:
@@ -170,6 +165,8 @@ private:
   };
 
   void CheckSource(const Source& source, Kind kind, const std::string& path) const;
+  // The config's new bytes, after every check of CheckConfigWritable.
+  std::string ConfigToWrite(const std::string& path, const std::string& name) const;
   static void KeepStamp(Source& source, const std::string& path);
   static bool Holds(const Source& source, Kind kind, const std::string& path);
 

@@ -63,12 +63,11 @@ IoError IoError::ReadOnly(const std::string& path, const std::string& reason)
                    (reason.empty() ? std::string() : " (" + reason + ")"));
 }
 
-IoError IoError::Busy(const std::string& path, int seconds)
+IoError IoError::Busy(const std::string& path, const std::string& why)
 {
   return IoError(Kind::Busy, BusyCode, path,
-                 "Cannot change " + path + ": the file is busy: another Velnor has held it for " +
-                   std::to_string(seconds) + " seconds without changing it; try again once it "
-                   "is done");
+                 "Cannot change " + path + ": the file is busy: " + why +
+                     "; try again once it is done");
 }
 
 IoError IoError::OtherOwner(const std::string& path, const std::string& owner,
@@ -77,6 +76,15 @@ IoError IoError::OtherOwner(const std::string& path, const std::string& owner,
   return IoError(Kind::OtherOwner, OtherOwnerCode, path,
                  "Cannot write " + path + ": it belongs to " + owner + ", not to the owner of " +
                    source + ", and would receive a copy of it; remove it first");
+}
+
+IoError IoError::OtherUsersLink(const std::string& path, const std::string& link,
+                                const std::string& linkOwner, const std::string& owner)
+{
+  return IoError(Kind::OtherUsersLink, OtherUsersLinkCode, path,
+                 "Cannot write " + path + ": it is reached through " + link + ", a link of " +
+                     linkOwner + ", to a file of " + owner +
+                     "; a link of one user is not followed to another user's file");
 }
 
 } // namespace velnor

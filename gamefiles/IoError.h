@@ -26,9 +26,10 @@ public:
     TooLarge,       // the file is larger than the reader of its kind takes: code 106
     ReadOnly,       // the file may not be written by this user, or is immutable: code 107
     NoTalkText,     // a talk action that the next read would not list: code 108
-    Busy,           // another Velnor held the file's lock too long: code 109
+    Busy,           // another program held the file's lock too long: code 109
     OtherOwner,     // a backup of another user's would receive the copy: code 110
-    NotApplied      // the engine would not take the name written into the config: code 111
+    NotApplied,     // the engine would not take the name written into the config: code 111
+    OtherUsersLink  // reached through a link of a user who does not own the file: code 112
   };
 
   static constexpr int ShortReadCode = 100;
@@ -43,6 +44,7 @@ public:
   static constexpr int BusyCode = 109;
   static constexpr int OtherOwnerCode = 110;
   static constexpr int NotAppliedCode = 111;
+  static constexpr int OtherUsersLinkCode = 112;
 
   /// An error of the given kind; what() is message as it stands.
   IoError(Kind kind, int code, std::string path, const std::string& message);
@@ -62,13 +64,18 @@ public:
                           const std::string& what);
   /// "Cannot write <path>: the file is read-only", with the reason in brackets when given.
   static IoError ReadOnly(const std::string& path, const std::string& reason = {});
-  /// "Cannot change <path>: the file is busy", another Velnor holding it for
-  /// seconds without a change.
-  static IoError Busy(const std::string& path, int seconds);
+  /// "Cannot change <path>: the file is busy: <why>", another program holding
+  /// its lock too long.
+  static IoError Busy(const std::string& path, const std::string& why);
   /// The file at path belongs to the user owner (a number, or a name where known),
   /// other than the owner of source, whose copy it was to receive.
   static IoError OtherOwner(const std::string& path, const std::string& owner,
                             const std::string& source);
+
+  /// The file at path is reached through the link at link, of the user
+  /// linkOwner, who is neither root nor owner, the file's owner.
+  static IoError OtherUsersLink(const std::string& path, const std::string& link,
+                                const std::string& linkOwner, const std::string& owner);
 
   Kind kind() const { return m_kind; }
   int code() const { return m_code; }

@@ -4,6 +4,7 @@
 
 #include "gamefiles/IoError.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -182,7 +183,11 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 TemporarySlot g_temporaries[8];
 std::mutex g_temporariesMutex;
 
-constexpr int InterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the process and that a user, a
+// shell or a closed pipe sends: Ctrl+C and Ctrl+\, kill, a closed terminal, a
+// reader of the output that went away, and the ones scripts send.
+constexpr int InterruptSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
+                                    SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM};
 
 // Keeps the signals that end the process from this thread while a temporary
 // file is made or moved, so that none falls between the system call and the
@@ -375,6 +380,77 @@ std::string FollowLinks(const std::string& path, const std::string& shown)
     current = link.is_absolute() ? link : current.parent_path() / link;
   }
   throw IoError::System(ELOOP, "Cannot write", shown);
+}
+
+void CheckLinkOwners(const std::string& path, const std::string& shown)
+{
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error);
+  if (error)
+  {
+    return; // no working folder: the write reports it
+  }
+  // The names still to walk, the next first; the folder reached so far has no link in it.
+  const fs::path relative = absolute.relative_path();
+  std::vector<fs::path> pending(relative.begin(), relative.end());
+  std::reverse(pending.begin(), pending.end());
+  fs::path reached = absolute.root_path();
+  std::vector<std::pair<uid_t, std::string>> links;
+  while (!pending.empty())
+  {
+    const fs::path name = pending.back();
+    pending.pop_back();
+    if (name.empty() || name == ".")
+    {
+      continue;
+    }
+    if (name == "..")
+    {
+      reached = reached.parent_path();
+      continue;
+    }
+    struct stat status = {};
+    const fs::path next = reached / name;
+    if (::lstat(next.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+    {
+      reached = next;
+      continue;
+    }
+    if (links.size() == 40)
+    {
+      return; // a loop of links: the write reports it
+    }
+    links.emplace_back(status.st_uid, next.string());
+    const fs::path target = fs::read_symlink(next, error);
+    if (error)
+    {
+      return;
+    }
+    if (target.is_absolute())
+    {
+      reached = target.root_path();
+    }
+    const fs::path below = target.relative_path();
+    std::vector<fs::path> names(below.begin(), below.end());
+    pending.insert(pending.end(), names.rbegin(), names.rend());
+  }
+  if (links.empty())
+  {
+    return;
+  }
+  struct stat file = {};
+  if (::lstat(reached.c_str(), &file) != 0 && ::lstat(reached.parent_path().c_str(), &file) != 0)
+  {
+    return; // nothing there to write for another user
+  }
+  for (const auto& [owner, link] : links)
+  {
+    if (owner != 0 && owner != file.st_uid)
+    {
+      throw IoError::OtherUsersLink(shown, link, UserText(owner), UserText(file.st_uid));
+    }
+  }
 }
 
 void CheckWritable(const std::string& target, const std::string& shown)
@@ -582,6 +658,23 @@ FileHandle OpenForLock(const std::string& path, bool& passing)
   }
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   passing = fd < 0 && errno == ENOENT;
+  struct stat opened = {};
+  if (fd >= 0 && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)))
+  {
+    ::close(fd);
+    return NoFile;
+  }
+  return fd < 0 ? NoFile : fd;
+}
+
+FileHandle OpenLockFile(const std::string& path)
+{
+  int fd = -1;
+  do
+  {
+    fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                0666);
+  } while (fd < 0 && errno == EINTR);
   struct stat opened = {};
   if (fd >= 0 && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)))
   {

@@ -33,6 +33,7 @@ std::string RandomSuffix()
 // The file the write lands in, checked.
 std::string CheckedTarget(const std::string& path, Links links)
 {
+  platform::CheckLinkOwners(path, path);
   std::string target = links == Links::Follow ? platform::FollowLinks(path, path) : path;
   platform::CheckWritable(target, path);
   return target;
@@ -66,9 +67,10 @@ AtomicFileWriter::AtomicFileWriter(std::string path, Links links, const std::str
     m_tempPath = Utf8FromPath(directory / PathFromUtf8("." + base + ".velnor-" + RandomSuffix()));
     m_file = platform::CreateNew(m_tempPath, m_path);
   }
+  m_model = model.empty() ? m_target : model;
   try
   {
-    platform::CopyOwnership(m_file, model.empty() ? m_target : model, m_path);
+    platform::CopyOwnership(m_file, m_model, m_path);
   }
   catch (...)
   {
@@ -132,6 +134,10 @@ void AtomicFileWriter::Flush()
 void AtomicFileWriter::Commit()
 {
   Flush();
+  // A write by a process without the privilege to keep them clears the
+  // set-user-ID and set-group-ID bits (and file capabilities) that the file
+  // was given before it: they are given again now that it is written.
+  platform::CopyOwnership(m_file, m_model, m_path);
   platform::Sync(m_file, m_path);
   platform::Close(std::exchange(m_file, platform::NoFile), m_path);
   platform::Replace(m_tempPath, m_target, m_path);

@@ -38,7 +38,9 @@ enum class Links
 /// (105) unless the file, after its links when they are followed, is missing or a
 /// regular file; ReadOnly (107) when this user may not write it (no write
 /// permission on the file itself, immutable, append-only, a read-only file
-/// system); the system's code for a loop of links. Touches nothing.
+/// system); OtherUsersLink (112) when a link on the way belongs to a user who is
+/// neither root nor the file's owner (platform::CheckLinkOwners); the system's
+/// code for a loop of links. Touches nothing.
 void CheckWriteTarget(const std::string& path, Links links = Links::Follow);
 
 /// Streams the new content of one file; nothing is visible at the target
@@ -74,6 +76,7 @@ private:
 
   std::string m_path;
   std::string m_target;
+  std::string m_model;
   std::string m_tempPath;
   std::string m_buffer;
   platform::FileHandle m_file = platform::NoFile;

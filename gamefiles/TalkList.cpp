@@ -21,7 +21,14 @@ std::string_view ShownTalkName(std::string_view name)
 
 int TalkList::AddTalk(std::string name, std::string key, std::string text)
 {
-  m_entries.push_back({std::move(name), {std::move(key), std::move(text)}});
+  m_entries.push_back({std::move(name), {std::move(key), std::move(text)}, std::nullopt, {}});
+  return Count() - 1;
+}
+
+int TalkList::AddReadTalk(TControl block, std::string text, std::string carried)
+{
+  m_entries.push_back(
+      {block.Name, {block.Key1, std::move(text)}, std::move(block), std::move(carried)});
   return Count() - 1;
 }
 
@@ -34,6 +41,11 @@ void TalkList::ChangeTalk(int position, std::string_view name, std::string_view 
                           std::string_view text)
 {
   Entry& entry = m_entries[Checked(position)];
+  if (entry.Carried())
+  {
+    throw std::invalid_argument("Talk action " + std::to_string(position) +
+                                " is kept as it was read and cannot be changed: " + entry.carried);
+  }
   if (key != NotChange)
   {
     entry.talk.Key = key;

@@ -7,6 +7,7 @@
 // CreateTalkList and destroying it is FreeTalks. Entries own their action by
 // value, so deleting an entry or clearing the list destroys the action.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,17 @@ struct ZARQTalk
 {
   std::string Key;
   std::string Text;
+};
+
+/// One button block of a controls file as read: the values of its five
+/// lines, key word removed and blanks trimmed.
+struct TControl
+{
+  std::string Name;
+  std::string Key1;
+  std::string Key2;
+  std::string Pressed;
+  std::string Released;
 };
 
 /// Given to ChangeTalk in place of a part that is to stay as it is. Compared
@@ -48,16 +60,29 @@ public:
   {
     std::string name;
     ZARQTalk talk;
+    /// The block the action was read from; nothing for an action added since.
+    std::optional<TControl> read;
+    /// Why the action is kept whole as read and cannot be changed (a block
+    /// written by hand that does more than say one text); empty when it can.
+    std::string carried;
+
+    bool Carried() const { return !carried.empty(); }
   };
 
   /// Appends an action under the name; returns its position (the count before the call).
   int AddTalk(std::string name, std::string key, std::string text);
+
+  /// Appends the action of a block read from a file under the block's name and
+  /// key, with its text; carried says why it is kept as read, or is empty.
+  /// Returns its position.
+  int AddReadTalk(TControl block, std::string text, std::string carried);
 
   /// Removes the entry at the position; those behind it move up by one.
   void DeleteTalk(int position);
 
   /// Sets the key, then the text, then the name of the entry at the position,
   /// each unless its argument is NotChange. An empty argument sets that part to empty.
+  /// An action kept as read is never changed: std::invalid_argument, saying why.
   void ChangeTalk(int position, std::string_view name, std::string_view key,
                   std::string_view text);
 

@@ -1,10 +1,12 @@
 #include "gamefiles/TalkText.h"
 
+
 #include "gamefiles/TextLines.h"
 #include "markup/Text.h"
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace velnor
 {
@@ -89,6 +91,33 @@ std::string TalkTextOf(std::string_view pressed)
     return *text;
   }
   return StripKey(SayEnd, StripKey(SayStart, pressed));
+}
+
+std::string WhyKeptAsRead(const TControl& block)
+{
+  std::vector<std::string> why;
+  const std::string_view pressed = TrimBlanks(block.Pressed);
+  const bool saysOneText = pressed.size() >= SayStart.size() &&
+                           EqualsIgnoringCase(pressed.substr(0, SayStart.size()), SayStart) &&
+                           ClosedLiteral(pressed.substr(SayStart.size())).has_value();
+  if (!saysOneText)
+  {
+    why.push_back("its Pressed line \"" + std::string(pressed) + "\" does more than say one text");
+  }
+  if (!block.Key2.empty() && !EqualsIgnoringCase(block.Key2, "None"))
+  {
+    why.push_back("it binds a second key, " + block.Key2);
+  }
+  if (!block.Released.empty() && block.Released != ";")
+  {
+    why.push_back("its Released line runs \"" + block.Released + "\"");
+  }
+  std::string joined;
+  for (const std::string& part : why)
+  {
+    joined += (joined.empty() ? "" : "; ") + part;
+  }
+  return joined;
 }
 
 } // namespace velnor

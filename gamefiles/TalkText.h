@@ -4,6 +4,8 @@
 // The game runs that line as a script command whose string literal takes \"
 // for a quote and \\ for a backslash, so the text is escaped when written.
 
+#include "gamefiles/TalkList.h"
+
 #include <string>
 #include <string_view>
 
@@ -22,5 +24,13 @@ std::string SayCommand(std::string_view text);
 /// they stand, and blanks are trimmed at both ends. Every SayCommand(text)
 /// reads back as text.
 std::string TalkTextOf(std::string_view pressed);
+
+/// Why a talk action's block is kept whole as read rather than taken apart
+/// into a key and a text that the writer would put back in its own form:
+/// its Pressed value is not exactly one say("..."); (the text a literal closed
+/// at its end), its Key2 binds a key, or its Released value runs a command.
+/// Empty for a block that holds only a key and a text (Key2 empty or "None",
+/// Released empty or ";").
+std::string WhyKeptAsRead(const TControl& block);
 
 } // namespace velnor

@@ -229,6 +229,12 @@ std::string FollowLinks(const std::string& path, const std::string&)
   return path;
 }
 
+void CheckLinkOwners(const std::string&, const std::string&)
+{
+  // Windows links carry an access control list, not an owner id; CheckWritable
+  // refuses a link at the target.
+}
+
 void CheckWritable(const std::string& target, const std::string& shown)
 {
   const DWORD attributes = GetFileAttributesW(WideFromUtf8(target).c_str());
@@ -350,6 +356,23 @@ FileHandle OpenForLock(const std::string& path, bool& passing)
   {
     const DWORD error = GetLastError();
     passing = Missing(error) || error == ERROR_SHARING_VIOLATION;
+    return NoFile;
+  }
+  if (GetFileType(file) != FILE_TYPE_DISK)
+  {
+    CloseHandle(file);
+    return NoFile;
+  }
+  return reinterpret_cast<FileHandle>(file);
+}
+
+FileHandle OpenLockFile(const std::string& path)
+{
+  const HANDLE file = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+  {
     return NoFile;
   }
   if (GetFileType(file) != FILE_TYPE_DISK)

@@ -203,13 +203,27 @@ struct ProgramSettings
   std::string_view gameFolder; // the folder of a mod or of another game
   std::string_view baseFolder; // the folder the game's own files are in
   std::string_view dedicated;  // 1 or 2: a dedicated server
+  std::string_view homePath;   // where the engine writes the player's files
+  std::string_view homeName;   // the name of that folder below the user's folders
+  std::string_view basePath;   // where the game is installed
 };
 
-/// The game folder and the dedicated server are set so in every engine of the
-/// family; the base folder is ioquake3's and its games' (Debian's OpenArena runs
-/// ioquake3 with "+set com_basegame baseoa").
-inline constexpr ProgramSettings QuakeProgramSettings{
-    .gameFolder = "fs_game", .baseFolder = "com_basegame", .dedicated = "dedicated"};
+/// The game folder, the dedicated server, the home and the install are set
+/// so in every engine of the family; the base folder and the home's name are
+/// ioquake3's and its games' (Debian's OpenArena runs ioquake3 with "+set
+/// com_basegame baseoa +set com_homepath .openarena"). Without a home set, an
+/// engine writes below the game's homes of the table and, as id's engines on
+/// Windows do, below its install: the folder of its program unless set.
+inline constexpr ProgramSettings QuakeProgramSettings{.gameFolder = "fs_game",
+                                                      .baseFolder = "com_basegame",
+                                                      .dedicated = "dedicated",
+                                                      .homePath = "fs_homepath",
+                                                      .homeName = "com_homepath",
+                                                      .basePath = "fs_basepath"};
+
+/// The folder of Serious Sam's programs below its install, which holds the
+/// players' files.
+inline constexpr std::string_view SamProgramFolder = "Bin";
 
 /// Every game, in the order of the enum.
 std::span<const GameInfo> AllGames();

@@ -16,4 +16,17 @@ std::string Utf8FromPath(const std::filesystem::path& path)
   return std::string(bytes.begin(), bytes.end());
 }
 
+std::string ResolvedPath(std::string_view path)
+{
+  std::error_code error;
+  const std::filesystem::path given = PathFromUtf8(path);
+  std::filesystem::path absolute = std::filesystem::absolute(given, error);
+  if (error)
+  {
+    return Utf8FromPath(given.lexically_normal());
+  }
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+  return Utf8FromPath(error ? absolute.lexically_normal() : resolved);
+}
+
 } // namespace velnor

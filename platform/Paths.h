@@ -24,4 +24,11 @@ std::filesystem::path PathFromUtf8(std::string_view path);
 /// The bytes of the path, as the rest of the program keeps paths.
 std::string Utf8FromPath(const std::filesystem::path& path);
 
+/// The path of the file the bytes name, however they spell it: absolute (a
+/// relative path is below the working folder), every symbolic link of the
+/// part that exists followed, ".", ".." and repeated separators taken out.
+/// Where the system cannot tell (no working folder), the path as given in
+/// its lexical normal form.
+std::string ResolvedPath(std::string_view path);
+
 } // namespace velnor

@@ -1,17 +1,24 @@
 #include "running/GameGuard.h"
 
 #include "gamefiles/FileSystem.h"
-#include "gamefiles/IoError.h"
 #include "markup/Text.h"
+#include "platform/Paths.h"
+#include "settings/HomePlaces.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <span>
 #include <string_view>
+#include <utility>
 
 namespace velnor
 {
 
 namespace
 {
+
+namespace fs = std::filesystem;
 
 // What builds append to a program's name for the processor they are made for.
 constexpr std::string_view Architectures[] = {".x86",   ".x86_64", ".x64",   ".i386",
@@ -154,23 +161,220 @@ std::optional<Game> GamePlayed(const GameProgram& program,
   return played;
 }
 
-// The game of the file that a write to path lands in, its chain of links
-// followed (baseq3/my.cfg linked to q3config.cfg), or of path itself (a game's
-// file that is a link to elsewhere is rewritten through the link).
+// The game of the file that a write to path lands in, however the path
+// spells it (resolved: baseq3/my.cfg linked to q3config.cfg), or of the link
+// the path names in its resolved folder (a game's file that is a link to
+// elsewhere is rewritten through the link).
 std::optional<Game> GameOfFileOrLinkTarget(const std::string& path)
 {
-  if (const auto game = GameOfFile(path))
+  if (const auto game = GameOfFile(ResolvedPath(path)))
   {
     return game;
   }
-  try
+  const fs::path given = PathFromUtf8(path);
+  return GameOfFile(Utf8FromPath(PathFromUtf8(ResolvedPath(Utf8FromPath(given.parent_path()))) /
+                                 given.filename()));
+}
+
+using Identity = std::pair<std::uint64_t, std::uint64_t>;
+
+// The file itself, so that every name of it counts, hard links too.
+std::optional<Identity> IdentityOf(const fs::path& path)
+{
+  const auto stamp = platform::StampAt(Utf8FromPath(path));
+  return stamp ? std::optional(Identity{stamp->device, stamp->file}) : std::nullopt;
+}
+
+// The user's folders of the process: this process's, or those the defaults
+// give below another user's home.
+HomePlaces PlacesOf(const RunningProcess& process)
+{
+  if (!process.otherUsersHome)
   {
-    return GameOfFile(platform::FollowLinks(path, path));
+    return HomePlacesOfThisUser();
   }
-  catch (const IoError&)
+  HomePlaces places;
+  if (!process.otherUsersHome->empty())
   {
-    return std::nullopt; // a loop of links, which no game writes through either
+    places.home = *process.otherUsersHome;
+    places.configHome = places.home + "/.config";
+    places.dataHome = places.home + "/.local/share";
   }
+  return places;
+}
+
+fs::path FolderOf(const HomePlaces& places, const HomeFolder& folder)
+{
+  const std::string& base = BaseFolderOf(places, folder.base);
+  return base.empty() ? fs::path() : PathFromUtf8(base) / PathFromUtf8(folder.below);
+}
+
+// The homes the table gives the engine of the program's game on this system.
+std::vector<fs::path> TableHomes(Game game, const HomePlaces& places)
+{
+  std::vector<fs::path> homes;
+  for (const GamePathInfo& info : AllGamePaths())
+  {
+#ifdef _WIN32
+    const std::span<const HomeFolder> folders = info.windowsHomes;
+#else
+    const std::span<const HomeFolder> folders = info.linuxHomes;
+#endif
+    for (const HomeFolder& folder : info.game == game ? folders : std::span<const HomeFolder>())
+    {
+      if (fs::path home = FolderOf(places, folder); !home.empty())
+      {
+        homes.push_back(std::move(home));
+      }
+    }
+  }
+  return homes;
+}
+
+// An absolute folder a setting names; nothing for another.
+std::optional<fs::path> AbsoluteFolder(const std::optional<std::string>& setting)
+{
+  if (!setting || setting->empty())
+  {
+    return std::nullopt;
+  }
+  fs::path folder = PathFromUtf8(*setting);
+  return folder.is_absolute() ? std::optional(std::move(folder)) : std::nullopt;
+}
+
+// Where a Quake III engine program writes the player's files: the home its
+// arguments set; else the table's homes of its game (or of the home's name
+// its arguments give) and its install. Nothing when that cannot be told.
+std::optional<std::vector<fs::path>> QuakeHomes(const RunningProcess& process,
+                                                const GameProgram& program,
+                                                const std::vector<std::string>& arguments)
+{
+  const ProgramSettings& settings = QuakeProgramSettings;
+  if (const auto home = StartupSetting(arguments, settings.homePath))
+  {
+    const auto folder = AbsoluteFolder(home);
+    return folder ? std::optional(std::vector<fs::path>{*folder}) : std::nullopt;
+  }
+  const auto base = StartupSetting(arguments, settings.basePath);
+  const std::optional<fs::path> install =
+      base ? AbsoluteFolder(base)
+           : (process.programFolder ? std::optional(PathFromUtf8(*process.programFolder))
+                                    : std::nullopt);
+  if (!install)
+  {
+    return std::nullopt;
+  }
+  const HomePlaces places = PlacesOf(process);
+  std::vector<fs::path> homes;
+  if (const auto name = StartupSetting(arguments, settings.homeName); name && !name->empty())
+  {
+    for (const std::string* folder : {&places.home, &places.configHome, &places.dataHome})
+    {
+      if (!folder->empty())
+      {
+        homes.push_back(PathFromUtf8(*folder) / PathFromUtf8(*name));
+      }
+    }
+  }
+  else
+  {
+    homes = TableHomes(program.game, places);
+  }
+  homes.push_back(*install);
+  return homes;
+}
+
+// The files below the folder whose folded name is wanted, with the folded end.
+void AddFilesBelow(const fs::path& place, std::string_view folder, std::string_view end,
+                   std::vector<fs::path>& files)
+{
+  std::error_code error;
+  for (fs::directory_iterator entries(place, error); !error && entries != fs::directory_iterator();
+       entries.increment(error))
+  {
+    if (FoldCase(Utf8FromPath(entries->path().filename())) != folder)
+    {
+      continue;
+    }
+    std::error_code inner;
+    for (fs::directory_iterator below(entries->path(), inner);
+         !inner && below != fs::directory_iterator(); below.increment(inner))
+    {
+      if (FoldCase(Utf8FromPath(below->path().filename())).ends_with(end))
+      {
+        files.push_back(below->path());
+      }
+    }
+  }
+}
+
+// The files the process rewrites when it exits: an empty list for a process
+// that plays no game (a dedicated server); nothing when where it keeps them
+// cannot be told (its arguments or its program's folder unknown).
+std::optional<std::vector<fs::path>> FilesRewrittenBy(const RunningProcess& process,
+                                                      const GameProgram& program)
+{
+  const auto played = GameOfProcess(process);
+  if (!played)
+  {
+    return std::vector<fs::path>(); // a dedicated server
+  }
+  std::vector<fs::path> files;
+  const GameInfo& info = InfoOf(*played);
+  if (info.dialect == Dialect::Sam)
+  {
+    // The game rewrites every profile and controls file of the install it runs from.
+    if (!process.programFolder)
+    {
+      return std::nullopt;
+    }
+    const fs::path folder = PathFromUtf8(*process.programFolder);
+    const bool inBin = EqualsIgnoringCase(Utf8FromPath(folder.filename()), SamProgramFolder);
+    std::vector<fs::path> places = TableHomes(*played, PlacesOf(process));
+    places.push_back(inBin ? folder.parent_path() : folder);
+    for (const fs::path& place : places)
+    {
+      AddFilesBelow(place, "players", ".plr", files);
+      AddFilesBelow(place, "controls", ".ctl", files);
+    }
+    return files;
+  }
+  if (!process.arguments)
+  {
+    return std::nullopt;
+  }
+  const auto homes = QuakeHomes(process, program, *process.arguments);
+  if (!homes)
+  {
+    return std::nullopt;
+  }
+  // The game folder the engine writes in: the mod's, else the base folder set, else the game's.
+  const ProgramSettings& settings = QuakeProgramSettings;
+  std::string folder(InfoOf(program.game).gameFolder);
+  for (const std::string_view setting : {settings.baseFolder, settings.gameFolder})
+  {
+    if (const auto set = StartupSetting(*process.arguments, setting); set && !set->empty())
+    {
+      folder = *set;
+    }
+  }
+  const fs::path config = PathFromUtf8(info.configFile);
+  for (const fs::path& home : *homes)
+  {
+    const fs::path gameFolder = home / PathFromUtf8(folder);
+    files.push_back(gameFolder / config);
+    if (info.usesProfiles)
+    {
+      std::error_code error;
+      const fs::path profiles = gameFolder / PathFromUtf8(ProfilesFolder);
+      for (fs::directory_iterator entries(profiles, error);
+           !error && entries != fs::directory_iterator(); entries.increment(error))
+      {
+        files.push_back(entries->path() / config);
+      }
+    }
+  }
+  return files;
 }
 
 } // namespace
@@ -213,18 +417,35 @@ std::string GameRunningQuestion(const std::string& title)
 }
 
 std::optional<std::string> CheckGameRunning(const std::string& path,
-                                            const std::vector<RunningProcess>& processes)
+                                            const std::vector<RunningProcess>& processes,
+                                            std::optional<Game> game)
 {
-  const auto game = GameOfFileOrLinkTarget(path);
-  if (!game)
+  const std::string resolved = ResolvedPath(path);
+  const auto identity = IdentityOf(PathFromUtf8(resolved));
+  // A file the game will make when it exits counts by its path.
+  const auto isTheFile = [&](const fs::path& file)
+  { return identity ? IdentityOf(file) == identity : ResolvedPath(Utf8FromPath(file)) == resolved; };
+  const std::optional<Game> named = game ? game : GameOfFileOrLinkTarget(path);
+  for (const RunningProcess& process : processes)
   {
-    return std::nullopt;
+    const GameProgram* program = ProgramOf(process);
+    if (program == nullptr)
+    {
+      continue;
+    }
+    if (const auto files = FilesRewrittenBy(process, *program))
+    {
+      if (std::any_of(files->begin(), files->end(), isTheFile))
+      {
+        return GameRunningQuestion(std::string(GameTitle(*GameOfProcess(process))));
+      }
+    }
+    else if (named && MayRewriteFilesOf(process, *named))
+    {
+      return GameRunningQuestion(std::string(GameTitle(*named)));
+    }
   }
-  const bool running = std::any_of(processes.begin(), processes.end(),
-                                   [&](const RunningProcess& process)
-                                   { return MayRewriteFilesOf(process, *game); });
-  return running ? std::optional(GameRunningQuestion(std::string(GameTitle(*game))))
-                 : std::nullopt;
+  return std::nullopt;
 }
 
 } // namespace velnor

@@ -47,10 +47,22 @@ std::optional<Game> GameOfFile(const std::string& path);
 std::string GameRunningQuestion(const std::string& title);
 
 /// The question to ask, with the game's title, before writing the file while a
-/// process that may rewrite it runs (MayRewriteFilesOf); nothing when none
-/// does. The file is the one path names or, when that is no game's file, the
-/// one at the end of its chain of symbolic links.
+/// process that rewrites it runs; nothing when none does. The file is the one
+/// the path leads to however it is spelled (ResolvedPath: relative, ".", "..",
+/// repeated separators, linked folders and files), and it is told by its
+/// identity, so that a hard link counts too (a missing file by that path).
+/// A process rewrites the files it keeps: a Quake III engine game its own
+/// config file (profiles' too) in its game folder (the mod's of fs_game, else
+/// com_basegame's, else its own) below its home (fs_homepath; else the
+/// table's homes of its program's game, or the folders com_homepath names
+/// below the user's, and its install: fs_basepath or its program's folder);
+/// Serious Sam every profile and controls file of the install it runs from
+/// and of its homes. A file elsewhere is not guarded. Where that cannot be
+/// told (arguments or program folder unknown), a process guards every file
+/// of the game of the file (game when given, else GameOfFile of the path
+/// resolved, or of the link it names) that it may rewrite (MayRewriteFilesOf).
 std::optional<std::string> CheckGameRunning(const std::string& path,
-                                            const std::vector<RunningProcess>& processes);
+                                            const std::vector<RunningProcess>& processes,
+                                            std::optional<Game> game = std::nullopt);
 
 } // namespace velnor

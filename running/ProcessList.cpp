@@ -4,7 +4,10 @@
 
 #include "settings/LimitedRead.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace velnor
 {
@@ -55,6 +58,20 @@ std::vector<std::string_view> SplitCommandLine(std::string_view cmdline)
     cmdline.remove_prefix(end == std::string_view::npos ? cmdline.size() : end + 1);
   }
   return args;
+}
+
+// The home folder the system names for the user; empty when it names none.
+std::string HomeOfUser(uid_t user)
+{
+  struct passwd entry = {};
+  struct passwd* found = nullptr;
+  std::vector<char> buffer(16 * 1024);
+  if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+      found->pw_dir == nullptr)
+  {
+    return {};
+  }
+  return found->pw_dir;
 }
 
 } // namespace
@@ -117,9 +134,21 @@ std::vector<RunningProcess> ListRunningProcesses(const fs::path& proc)
     {
       continue;
     }
-    processes.push_back({std::stol(id), ProcessNames(cmdline.bytes, comm.bytes),
-                         cmdline.ok() ? std::optional(ProcessArguments(cmdline.bytes))
-                                      : std::nullopt});
+    RunningProcess process{std::stol(id), ProcessNames(cmdline.bytes, comm.bytes),
+                           cmdline.ok() ? std::optional(ProcessArguments(cmdline.bytes))
+                                        : std::nullopt};
+    const fs::path program = fs::read_symlink(entries->path() / "exe", error);
+    if (!error && !IsWineLoader(program.filename().string()))
+    {
+      process.programFolder = program.parent_path().string();
+    }
+    error.clear();
+    struct stat owner = {};
+    if (::stat(entries->path().c_str(), &owner) == 0 && owner.st_uid != ::geteuid())
+    {
+      process.otherUsersHome = HomeOfUser(owner.st_uid);
+    }
+    processes.push_back(std::move(process));
   }
   return processes;
 }

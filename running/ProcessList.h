@@ -20,6 +20,14 @@ struct RunningProcess
   /// (under Wine, after the loader's: the Windows program's path, then its
   /// arguments); nothing when they could not be read.
   std::optional<std::vector<std::string>> arguments;
+  /// The folder of the program's file; nothing when it cannot be read (a
+  /// process of another user) or the program is Wine's loader, whose folder
+  /// says nothing of the game's.
+  std::optional<std::string> programFolder = std::nullopt;
+  /// The home folder of the user the process runs as when that is another
+  /// user than this process's (empty when the system cannot name it);
+  /// nothing for this process's own user.
+  std::optional<std::string> otherUsersHome = std::nullopt;
 };
 
 /// Every process of this system. Linux: the processes below /proc, with their

@@ -75,6 +75,28 @@ std::optional<std::vector<std::string>> ArgumentsOf(DWORD id)
   return arguments;
 }
 
+// The folder of the process's program file; nothing when this user may not ask.
+std::optional<std::string> ProgramFolderOf(DWORD id)
+{
+  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+  if (process == nullptr)
+  {
+    return std::nullopt;
+  }
+  std::wstring path(32768, L'\0');
+  DWORD size = static_cast<DWORD>(path.size());
+  const bool named = QueryFullProcessImageNameW(process, 0, path.data(), &size) != 0;
+  CloseHandle(process);
+  if (!named)
+  {
+    return std::nullopt;
+  }
+  path.resize(size);
+  const std::size_t separator = path.find_last_of(L"\\/");
+  return separator == std::wstring::npos ? std::nullopt
+                                         : std::optional(Utf8FromWide(path.substr(0, separator)));
+}
+
 } // namespace
 
 std::vector<RunningProcess> ListRunningProcesses()
@@ -91,7 +113,8 @@ std::vector<RunningProcess> ListRunningProcesses()
   {
     // szExeFile is the executable's file name, without its folder.
     processes.push_back({static_cast<long>(entry.th32ProcessID), {Utf8FromWide(entry.szExeFile)},
-                         ArgumentsOf(entry.th32ProcessID)});
+                         ArgumentsOf(entry.th32ProcessID),
+                         ProgramFolderOf(entry.th32ProcessID)});
   }
   CloseHandle(snapshot);
   return processes;

@@ -59,25 +59,6 @@ std::string BelowRelative(const std::string& base, std::string_view relative)
   return WithSeparator(path);
 }
 
-// The folder a home of the table lies below; empty on the other system.
-const std::string& BaseOf(const HomePlaces& places, HomeBase base)
-{
-  switch (base)
-  {
-  case HomeBase::Home:
-    return places.home;
-  case HomeBase::ConfigHome:
-    return places.configHome;
-  case HomeBase::DataHome:
-    return places.dataHome;
-  case HomeBase::AppData:
-    return places.appData;
-  case HomeBase::Documents:
-    break;
-  }
-  return places.documents;
-}
-
 // The folder of a Quake III engine game below its path; empty for Serious Sam,
 // whose path is the folder itself.
 std::string_view GameFolderOf(GameLookup game)
@@ -249,7 +230,7 @@ private:
   // here (the other system's, or no home folder at all).
   std::string HomeFolderPath(const HomeFolder& folder) const
   {
-    const std::string& base = BaseOf(m_places, folder.base);
+    const std::string& base = BaseFolderOf(m_places, folder.base);
     return base.empty() ? std::string() : BelowRelative(base, folder.below);
   }
 

@@ -87,6 +87,24 @@ std::vector<std::string> SystemDataFolders()
 
 } // namespace
 
+const std::string& BaseFolderOf(const HomePlaces& places, HomeBase base)
+{
+  switch (base)
+  {
+  case HomeBase::Home:
+    return places.home;
+  case HomeBase::ConfigHome:
+    return places.configHome;
+  case HomeBase::DataHome:
+    return places.dataHome;
+  case HomeBase::AppData:
+    return places.appData;
+  case HomeBase::Documents:
+    break;
+  }
+  return places.documents;
+}
+
 HomePlaces HomePlacesOfThisUser()
 {
   HomePlaces places;

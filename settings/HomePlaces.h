@@ -3,6 +3,8 @@
 // The user's own folders where today's installs keep the games and their files,
 // and the system's folders where a Linux distribution installs them.
 
+#include "games/Games.h"
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,9 @@ struct HomePlaces
   std::vector<std::string> systemData;   // Linux: the system's data folders ($XDG_DATA_DIRS)
   std::vector<std::string> steamFolders; // the Steam folders, in the order looked at
 };
+
+/// The folder a home of the table lies below; empty on the other system.
+const std::string& BaseFolderOf(const HomePlaces& places, HomeBase base);
 
 /// The places of this process's user. A variable or folder whose value holds
 /// a line break counts as unset. Linux: $HOME; the XDG variables when they

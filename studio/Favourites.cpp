@@ -14,6 +14,8 @@ namespace velnor
 namespace
 {
 
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 constexpr SizeLimit FavouritesSizeLimit{4 * MiB, "a favourites file"};
 
 constexpr char Tab = '\t';
@@ -151,6 +153,11 @@ std::optional<std::string> UnescapeFavourite(std::string_view text)
 Favourites Favourites::Parse(std::string_view bytes)
 {
   Favourites favourites;
+  // A text editor may have put a UTF-8 byte-order mark before the first line.
+  if (bytes.starts_with(Utf8ByteOrderMark))
+  {
+    bytes.remove_prefix(Utf8ByteOrderMark.size());
+  }
   std::size_t number = 0;
   while (!bytes.empty())
   {

@@ -8,7 +8,8 @@
 // backslash written \\, tab \t, CR \r, LF \n and every other byte below 20 hex
 // and 7F as \xHH (two hex digits); every other byte stands as it is, so any
 // name round-trips, high bytes included. The file is bytes, never decoded.
-// Lines end in LF (a CR before it is taken off). An empty line and a line
+// Lines end in LF (a CR before it is taken off); a UTF-8 byte-order mark at the
+// start is skipped (and not written back). An empty line and a line
 // that begins with # are comments; a line that cannot be read (no tab, a key
 // no game has, a broken escape) is skipped and reported. Comments and skipped
 // lines stay where they stood when the list is written back, so a line that

@@ -52,8 +52,9 @@ struct GradientRequest
 
 struct GradientResult
 {
-  /// False when the gradient could not be laid (no stop, no visible character
-  /// in the range, or not even one colour tag or code fits the budget): text
+  /// False when the gradient could not be laid (no stop, a name or budget
+  /// larger than LargestBudget, no visible character in the range, or not
+  /// even one colour tag or code fits the budget): text
   /// is then the name as it was, and note says why.
   bool applied = false;
   std::string text;
@@ -78,6 +79,14 @@ GradientResult ApplyGradient(const GradientRequest& request, std::string_view na
 /// engine game the bytes its server keeps (35), for Serious Sam the bytes a
 /// profile holds (255).
 std::size_t DefaultBudget(Game game);
+
+/// The largest budget a gradient takes for the game: the most bytes any of
+/// its limits lets a name hold (DefaultBudget, FieldBudget). ApplyGradient
+/// lays nothing, before any work, over a longer name or with a larger budget.
+std::size_t LargestBudget(Game game);
+
+/// Why a budget larger than LargestBudget is refused, in a sentence.
+std::string BudgetTooLarge(Game game, std::size_t budget);
 
 /// The bytes the game's own name field takes, for a Quake III engine game that
 /// has a known one (20 in id's games); nothing otherwise. Serious Sam's field

@@ -104,7 +104,7 @@ void Editor::ShowSession()
 {
   LabelEditing->setText(m_session.Label());
   // Nothing to write, nothing to edit: the text shows, but cannot change.
-  const bool editable = m_session.Shown() != nullptr;
+  const bool editable = m_session.ShownEditable();
   EditName->setReadOnly(!editable);
   for (QWidget* control :
        {static_cast<QWidget*>(ButtonKillTags), static_cast<QWidget*>(ButtonGradient),

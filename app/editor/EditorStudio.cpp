@@ -139,7 +139,7 @@ void Editor::ChangeFavourites(const std::function<int(Favourites&)>& change)
 {
   // Held from the read to the write, as every change of a file, so that what
   // another Velnor (velnor-cli favourites) wrote meanwhile is never lost.
-  const FileLock lock(FavouritesPath());
+  const FileLock lock(FavouritesPath(), LockOn::LockFileBeside);
   Favourites changed = ReadFavourites(FavouritesPath());
   if (changed.Entries() != m_favourites.Entries())
   {

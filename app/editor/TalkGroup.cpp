@@ -109,6 +109,12 @@ void TalkGroup::EnableTalkControls()
   {
     control->setEnabled(loaded);
   }
+  // A block written by hand binds its keys as it was read.
+  const std::string carried = m_session.TalkCarried(m_session.TalkPosition());
+  ComboTalkKeys->setEnabled(loaded && carried.empty());
+  ComboTalkKeys->setToolTip(carried.empty() ? QString()
+                                            : tr("Kept as it was written by hand: %1")
+                                                  .arg(BytesToQString(carried)));
 }
 
 void TalkGroup::RefillTalkActions()

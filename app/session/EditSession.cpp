@@ -260,6 +260,16 @@ TextEdit* EditSession::Shown() const
   return m_showsTalk ? Talk(m_talkPosition) : m_name.get();
 }
 
+bool EditSession::ShownEditable() const
+{
+  return Shown() != nullptr && !(m_showsTalk && !TalkCarried(m_talkPosition).empty());
+}
+
+std::string EditSession::TalkCarried(int position) const
+{
+  return Talk(position) != nullptr ? m_files->Talks().At(position).carried : std::string();
+}
+
 void EditSession::ShowName()
 {
   if (!m_name || !m_showsTalk)
@@ -285,7 +295,7 @@ void EditSession::ShowTalk(int position)
 
 void EditSession::SetTalkKey(const std::string& key)
 {
-  if (Talk(m_talkPosition) == nullptr)
+  if (Talk(m_talkPosition) == nullptr || !TalkCarried(m_talkPosition).empty())
   {
     return;
   }

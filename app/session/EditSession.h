@@ -146,6 +146,11 @@ public:
   int TalkPosition() const { return m_talkPosition; }
   /// The edit the box shows; nullptr when it shows none.
   TextEdit* Shown() const;
+  /// True when the text shown may be edited: there is one, and it is not a
+  /// talk action written by hand, which is kept whole as it was read.
+  bool ShownEditable() const;
+  /// Why the talk action at the position is kept as read; empty when it can change.
+  std::string TalkCarried(int position) const;
   void ShowName();
   /// Shows the talk text at the position (-1: none picked).
   void ShowTalk(int position);

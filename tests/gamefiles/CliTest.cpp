@@ -74,6 +74,40 @@ TEST(VelnorCli, FailuresGiveAMessageAndAStatus)
   EXPECT_EQ(dir.Read("a.cfg"), "name \"x\"\n");
 }
 
+// Status 1 or 3 means nothing was written: every check runs before the
+// backup copy replaces the older backup.
+TEST(VelnorCli, ARefusedNameSetLeavesTheOlderBackup)
+{
+  struct Case
+  {
+    const char* name;
+    const char* config;
+    const char* newName;
+    std::filesystem::perms mode;
+    int status;
+  } const cases[] = {
+      {"a comment never closed swallows the added line", "bind x y\n/* left open\n", "Me",
+       std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, 1},
+      {"a name the game drops", "seta name \"a\"\n", "a\"b",
+       std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, 3},
+      {"a read-only config", "seta name \"a\"\n", "Me", std::filesystem::perms::owner_read, 1},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const std::string cfg = dir.Write("q3config.cfg", c.config);
+    dir.Write("q3config.cfg_Backup", "older backup");
+    std::filesystem::permissions(cfg, c.mode);
+    // OpenArena's engine, ioquake3's, takes /* as the start of a comment.
+    const Result result =
+        RunCli(dir, {"name", "set", "--game", "oa", "--backup", "--force", cfg, c.newName});
+    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_EQ(dir.Read("q3config.cfg"), c.config);
+    EXPECT_EQ(dir.Read("q3config.cfg_Backup"), "older backup");
+  }
+}
+
 TEST(VelnorCli, ALaterStartFileThatSetsTheNameAgainGivesStatus4)
 {
   test::TempDir dir;
@@ -163,6 +197,45 @@ TEST(VelnorCli, TalkCommandsEditTheTalkActions)
   EXPECT_EQ(free.substr(0, 8), "None\nF1\n");
   EXPECT_EQ(free.find("Left Control\n"), std::string::npos);
   EXPECT_NE(free.find("\nF5\n"), std::string::npos);
+}
+
+// A talk action written by hand that does more than say a text is carried
+// whole through every talk command, listed as read-only with why, and set
+// refuses it; remove may take it out.
+TEST(VelnorCli, TalkCommandsCarryHandWrittenActionsWhole)
+{
+  test::TempDir dir;
+  const std::string handWritten = "Button\n Name: ZARQ Talk Hi\n Key1: K\n Key2: F5\r\n"
+                                  " Pressed:  say(\"Hi\"); ctl_bFire=1;\r\n"
+                                  " Released: ctl_bFire=0;\r\n";
+  const std::string plain = "Button\n Name: ZARQ Talk yo\n Key1: Y\n Key2: \r\n"
+                            " Pressed:  say(\"yo\");\r\n Released: \r\n";
+  const std::string ctl = dir.Write("controls0.ctl", handWritten + plain);
+  const std::string listed =
+      "K\tZARQ Talk Hi\tsay(\"Hi\"); ctl_bFire=1;\tread-only: its Pressed line \"say(\"Hi\"); "
+      "ctl_bFire=1;\" does more than say one text; it binds a second key, F5; its Released "
+      "line runs \"ctl_bFire=0;\"\n"
+      "Y\tZARQ Talk yo\tyo\n";
+  EXPECT_EQ(RunCli(dir, {"talk", "list", ctl}).out, listed);
+  EXPECT_EQ(RunCli(dir, {"talk", "add", ctl, "N", "New"}).out, "2\n");
+  EXPECT_EQ(dir.Read("controls0.ctl"),
+            handWritten + plain +
+                "Button\n Name: ZARQ Talk New\n Key1: N\n Key2: None\r\n Pressed:  say(\"New\");"
+                "\r\n Released: ;\r\n");
+  const Result refused = RunCli(dir, {"talk", "set", ctl, "0", "K", "Bye"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("talk action 0 of " + ctl +
+                             " is kept as it was read and is not "
+                             "changed: its Pressed line"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_EQ(RunCli(dir, {"talk", "remove", ctl, "2"}).status, 0);
+  EXPECT_EQ(dir.Read("controls0.ctl"), handWritten + plain);
+  const std::string free = RunCli(dir, {"keys", "free", ctl}).out;
+  EXPECT_EQ(free.find("\nF5\n"), std::string::npos) << "the second key is bound";
+  EXPECT_NE(free.find("\nY\n"), std::string::npos) << "a plain action's key stays free";
+  EXPECT_EQ(RunCli(dir, {"talk", "remove", ctl, "0"}).status, 0);
+  EXPECT_EQ(dir.Read("controls0.ctl"), plain);
 }
 
 const std::string OneTalk =
@@ -426,6 +499,83 @@ TEST(VelnorCli, DemoWritesOnlyIntoANewOrEmptyFolder)
     EXPECT_EQ(dir.Read(std::string(accepted) + "/SeriousSam/Players/Player0.plr").substr(0, 4),
               "PLC4");
   }
+}
+
+// "--" ends the options of every command: what follows is an operand, also
+// when it reads like an option.
+TEST(VelnorCli, DoubleDashEndsTheOptionsOfEveryCommand)
+{
+  test::TempDir dir;
+  const std::string ctl = dir.Write("controls0.ctl", "");
+  const std::string cfg = dir.Write("q3config.cfg", "seta name \"x\"\n");
+  const std::string ini = (dir.path() / "Velnor.ini").string();
+  struct Case
+  {
+    std::vector<std::string> args;
+    std::string out;
+  } const cases[] = {
+      {{"strip", "--raw", "--", "--raw"}, "--raw\n"},
+      {{"strip", "--", "--raw"}, "--raw\n"},
+      {{"talk", "add", ctl, "K", "--", "--raw"}, "0\n"},
+      {{"talk", "list", "--", ctl}, "K\tZARQ Talk --raw\t--raw\n"},
+      {{"talk", "set", "--raw", ctl, "0", "K", "--", "--force"}, ""},
+      {{"talk", "list", "--raw", ctl}, "K\tZARQ Talk --force\t--force\n"},
+      {{"keys", "free", "--", ctl}, ""},
+      {{"name", "set", "--force", cfg, "--", "--raw"}, ""},
+      {{"name", "get", "--", cfg}, "--raw\n"},
+      {{"check", "--", "--raw"}, ""},
+      {{"favourites", "add", "--ini", ini, "--", "--raw"}, "0\n"},
+      {{"favourites", "list", "--ini", ini, "--"}, "0\tq3a\t--raw\n"},
+      {{"games", "--ini", ini, "--"}, ""},
+  };
+  for (const Case& c : cases)
+  {
+    std::string call;
+    for (const std::string& arg : c.args)
+    {
+      call += arg + " ";
+    }
+    const Result result = RunCli(dir, c.args);
+    EXPECT_EQ(result.status, 0) << call << result.err;
+    if (!c.out.empty() || c.args[0] == "talk")
+    {
+      EXPECT_EQ(result.out, c.out) << call;
+    }
+  }
+  EXPECT_NE(RunCli(dir, {"keys", "free", "--", ctl}).out.find("F1\n"), std::string::npos);
+}
+
+// An empty or unusable DIR says what is wrong, never the library's raw error.
+TEST(VelnorCli, DemoSaysWhatIsWrongWithItsFolder)
+{
+  test::TempDir dir;
+  dir.Write("file", "x");
+  const std::string below = (dir.path() / "file" / "demo").string();
+  struct Case
+  {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  } const cases[] = {
+      {{"demo", ""},
+       2,
+       "velnor-cli: DIR must not be empty: name the folder to write the demo tree into\n"},
+      {{"demo", (dir.path() / "new").string(), "--ini", ""},
+       2,
+       "velnor-cli: FILE must not be empty: name the settings file to write\n"},
+      {{"demo", below}, 1, "velnor-cli: Cannot write the demo tree into " + below + ": "},
+  };
+  for (const Case& c : cases)
+  {
+    const Result result = RunCli(dir, c.args);
+    EXPECT_EQ(result.status, c.status) << c.message;
+    EXPECT_EQ(result.err.substr(0, c.message.size()), c.message);
+    EXPECT_EQ(result.err.find("filesystem error"), std::string::npos) << result.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "new"));
+  // "--" ends the options: a folder may begin with "-".
+  EXPECT_EQ(RunCli(dir, {"demo", "--", (dir.path() / "-demo").string()}).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "-demo" / "SeriousSam"));
 }
 
 // The demo tree holds every game of the table, each where the game keeps its

@@ -170,17 +170,36 @@ TEST_F(ConfigTest, ASecondWriteWithoutAReadChangesTheSameValue)
   EXPECT_EQ(dir.Read("q3config.cfg"), "bind t messagemode\r\nseta name \"second\"\r\n");
 }
 
+// The check before the backup copy refuses what the writer would refuse.
 TEST_F(ConfigTest, ANameTheEngineWouldNotTakeIsRefusedAndNothingIsWritten)
 {
-  const std::string original = "seta name \"a\"\n/* left open\n";
-  path = dir.Write("q3config.cfg", original);
-  std::string name;
-  ASSERT_TRUE(files.ReadConfigName(path, name, Game::OpenArena));
-  const IoError error =
-    test::CatchIoError([&] { files.WriteConfigName(path, std::string(1020, 'x')); });
-  EXPECT_EQ(error.kind(), IoError::Kind::NotApplied);
-  EXPECT_EQ(error.code(), IoError::NotAppliedCode);
-  EXPECT_EQ(dir.Read("q3config.cfg"), original);
+  struct Case
+  {
+    const char* name;
+    const char* bytes;
+    std::string newName;
+  } const cases[] = {
+      {"too long for a command", "seta name \"a\"\n/* left open\n", std::string(1020, 'x')},
+      {"a comment never closed swallows the added line", "bind x y\n/* left open\n", "Me"},
+  };
+  for (const Case& c : cases)
+  {
+    for (const bool check : {true, false})
+    {
+      SCOPED_TRACE(std::string(c.name) + (check ? ", checked" : ", written"));
+      path = dir.Write("q3config.cfg", c.bytes);
+      std::string name;
+      ASSERT_TRUE(files.ReadConfigName(path, name, Game::OpenArena));
+      const IoError error = test::CatchIoError(
+          [&] {
+            check ? files.CheckConfigWritable(path, c.newName)
+                  : files.WriteConfigName(path, c.newName);
+          });
+      EXPECT_EQ(error.kind(), IoError::Kind::NotApplied);
+      EXPECT_EQ(error.code(), IoError::NotAppliedCode);
+      EXPECT_EQ(dir.Read("q3config.cfg"), c.bytes);
+    }
+  }
 }
 
 TEST_F(ConfigTest, LineBreaksZeroBytesAndQuotesAreRefusedInTheName)

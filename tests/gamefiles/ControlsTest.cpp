@@ -6,8 +6,7 @@
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -141,10 +140,61 @@ TEST_F(ControlsTest, WriteGivesTalksThenButtonsThenOtherLines)
        "Button\n Name: Team talk mode\n Key1: T\n Key2: Y\n Pressed: no say form \n Released: r;\n" +
        "GlobalSensitivity 25");
   EXPECT_EQ(Written(), TalkBlock("ZARQ Talk hi", "H", "hi") +
-                         TalkBlock("Team talk mode", "T", "no say form") +
-                         ButtonBlock("Fire", "A", "B", "f;", "g;") +
-                         "// first\r\n// second\r\n\r\nAxis \"move u/d\" \"None\" 100 0\r\n"
-                         "GlobalSensitivity 25\r\n");
+                           ButtonBlock("Team talk mode", "T", "Y", "no say form", "r;") +
+                           ButtonBlock("Fire", "A", "B", "f;", "g;") +
+                           "// first\r\n// second\r\n\r\nAxis \"move u/d\" \"None\" 100 0\r\n"
+                           "GlobalSensitivity 25\r\n");
+}
+
+// A talk block that does more than say one text is kept whole: it is not
+// taken apart into a key and a text, its keys are bound, it cannot be
+// changed, and it is written back as read while other actions change. An
+// action Velnor did not change keeps its five values too; one it changed is
+// written in the game's form.
+TEST_F(ControlsTest, HandWrittenTalkBlocksAreCarriedWhole)
+{
+  struct Case
+  {
+    const char* name;
+    TControl block;
+    bool carried;
+  } const cases[] = {
+      {"a command after the say",
+       {"ZARQ Talk Hi", "K", "F5", "say(\"Hi\"); ctl_bFire=1;", "ctl_bFire=0;"},
+       true},
+      {"two says", {"ZARQ Talk a", "K", "None", "say(\"a\"); say(\"b\");", ";"}, true},
+      {"a second key", {"ZARQ Talk Hi", "K", "F5", "say(\"Hi\");", ";"}, true},
+      {"a command on release", {"ZARQ Talk Hi", "K", "None", "say(\"Hi\");", "ctl_bFire=0;"}, true},
+      {"no say at all", {"Team talk mode", "K", "None", "hello", ";"}, true},
+      {"no closing quote", {"ZARQ Talk Hi", "K", "None", "say(\"Hi);", ";"}, true},
+      {"plain, Key2 and Released empty", {"ZARQ Talk Hi", "K", "", "say(\"Hi\");", ""}, false},
+      {"plain, an escaped quote", {"ZARQ Talk a\"b", "K", "none", "SAY(\"a\\\"b\");", ";"}, false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const TControl& b = c.block;
+    const std::string block = ButtonBlock(b.Name, b.Key1, b.Key2, b.Pressed, b.Released);
+    Read(block + TalkBlock("ZARQ Talk other", "O", "other"));
+    ASSERT_EQ(files.Talks().Count(), 2);
+    const TalkList::Entry& entry = files.Talks().At(0);
+    EXPECT_EQ(entry.Carried(), c.carried) << entry.carried;
+    EXPECT_EQ(Has(files.FreeKeys(), "K"), !c.carried);
+    if (c.carried)
+    {
+      EXPECT_EQ(entry.talk.Text, b.Pressed);
+      EXPECT_THROW(files.Talks().ChangeTalk(0, "ZARQ Talk New", "K", "New"), std::invalid_argument);
+    }
+    // Another action changes, one is added: this block stays as it was read.
+    files.Talks().ChangeTalk(1, "ZARQ Talk changed", NotChange, "changed");
+    files.Talks().AddTalk("ZARQ Talk new", "N", "new");
+    EXPECT_EQ(Written(), block + TalkBlock("ZARQ Talk changed", "O", "changed") +
+                             TalkBlock("ZARQ Talk new", "N", "new"));
+  }
+  // A plain action that is changed takes the game's form.
+  Read(ButtonBlock("ZARQ Talk Hi", "K", "", "say(\"Hi\");", ""));
+  files.Talks().ChangeTalk(0, NotChange, "L", NotChange);
+  EXPECT_EQ(Written(), TalkBlock("ZARQ Talk Hi", "L", "Hi"));
 }
 
 TEST_F(ControlsTest, EmptyButtonsAndEmptyFilesWriteBack)

@@ -38,11 +38,13 @@ TEST(HostileTargets, EveryReaderAndWriterRefusesAndTouchesNothing)
 #include <map>
 #include <optional>
 #include <poll.h>
+#include <pwd.h>
 #include <set>
 #include <spawn.h>
 #include <sys/file.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -573,7 +575,8 @@ Status StatusOf(const fs::path& path)
 // those of the backup it replaces: a private config never gets a backup that
 // others may read. A backup that another user owns is refused before anything
 // is written; one the process may not give the file's group has the group's
-// bits of others.
+// bits of others. The set-user-ID and set-group-ID bits stay where the
+// writer may keep them.
 TEST(HostileTargets, BackupsTakeTheModeAndOwnerOfTheFileTheyCopy)
 {
   if (!IsRoot())
@@ -591,18 +594,45 @@ TEST(HostileTargets, BackupsTakeTheModeAndOwnerOfTheFileTheyCopy)
     bool asNobody;                 // velnor-cli runs as nobody
     std::optional<Status> backup;  // the backup after; nothing: refused
   } const cases[] = {
-    {"private config, no backup yet", 0600, root, {}, false, Status{0600, 0, 0}},
-    {"private config, an old backup open to all", 0600, root, Status{0666, 0, 0}, false,
-     Status{0600, 0, 0}},
-    {"config of another user, no backup yet", 0640, nobody, {}, false,
-     Status{0640, Nobody, Nobody}},
-    {"config and backup of another user", 0604, nobody, Status{0666, Nobody, Nobody}, false,
-     Status{0604, Nobody, Nobody}},
-    {"backup of another user than the config's", 0600, root, Status{0666, Nobody, Nobody}, false,
-     {}},
-    // Nobody owns the config but is no member of its group, root's.
-    {"group the writer may not give", 0640, Owner{Nobody, 0}, {}, true,
-     Status{0600, Nobody, Nobody}},
+      {"private config, no backup yet", 0600, root, {}, false, Status{0600, 0, 0}},
+      {"private config, an old backup open to all", 0600, root, Status{0666, 0, 0}, false,
+       Status{0600, 0, 0}},
+      {"config of another user, no backup yet",
+       0640,
+       nobody,
+       {},
+       false,
+       Status{0640, Nobody, Nobody}},
+      {"config and backup of another user", 0604, nobody, Status{0666, Nobody, Nobody}, false,
+       Status{0604, Nobody, Nobody}},
+      {"backup of another user than the config's",
+       0600,
+       root,
+       Status{0666, Nobody, Nobody},
+       false,
+       {}},
+      // Nobody owns the config but is no member of its group, root's.
+      {"group the writer may not give",
+       0640,
+       Owner{Nobody, 0},
+       {},
+       true,
+       Status{0600, Nobody, Nobody}},
+      // A write by an unprivileged process clears these bits; the owner may set them again.
+      {"set-user-ID config of an ordinary user",
+       04600,
+       nobody,
+       {},
+       true,
+       Status{04600, Nobody, Nobody}},
+      {"set-group-ID config of an ordinary user", 02640, nobody, Status{0600, Nobody, Nobody}, true,
+       Status{02640, Nobody, Nobody}},
+      {"set-group-ID of a group the writer may not give",
+       02640,
+       Owner{Nobody, 0},
+       {},
+       true,
+       Status{0600, Nobody, Nobody}},
   };
   for (const Case& c : cases)
   {
@@ -651,7 +681,95 @@ TEST(HostileTargets, BackupsTakeTheModeAndOwnerOfTheFileTheyCopy)
   }
 }
 
+// --- Links of other users ----------------------------------------------------------
+
+// A user id that no account has: the owner of the links another user made.
+// Nothing outside the test's folder names it, so nothing is left to remove.
+uid_t UnusedUser()
+{
+  uid_t user = 61000;
+  while (::getpwuid(user) != nullptr)
+  {
+    ++user;
+  }
+  return user;
+}
+
+// Root, given a path through a link another user made, writes only a file
+// that user owns: a link of a user who is neither root nor the file's owner
+// is refused, whatever --force says, with both users named.
+TEST(HostileTargets, NoWriteThroughAnotherUsersLink)
+{
+  if (!IsRoot())
+  {
+    GTEST_SKIP() << "links owned by another user can only be made by root; as an ordinary user "
+                    "this test cannot make one";
+  }
+  const uid_t other = UnusedUser();
+  struct Case
+  {
+    const char* name;
+    const char* path;   // below the work folder
+    bool otherOwnsFile; // srv/q3config.cfg belongs to the other user, not root
+    bool refused;
+  } const cases[] = {
+      {"the other user's link to root's file", "home/baseq3/q3config.cfg", false, true},
+      {"the other user's linked folder to root's", "home/srvlink/q3config.cfg", false, true},
+      {"root's link to the other user's link", "rootlink.cfg", false, true},
+      {"the other user's link to the other user's file", "home/baseq3/q3config.cfg", true, false},
+      {"root's link to the other user's file", "rootdirect.cfg", true, false},
+      {"root's own file, named directly", "srv/q3config.cfg", false, false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const fs::path work = dir.path() / "work";
+    fs::create_directories(work / "home" / "baseq3");
+    fs::create_directories(work / "srv");
+    const fs::path file = work / "srv" / "q3config.cfg";
+    test::WriteBytes(file, Config);
+    if (c.otherOwnsFile)
+    {
+      ASSERT_EQ(::chown(file.c_str(), other, other), 0);
+    }
+    const auto link = [&](const fs::path& target, const fs::path& at, uid_t owner)
+    {
+      fs::create_symlink(target, at);
+      ASSERT_EQ(::lchown(at.c_str(), owner, owner), 0);
+    };
+    ASSERT_EQ(::chown((work / "home").c_str(), other, other), 0);
+    link(file, work / "home" / "baseq3" / "q3config.cfg", other);
+    link(work / "srv", work / "home" / "srvlink", other);
+    link(work / "home" / "baseq3" / "q3config.cfg", work / "rootlink.cfg", 0);
+    link(file, work / "rootdirect.cfg", 0);
+    const auto before = Snapshot(work);
+    const std::string path = (work / c.path).string();
+    const Result result = RunCli(dir, {"name", "set", "--force", path, "Pwned"}, false, work);
+    if (!c.refused)
+    {
+      EXPECT_EQ(result.status, 0) << result.err;
+      EXPECT_NE(test::ReadBytes(file).find("Pwned"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_NE(result.err.find("Cannot write " + path + ": it is reached through "),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find(", a link of user " + std::to_string(other) +
+                              ", to a file of user 0 (root)"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(Snapshot(work), before);
+  }
+}
+
 // --- Interrupted and concurrent writes ----------------------------------------------
+
+// The signals that end a program that a user, a shell, a closed pipe or a
+// script sends.
+constexpr int EndingSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
+                                 SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM};
 
 // velnor-cli started without a shell, its output in a file of the folder, with
 // the default action for the signals that end a program (a test run in the
@@ -677,11 +795,13 @@ pid_t StartCli(const fs::path& folder, const std::vector<std::string>& args)
   sigset_t signals;
   sigemptyset(&signals);
   posix_spawnattr_setsigmask(&attributes, &signals);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+  for (const int signal : EndingSignals)
   {
     sigaddset(&signals, signal);
   }
   posix_spawnattr_setsigdefault(&attributes, &signals);
+  // SIGQUIT dumps the core of what it ends: into the test's folder, if anywhere.
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   pid_t child = -1;
   EXPECT_EQ(::posix_spawn(&child, VELNOR_CLI, &actions, &attributes, argv.data(), environ), 0);
@@ -726,7 +846,12 @@ TEST(HostileTargets, ASignalDuringALargeWriteLeavesNoTemporaryFile)
   const std::string written = test::ReadBytes(file);
   ASSERT_NE(written, original);
 
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+  // No core file of the SIGQUIT case: the limit passes to the program started.
+  rlimit core = {};
+  ASSERT_EQ(::getrlimit(RLIMIT_CORE, &core), 0);
+  core.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_CORE, &core), 0);
+  for (const int signal : EndingSignals)
   {
     SCOPED_TRACE(strsignal(signal));
     // The signal must meet the write: a try whose write ended before the
@@ -824,7 +949,30 @@ TEST(HostileTargets, ChangesAtOnceAllStay)
     names.insert(list.substr(at, list.find('\n', at) - at));
   }
   EXPECT_EQ(names, favoured) << list;
-  EXPECT_EQ(test::Entries(work), (std::set<std::string>{"Favourites.txt", "controls0.ctl"}));
+  EXPECT_EQ(test::Entries(work),
+            (std::set<std::string>{"Favourites.txt", "Favourites.txt.lock", "controls0.ctl"}));
+}
+
+// The first two favourites added at once, while there is no Favourites.txt
+// yet, wait for each other like any two changes: both stay.
+TEST(HostileTargets, TwoFirstFavouritesAtOnceBothStay)
+{
+  for (int round = 0; round < 20; ++round)
+  {
+    SCOPED_TRACE("round " + std::to_string(round));
+    test::TempDir dir;
+    const std::string ini = (dir.path() / "Velnor.ini").string();
+    const pid_t first = StartCli(dir.path(), {"favourites", "add", "--ini", ini, "First"});
+    const pid_t second = StartCli(dir.path(), {"favourites", "add", "--ini", ini, "Second"});
+    for (const pid_t child : {first, second})
+    {
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const std::string list = test::ReadBytes(dir.path() / "Favourites.txt");
+    EXPECT_TRUE(list == "q3a\tFirst\nq3a\tSecond\n" || list == "q3a\tSecond\nq3a\tFirst\n") << list;
+  }
 }
 
 // A change waits while another holds the file's lock, and gives up after a

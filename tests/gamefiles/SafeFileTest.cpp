@@ -1,11 +1,12 @@
 // Every writer replaces its file atomically: a failure at any point leaves the
 // old file byte for byte and no temporary file behind.
 
+#include "gamefiles/SafeFile.h"
+
 #include "gamefiles/CopyFileBlocks.h"
 #include "gamefiles/FileLock.h"
 #include "gamefiles/GameFiles.h"
 #include "gamefiles/IoError.h"
-#include "gamefiles/SafeFile.h"
 #include "tests/gamefiles/Support.h"
 #include "tests/support/TempDir.h"
 
@@ -299,6 +300,92 @@ TEST(FileLock, ASecondChangeWaitsForTheFirstAndFindsWhatItWrote)
   second.join();
   EXPECT_TRUE(secondHolds);
   EXPECT_EQ(secondRead, "second");
+}
+
+// A wait for the lock ends: after wait.idle without a new file at the path,
+// however often the holder touches it, and after wait.total however often it
+// is replaced meanwhile; a lock let go is taken.
+TEST(FileLock, AWaitEndsWithoutProgressOrAfterItsTotal)
+{
+  enum class Holder
+  {
+    Touches,  // changes the file's time, never its content
+    Replaces, // writes a new file again and again, holding the lock beside it
+    LetsGo,   // releases the lock soon
+  };
+  struct Case
+  {
+    const char* name;
+    LockOn on;
+    Holder holder;
+    const char* busy; // what the message says; nothing: the lock is taken
+  } const cases[] = {
+      {"the file touched", LockOn::TheFile, Holder::Touches, "without writing it"},
+      {"the file beside touched", LockOn::LockFileBeside, Holder::Touches, "without writing it"},
+      {"the file replaced again and again", LockOn::LockFileBeside, Holder::Replaces, "in all"},
+      {"the lock let go", LockOn::TheFile, Holder::LetsGo, nullptr},
+  };
+  const LockWait shortWait{std::chrono::milliseconds(300), std::chrono::milliseconds(1500)};
+  // The lock let go is waited for as long as a busy machine may take to let it go.
+  const LockWait longWait{std::chrono::seconds(4), std::chrono::seconds(4)};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const std::string path = dir.Write("controls0.ctl", "held");
+    std::atomic<bool> stop = false;
+    std::atomic<bool> holderDone = false;
+    std::atomic<bool> holding = false;
+    std::thread holder(
+        [&]
+        {
+          std::optional<FileLock> lock(std::in_place, path, c.on);
+          holding = true;
+          const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+          for (int i = 0; !stop && std::chrono::steady_clock::now() < end; ++i)
+          {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (c.holder == Holder::Touches)
+            {
+              fs::last_write_time(path, fs::file_time_type::clock::now());
+            }
+            else if (c.holder == Holder::Replaces)
+            {
+              ReplaceFileAtomically(path, "held " + std::to_string(i));
+            }
+            else if (i == 2)
+            {
+              lock.reset();
+            }
+          }
+          holderDone = true;
+        });
+    while (!holding)
+    {
+      std::this_thread::yield();
+    }
+    std::optional<IoError> error;
+    try
+    {
+      const FileLock waiting(path, c.on, c.busy == nullptr ? longWait : shortWait);
+    }
+    catch (const IoError& caught)
+    {
+      error = caught;
+    }
+    const bool holderWasDone = holderDone;
+    stop = true;
+    holder.join();
+    if (c.busy == nullptr)
+    {
+      EXPECT_FALSE(error.has_value()) << error->what();
+      continue;
+    }
+    ASSERT_TRUE(error.has_value());
+    EXPECT_FALSE(holderWasDone) << "the wait lasted as long as the holder";
+    EXPECT_EQ(error->kind(), IoError::Kind::Busy);
+    EXPECT_NE(std::string(error->what()).find(c.busy), std::string::npos) << error->what();
+  }
 }
 
 TEST(CopyFileBlocks, CopiesEveryByteAcrossBlockEdges)

@@ -112,5 +112,180 @@ TEST(VelnorCliGuard, TheGuardFollowsLinksAndLeavesOutAGameThatHasExited)
 #endif
 }
 
+// One decision from the file itself: however the path spells the file (as
+// the working folder sees it, with ".", "..", doubled separators, a linked
+// folder, a hard link, --game), a running game guards exactly the files it
+// rewrites: its config in its game folder below its home, not a copy
+// elsewhere, not the same names below another home.
+TEST(VelnorCliGuard, AGameGuardsItsOwnFilesHoweverTheyAreNamed)
+{
+#ifdef _WIN32
+  GTEST_SKIP() << "links, hard links and the working folder of a shell as Linux has them";
+#else
+  namespace fs = std::filesystem;
+  struct Case
+  {
+    const char* name;
+    const char* program;                // below bin/
+    std::vector<std::string> arguments; // {home} stands for the game's home
+    const char* file;                   // the game's file, below the test's folder
+    const char* from;                   // the working folder, below the test's folder
+    std::vector<std::string> args;      // before the name
+    bool refused;
+  } const cases[] = {
+      {"as the game names it",
+       "quake3.x86",
+       {"+set", "fs_homepath", "{home}", "+set", "fs_game", "missionpack"},
+       "q3/missionpack/q3config.cfg",
+       "",
+       {"q3/missionpack/q3config.cfg"},
+       true},
+      {"with a dot",
+       "quake3.x86",
+       {"+set", "fs_homepath", "{home}", "+set", "fs_game", "missionpack"},
+       "q3/missionpack/q3config.cfg",
+       "",
+       {"q3/missionpack/./q3config.cfg"},
+       true},
+      {"with a doubled separator",
+       "quake3.x86",
+       {"+set", "fs_homepath", "{home}", "+set", "fs_game", "missionpack"},
+       "q3/missionpack/q3config.cfg",
+       "",
+       {"q3/missionpack//q3config.cfg"},
+       true},
+      {"through another folder and ..",
+       "quake3.x86",
+       {"+set", "fs_homepath", "{home}", "+set", "fs_game", "missionpack"},
+       "q3/missionpack/q3config.cfg",
+       "",
+       {"q3/baseq3/../missionpack/q3config.cfg"},
+       true},
+      {"from its folder",
+       "quake3.x86",
+       {"+set", "fs_homepath", "{home}", "+set", "fs_game", "missionpack"},
+       "q3/missionpack/q3config.cfg",
+       "q3/missionpack",
+       {"q3config.cfg"},
+       true},
+      {"from its folder with --game",
+       "quake3.x86",
+       {"+set", "fs_homepath", "{home}", "+set", "fs_game", "missionpack"},
+       "q3/missionpack/q3config.cfg",
+       "q3/missionpack",
+       {"--game", "q3ta", "q3config.cfg"},
+       true},
+      {"in a linked folder",
+       "quake3.x86",
+       {"+set", "fs_homepath", "{home}", "+set", "fs_game", "missionpack"},
+       "q3/missionpack/q3config.cfg",
+       "",
+       {"mplink/q3config.cfg"},
+       true},
+      {"by a hard link",
+       "quake3.x86",
+       {"+set", "fs_homepath", "{home}", "+set", "fs_game", "missionpack"},
+       "q3/missionpack/q3config.cfg",
+       "",
+       {"hard.cfg"},
+       true},
+      {"ET: Legacy's, from its profile",
+       "etl.x86_64",
+       {"+set", "fs_homepath", "{home}"},
+       "q3/legacy/profiles/Me/etconfig.cfg",
+       "q3/legacy/profiles/Me",
+       {"etconfig.cfg"},
+       true},
+      {"a copy elsewhere",
+       "quake3.x86",
+       {"+set", "fs_homepath", "{home}", "+set", "fs_game", "missionpack"},
+       "q3/missionpack/q3config.cfg",
+       "",
+       {"tmp/q3config.cfg"},
+       false},
+      {"the same names below another home",
+       "quake3.x86",
+       {"+set", "fs_homepath", "{home}", "+set", "fs_game", "missionpack"},
+       "q3/missionpack/q3config.cfg",
+       "",
+       {"other/missionpack/q3config.cfg"},
+       false},
+      {"another game folder of the home",
+       "quake3.x86",
+       {"+set", "fs_homepath", "{home}", "+set", "fs_game", "missionpack"},
+       "q3/missionpack/q3config.cfg",
+       "",
+       {"q3/baseq3/q3config.cfg"},
+       false},
+      // Debian's OpenArena: its home is named below the user's.
+      {"OpenArena's home below the user's",
+       "ioquake3",
+       {"+set", "com_basegame", "baseoa", "+set", "com_homepath", ".openarena"},
+       "home/.openarena/baseoa/q3config.cfg",
+       "",
+       {"home/.openarena/baseoa/q3config.cfg"},
+       true},
+      {"a copy of OpenArena's elsewhere",
+       "ioquake3",
+       {"+set", "com_basegame", "baseoa", "+set", "com_homepath", ".openarena"},
+       "home/.openarena/baseoa/q3config.cfg",
+       "",
+       {"tmp/baseoa/q3config.cfg"},
+       false},
+      // Without a home set, id's engines also write below their install.
+      {"below the install",
+       "quake3.x86",
+       {},
+       "bin/baseq3/q3config.cfg",
+       "",
+       {"bin/baseq3/q3config.cfg"},
+       true},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const test::TempDir dir;
+    const fs::path root = dir.path();
+    for (const char* folder : {"bin", "tmp", "home", "q3/baseq3", "other/missionpack"})
+    {
+      fs::create_directories(root / folder);
+    }
+    const std::string config = "seta name \"old\"\n";
+    dir.Write(c.file, config);
+    dir.Write("tmp/q3config.cfg", config);
+    dir.Write("tmp/baseoa/q3config.cfg", config);
+    dir.Write("other/missionpack/q3config.cfg", config);
+    dir.Write("q3/baseq3/q3config.cfg", config);
+    fs::create_symlink(root / "q3/missionpack", root / "mplink");
+    fs::create_hard_link(root / c.file, root / "hard.cfg");
+    std::vector<std::string> arguments = c.arguments;
+    for (std::string& argument : arguments)
+    {
+      argument = argument == "{home}" ? (root / "q3").string() : argument;
+    }
+    test::FakeGameProcess game(dir, std::string("bin/") + c.program, "", arguments);
+
+    std::vector<std::string> command = {
+        "-C", (root / c.from).string(), "HOME=" + (root / "home").string(), VELNOR_CLI, "name",
+        "set"};
+    command.insert(command.end(), c.args.begin(), c.args.end());
+    command.push_back("new");
+    const Result result = test::RunProgram("env", command, dir);
+    const std::string written = test::ReadBytes(root / c.from / c.args.back());
+    if (c.refused)
+    {
+      EXPECT_EQ(result.status, 1) << result.err;
+      EXPECT_NE(result.err.find(Refusal), std::string::npos) << result.err;
+      EXPECT_EQ(written, config);
+    }
+    else
+    {
+      EXPECT_EQ(result.status, 0) << result.err;
+      EXPECT_EQ(written, "seta name \"new\"\r\n");
+    }
+  }
+#endif
+}
+
 } // namespace
 } // namespace velnor

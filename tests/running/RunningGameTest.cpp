@@ -111,9 +111,13 @@ TEST(ListRunningProcesses, TellsTheGameOfAnEngineProgramByItsArguments)
   EXPECT_EQ(CheckGameRunning(teamArena, running), question("Quake III Team Arena"));
   EXPECT_EQ(CheckGameRunning(q3a, running), std::nullopt);
 
-  // A mod of Quake III Arena is Quake III Arena.
+  // A mod of Quake III Arena is Quake III Arena, which writes the config of
+  // the mod's folder.
   test::FakeGameProcess mod(dir, "ioquake3.x86_64", "", {"+set", "fs_game", "osp"});
-  EXPECT_EQ(CheckGameRunning(q3a, ListRunningProcesses()), question("Quake III Arena"));
+  running = ListRunningProcesses();
+  EXPECT_EQ(CheckGameRunning((dir.path() / "osp" / "q3config.cfg").string(), running),
+            question("Quake III Arena"));
+  EXPECT_EQ(CheckGameRunning(q3a, running), std::nullopt);
 }
 
 } // namespace

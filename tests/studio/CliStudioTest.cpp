@@ -75,12 +75,12 @@ TEST(VelnorCliGradient, PrintsTheMarkupAndWithCheckWhatTheGameMakesOfIt)
   {
     Expect(dir, c);
   }
-  // A result the game would refuse (a profile holds 255 bytes): status 3, as check.
+  // A result the game would refuse: status 3, as check, and why, also without --check.
   const test::Result refused =
-      RunCli(dir, {"gradient", "--game", "sam", "--colours", "ff0000,0000ff", "--budget", "300",
-                   std::string(30, 'x')});
+      RunCli(dir, {"gradient", "--colours", "red,blue", "--budget", "field", "a;b"});
   EXPECT_EQ(refused.status, 3);
-  EXPECT_EQ(refused.out.size(), 30u * 9u + 1u);
+  EXPECT_EQ(refused.out.substr(refused.out.size() - 2), "b\n");
+  EXPECT_NE(refused.err.find("velnor-cli: refused: "), std::string::npos) << refused.err;
 }
 
 TEST(VelnorCliGradient, RefusesWhatItCannotDo)
@@ -140,6 +140,26 @@ TEST(VelnorCliGradient, RefusesWhatItCannotDo)
       {{"gradient", "--preset", "fire"}, 2, "", "velnor-cli: gradient needs a TEXT"},
       {{"gradient", "--preset", "fire", "a", "b"}, 2, "", "velnor-cli: gradient takes one TEXT"},
       {{"gradient", "--preset"}, 2, "", "velnor-cli: --preset needs a value"},
+      // More than any name of the game holds, refused before any work.
+      {{"gradient", "--game", "et", "--preset", "fire", "--budget", "1000000", "abc"},
+       2,
+       "",
+       "velnor-cli: A budget of 1000000 bytes is more than a name of Wolfenstein: Enemy "
+       "Territory holds, 35\n"},
+      {{"gradient", "--game", "sam", "--colours", "ff0000,0000ff", "--budget", "256", "abc"},
+       2,
+       "",
+       "velnor-cli: A budget of 256 bytes is more than a name of Serious Sam holds, 255\n"},
+      // Windows takes command lines of up to 32767 characters.
+      {{"gradient", "--game", "et", "--preset", "fire", std::string(30000, 'x')},
+       1,
+       "",
+       "velnor-cli: The name has 30000 bytes; a name of Wolfenstein: Enemy Territory holds at "
+       "most 35\n"},
+      {{"gradient", "--game", "sam", "--colours", "ff0000,0000ff", std::string(256, 'x')},
+       1,
+       "",
+       "velnor-cli: The name has 256 bytes; a name of Serious Sam holds at most 255\n"},
   };
   for (const Case& c : cases)
   {

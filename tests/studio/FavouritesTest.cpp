@@ -97,6 +97,32 @@ TEST(Favourites, ReadsEveryLineItCanAndReportsTheRest)
   EXPECT_EQ(Favourites::Parse("").Text(), "");
 }
 
+// A byte-order mark that an editor put before the first line is not part of it.
+TEST(Favourites, AByteOrderMarkAtTheStartIsSkipped)
+{
+  struct Case
+  {
+    const char* name;
+    std::string bytes;
+    std::vector<Favourite> entries;
+  } const cases[] = {
+      {"before a favourite",
+       "\xEF\xBB\xBFq3a\tSarge\nsam\tSam\n",
+       {{Game::Quake3Arena, "Sarge"}, {Game::SeriousSam, "Sam"}}},
+      {"before a comment", "\xEF\xBB\xBF# mine\nq3a\tSarge\n", {{Game::Quake3Arena, "Sarge"}}},
+      {"alone", "\xEF\xBB\xBF", {}},
+      {"not at the start: part of the name",
+       "q3a\t\xEF\xBB\xBFx\n",
+       {{Game::Quake3Arena, "\xEF\xBB\xBFx"}}},
+  };
+  for (const Case& c : cases)
+  {
+    const Favourites favourites = Favourites::Parse(c.bytes);
+    EXPECT_EQ(favourites.Entries(), c.entries) << c.name;
+    EXPECT_TRUE(favourites.Skipped().empty()) << c.name;
+  }
+}
+
 TEST(Favourites, AddRemoveRenameAndMove)
 {
   Favourites favourites = Favourites::Parse("# kept\nq3a\tA\nbad line\nsam\tB\n");

@@ -373,8 +373,12 @@ TEST(Q3Gradient, NamesOf20To40LettersKeepTheServersBudget)
       {
         EXPECT_FALSE(result.applied) << count;
         EXPECT_EQ(result.text, name);
-        EXPECT_EQ(result.note, "No room for a colour code: the name has " + std::to_string(count) +
-                                   " bytes without them; the budget is 35");
+        EXPECT_EQ(result.note,
+                  count > budget
+                      ? "The name has " + std::to_string(count) + " bytes; a name of " +
+                            std::string(InfoOf(game).title) + " holds at most 35"
+                      : "No room for a colour code: the name has " + std::to_string(count) +
+                            " bytes without them; the budget is 35");
         continue;
       }
       ASSERT_TRUE(result.applied) << count;
@@ -474,12 +478,19 @@ TEST(Q3Gradient, CodesInTheRangeGiveWayAndRunsShareOneCode)
 TEST(Q3Gradient, NothingToColourOrNoRoomLeavesTheName)
 {
   const Gradient rainbow = Preset(GradientPreset::Rainbow);
+  const std::string long60000(60000, 'x');
   struct Row
   {
-    const char* name;
+    std::string name;
     std::size_t start, length, budget;
-    const char* note;
+    std::string note;
   } const rows[] = {
+      // Refused before any work: the search grows with both.
+      {long60000, 0, 0, 35, "The name has 60000 bytes; a name of Quake III Arena holds at most 35"},
+      {long60000, 0, 5, 35, "The name has 60000 bytes; a name of Quake III Arena holds at most 35"},
+      {"abc", 0, 0, 1000000,
+       "A budget of 1000000 bytes is more than a name of Quake III Arena holds, 35"},
+      {"abc", 0, 0, 36, "A budget of 36 bytes is more than a name of Quake III Arena holds, 35"},
       {"^1^2", 0, 0, 35, "Nothing to colour: no visible character in the range"},
       {"a  b", 1, 2, 35, "Nothing to colour: no visible character in the range"},
       {"abc", 0, 0, 4,

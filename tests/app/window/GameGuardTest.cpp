@@ -52,7 +52,8 @@ struct SaveCase
   std::string file; // below games/
   std::string bytes;
   Target target;
-  std::string program; // the game's program the test runs
+  std::string program; // the game's program the test runs, below games/: a
+                       // game guards the files of its own install
   const char* title;   // the game the question names
 };
 
@@ -74,8 +75,9 @@ protected:
   {
     dir.Write("games/" + c.file, c.bytes);
     const int page = c.target == Target::SamPlayer ? 0 : c.target == Target::Q3Game ? 1 : 2;
+    const std::string openPath = Games(fs::path(c.file).parent_path().string());
     WriteSettings("SamTSEPath=" + Games("sam/") + "\r\nQ3APath=" + Games("q3/") +
-                  "\r\nLastOpenPath=" + Games("files") + "\r\nLastPage=" + std::to_string(page) +
+                  "\r\nLastOpenPath=" + openPath + "\r\nLastPage=" + std::to_string(page) +
                   "\r\n");
     FormVelnor& form = Start();
     switch (c.target)
@@ -119,7 +121,8 @@ TEST_P(GameGuardTest, SaveAsksWhileTheGameRunsNoWritesNothingYesWrites)
   const QString question = QString(c.title) +
                            " is running. It rewrites this file when it exits, so this change would "
                            "be lost. Save anyway?";
-  FakeGameProcess game(dir, c.program);
+  fs::create_directories(fs::path(Games(c.program)).parent_path());
+  FakeGameProcess game(dir, "games/" + c.program);
   gameProcesses.push_back(game.id());
 
   Type("X");
@@ -209,7 +212,7 @@ TEST_F(WindowTest, SaveThroughALinkAsksAboutTheGameUntilItHasExited)
   ASSERT_EQ(found.size(), 1);
   QTest::mouseClick(Find<FileList>(form, "ComboFiles")->viewport(), Qt::LeftButton, {},
                     Find<FileList>(form, "ComboFiles")->visualItemRect(found[0]).center());
-  FakeGameProcess game(dir, "ioquake3.x86_64");
+  FakeGameProcess game(dir, "games/files/ioquake3.x86_64");
   gameProcesses.push_back(game.id());
 
   Type("X");
@@ -230,15 +233,16 @@ TEST_F(WindowTest, SaveThroughALinkAsksAboutTheGameUntilItHasExited)
 INSTANTIATE_TEST_SUITE_P(
     EverySavePath, GameGuardTest,
     ::testing::Values(SaveCase{"SamPage", "sam/Players/Player0.plr", DemoProfileBytes("Sam", 7),
-                               Target::SamPlayer, "SeriousSam.exe", "Serious Sam"},
+                               Target::SamPlayer, "sam/Bin/SeriousSam.exe", "Serious Sam"},
                       SaveCase{"Q3EnginePage", "q3/baseq3/q3config.cfg", Config("Ranger"),
-                               Target::Q3Game, "quake3.exe", "Quake III Arena"},
-                      SaveCase{"FilesPageProfile", "files/Player3.plr", DemoProfileBytes("Sam", 7),
-                               Target::FilesPageFile, "SeriousSam.exe", "Serious Sam"},
-                      SaveCase{"FilesPageControls", "files/Controls3.ctl", ControlsBytes,
-                               Target::FilesPageFile, "SeriousSam.exe", "Serious Sam"},
-                      SaveCase{"FilesPageConfig", "files/wolfconfig_mp.cfg", Config("BJ"),
-                               Target::FilesPageFile, "WolfMP.exe",
+                               Target::Q3Game, "q3/quake3.exe", "Quake III Arena"},
+                      SaveCase{"FilesPageProfile", "files/Players/Player3.plr",
+                               DemoProfileBytes("Sam", 7), Target::FilesPageFile,
+                               "files/Bin/SeriousSam.exe", "Serious Sam"},
+                      SaveCase{"FilesPageControls", "files/Controls/Controls3.ctl", ControlsBytes,
+                               Target::FilesPageFile, "files/Bin/SeriousSam.exe", "Serious Sam"},
+                      SaveCase{"FilesPageConfig", "files/main/wolfconfig_mp.cfg", Config("BJ"),
+                               Target::FilesPageFile, "files/WolfMP.exe",
                                "Return to Castle Wolfenstein"}),
     [](const ::testing::TestParamInfo<SaveCase>& param) { return std::string(param.param.name); });
 
