@@ -679,14 +679,23 @@ private:
     try
     {
       std::optional<std::string> bytes = m_open(path, count);
-      if (bytes)
+      if (!bytes)
+      {
+        if (!atStart)
+        {
+          m_result.notes.push_back(said + ", which does not exist");
+        }
+      }
+      else if (std::min(bytes->find('\0'), bytes->size()) > m_rules.commandBuffer)
+      {
+        // It cannot fit whatever is queued: nothing of it is kept.
+        m_readTotal += bytes->size();
+        m_result.notes.push_back(TooLarge(name));
+      }
+      else
       {
         m_readTotal += bytes->size();
         source = AddSource(MakeSource(path, name, std::move(*bytes)));
-      }
-      else if (!atStart)
-      {
-        m_result.notes.push_back(said + ", which does not exist");
       }
     }
     catch (const IoError& error)

@@ -279,6 +279,26 @@ TEST_F(ConfigTest, AFileTheGameRunsLaterIsReadSoWithAFinding)
   }
 }
 
+TEST_F(ConfigTest, ANameAnOpenCommentOfAnotherStartFileWouldSwallowIsRefused)
+{
+  const std::string original = "exec f0\nseta name \"Old\"\n";
+  path = dir.Write("wop/wopconfig.cfg", original);
+  dir.Write("wop/f0.cfg", "bind x y\n/*\n");
+  std::string name;
+  ASSERT_TRUE(files.ReadConfigName(path, name));
+  EXPECT_EQ(name, "Old") << "the file alone sets it";
+  const IoError error = test::CatchIoError([&] { files.WriteConfigName(path, "New"); });
+  EXPECT_EQ(error.kind(), IoError::Kind::NotApplied);
+  EXPECT_NE(std::string(error.what()).find("f0.cfg (line 2) opens a comment /* that is never closed"),
+            std::string::npos)
+    << error.what();
+  EXPECT_EQ(dir.Read("wop/wopconfig.cfg"), original);
+  // Once the comment is closed the name is written.
+  dir.Write("wop/f0.cfg", "bind x y\n/* */\n");
+  files.WriteConfigName(path, "New");
+  EXPECT_EQ(dir.Read("wop/wopconfig.cfg"), "exec f0\nseta name \"New\"\n");
+}
+
 TEST_F(ConfigTest, ReadingAConfigLeavesButtonsAndTalks)
 {
   const std::string controls = dir.Write(
