@@ -257,6 +257,13 @@ TEST(DrawPreview, Q3CodesAsTheGameDrawsThem)
       {"^8o^9g", UrbanTerrorColours, "og", {Rgb(224, 79, 33), Rgb(74, 76, 48)}},
       {"^xo^Ab^aC^*w", EtLegacyColours, "obCw",
        {Rgb(255, 128, 0), Rgb(255, 153, 26), Rgb(255, 153, 26), white}},
+      {"^1a^*b", EnemyTerritoryColours, "ab", {red, white}},
+      // ET: Legacy draws UTF-8: a sequence is one character, and a caret
+      // inside one makes no code; a caret and a blank are text.
+      {"\xCB^1x", EtLegacyColours, "\xCB^1x", {white, white, white}},
+      {"^1\xC3\xA9^ b", EtLegacyColours, "\xC3\xA9^ b", {red, red, red, red}},
+      {"\xE2\x82", EtLegacyColours, "\xE2\x82", {white}},
+      {"\xC3\xA9", Quake3Colours, "\xC3\xA9", {white, white}},
   };
   for (const Case& c : cases)
   {
