@@ -4,18 +4,16 @@
 // CopyFileBlocks is the fair copy (it replaces its target as safely, with an
 // fsync); std::filesystem::copy_file shows the bare cost of moving the bytes.
 
-#include "gamefiles/CopyFileBlocks.h"
 #include "gamefiles/ConfigScript.h"
+#include "gamefiles/CopyFileBlocks.h"
 #include "gamefiles/GameFiles.h"
 #include "gamefiles/StartFiles.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
 #include <sys/resource.h>
 
 namespace

@@ -71,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(after.has_value(), "the written config has a name setting");
   const std::string quoted = "\"" + name + "\"";
   const bool inPlace =
-    before && before->inPlace && after->inPlace &&
-    written.compare(after->valueBegin, after->valueEnd - after->valueBegin, quoted) == 0 &&
-    WithoutValue(written, *after) == WithoutValue(original, *before);
+      before && before->inPlace && after->inPlace &&
+      written.compare(after->valueBegin, after->valueEnd - after->valueBegin, quoted) == 0 &&
+      WithoutValue(written, *after) == WithoutValue(original, *before);
   const std::string end(velnor::AddedLineEnd(original));
   std::string appended = original;
   if (!appended.empty() && appended.back() != '\n')

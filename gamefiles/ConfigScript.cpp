@@ -114,7 +114,7 @@ struct Token
 // Opens a file that exec names and reads at most count bytes of it; nothing
 // when it does not exist. Raises IoError for a file that cannot be read.
 using FileOpener =
-  std::function<std::optional<std::string>(const std::string& path, std::size_t count)>;
+    std::function<std::optional<std::string>(const std::string& path, std::size_t count)>;
 
 class Runner
 {
@@ -761,7 +761,7 @@ ConfigName RunStartFiles(const EngineRules& rules, const std::string& configPath
                          const std::optional<std::string>& configBytes)
 {
   std::string bytes =
-    configBytes ? *configBytes : ReadFileStart(configPath, rules.commandBuffer + 1);
+      configBytes ? *configBytes : ReadFileStart(configPath, rules.commandBuffer + 1);
   Runner runner(rules, ConfigRun::AtStart);
   runner.FollowExec(gameFolder, OpenExecFile);
   runner.RunStart(configPath, std::move(bytes));

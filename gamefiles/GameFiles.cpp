@@ -243,8 +243,8 @@ bool GameFiles::ReadConfigName(const std::string& path, std::string& name, Game 
   ConfigName read = ReadConfigScript(RulesOf(info.engine), bytes, path, run);
   if (run == ConfigRun::Later)
   {
-    m_configFindings.push_back(Utf8FromPath(PathFromUtf8(path).filename()) +
-                               " is not a file " + std::string(info.title) +
+    m_configFindings.push_back(Utf8FromPath(PathFromUtf8(path).filename()) + " is not a file " +
+                               std::string(info.title) +
                                " runs at start: it is read as a file run later by exec, when "
                                "a bare name line sets the name too");
   }
@@ -285,7 +285,8 @@ void GameFiles::WriteConfigName(const std::string& path, const std::string& name
 {
   CheckConfigWritable(path, name);
   const EngineRules& rules = RulesOf(InfoOf(m_configGame).engine);
-  std::string written = ConfigWithName(rules, m_configBytes, m_configSetting, name, path, m_configRun);
+  std::string written =
+      ConfigWithName(rules, m_configBytes, m_configSetting, name, path, m_configRun);
   if (m_configRun == ConfigRun::AtStart)
   {
     RefuseWhenSwallowed(path, written);
@@ -301,8 +302,7 @@ void GameFiles::RefuseWhenSwallowed(const std::string& path, const std::string& 
 {
   const EngineRules& rules = RulesOf(InfoOf(m_configGame).engine);
   const std::string config = Normalized(path);
-  const ConfigName run =
-    RunStartFiles(rules, config, GameFolderOf(m_configGame, config), written);
+  const ConfigName run = RunStartFiles(rules, config, GameFolderOf(m_configGame, config), written);
   const std::optional<OpenComment>& comment = run.openComment;
   if (!comment || comment->path == config)
   {
@@ -310,16 +310,17 @@ void GameFiles::RefuseWhenSwallowed(const std::string& path, const std::string& 
   }
   // The setting written applies unless the comment took it in.
   const std::optional<NameSetting> own = ReadConfigScript(rules, written, config).lastSet;
-  const bool applied = std::any_of(
-    run.sets.begin(), run.sets.end(), [&](const NameSetting& setting)
-    { return own && setting.path == config && setting.line == own->line; });
+  const bool applied =
+      std::any_of(run.sets.begin(), run.sets.end(),
+                  [&](const NameSetting& setting)
+                  { return own && setting.path == config && setting.line == own->line; });
   if (!applied)
   {
     throw IoError(IoError::Kind::NotApplied, IoError::NotAppliedCode, path,
                   "Cannot write " + path + ": " + comment->file + " (line " +
-                    std::to_string(comment->line) +
-                    ") opens a comment /* that is never closed, and the game would skip the "
-                    "name setting inside it when it runs its start files");
+                      std::to_string(comment->line) +
+                      ") opens a comment /* that is never closed, and the game would skip the "
+                      "name setting inside it when it runs its start files");
   }
 }
 

@@ -1,9 +1,9 @@
 #include "games/Games.h"
 
+#include "games/Colours.h"
+
 #include <algorithm>
 #include <array>
-
-#include "games/Colours.h"
 
 namespace velnor
 {
@@ -71,14 +71,14 @@ constexpr ServerNameRules OpenArenaServer{.limit = 35,
 // ioquake3's own game code, as World of Padman runs it: only a letter or a
 // digit after a caret makes a code, as its clients draw them.
 constexpr ServerNameRules IoQuake3Server{.limit = 35,
-                                        .dropsFrom = 0,
-                                        .dropsEmpty = false,
-                                        .cleaning = ServerCleaning::IoQuake3,
-                                        .codes = ServerCodes::AsClients,
-                                        .black = BlackCodes::Removed,
-                                        .unnamed = "UnnamedPlayer",
-                                        .unnamedNumbered = false,
-                                        .assumed = false,
+                                         .dropsFrom = 0,
+                                         .dropsEmpty = false,
+                                         .cleaning = ServerCleaning::IoQuake3,
+                                         .codes = ServerCodes::AsClients,
+                                         .black = BlackCodes::Removed,
+                                         .unnamed = "UnnamedPlayer",
+                                         .unnamedNumbered = false,
+                                         .assumed = false,
                                          .dropsControlBytes = true};
 
 // Urban Terror's game code is not public: Quake III Arena's rules are
@@ -101,62 +101,79 @@ constexpr std::string_view EnemyTerritoryProfileDrops = ";&()|<>*?[]~+@!\\/ '\""
 constexpr std::string_view EtLegacyProfileDrops = ";&()|<>*?[]~+@!\\/ '\":";
 
 // The mods Enemy Territory's players run, each in a folder of its own beside etmain.
-constexpr std::string_view EnemyTerritoryMods[] = {"etpro",  "jaymod", "noquarter", "nq",
-                                                   "silent", "etrun"};
+constexpr std::string_view EnemyTerritoryMods[] = {"etpro", "jaymod", "noquarter",
+                                                   "nq",    "silent", "etrun"};
 
 // What each client sends besides the name, with the game's defaults. The
 // guid is 32 hexadecimal digits made from the player's key file.
 constexpr std::string_view Guid = "00000000000000000000000000000000";
 // OpenArena's, as its client (Debian's package) sent them.
 constexpr UserinfoKey OpenArenaUserinfo[] = {
-    {"rate", "25000"},          {"snaps", "20"},
-    {"model", "sarge"},         {"headmodel", "sarge"},
-    {"team_model", "james"},    {"team_headmodel", "*james"},
-    {"color1", "4"},            {"color2", "5"},
-    {"handicap", "100"},        {"teamtask", "0"},
-    {"sex", "male"},            {"cl_anonymous", "0"},
-    {"cg_predictItems", "1"},   {"cl_voipProtocol", "opus"},
-    {"cl_guid", Guid},          {"teamoverlay", "0"},
-    {"cg_scorePlums", "1"},     {"cg_delag", "1"},
+    {"rate", "25000"},        {"snaps", "20"},
+    {"model", "sarge"},       {"headmodel", "sarge"},
+    {"team_model", "james"},  {"team_headmodel", "*james"},
+    {"color1", "4"},          {"color2", "5"},
+    {"handicap", "100"},      {"teamtask", "0"},
+    {"sex", "male"},          {"cl_anonymous", "0"},
+    {"cg_predictItems", "1"}, {"cl_voipProtocol", "opus"},
+    {"cl_guid", Guid},        {"teamoverlay", "0"},
+    {"cg_scorePlums", "1"},   {"cg_delag", "1"},
     {"cg_cmdTimeNudge", "0"},
 };
 // Quake III Arena's and Team Arena's game code with id's engine and with
 // ioquake3's, which adds the voice protocol and the guid.
 constexpr UserinfoKey Quake3Userinfo[] = {
-    {"rate", "25000"},        {"snaps", "20"},           {"model", "sarge"},
-    {"headmodel", "sarge"},   {"team_model", "james"},   {"team_headmodel", "*james"},
-    {"color1", "4"},          {"color2", "5"},           {"handicap", "100"},
-    {"teamtask", "0"},        {"sex", "male"},           {"cl_anonymous", "0"},
-    {"cg_predictItems", "1"}, {"teamoverlay", "0"},      {"cl_punkbuster", "0"},
-    {"cl_voipProtocol", "opus"}, {"cl_guid", Guid},
+    {"rate", "25000"},        {"snaps", "20"},
+    {"model", "sarge"},       {"headmodel", "sarge"},
+    {"team_model", "james"},  {"team_headmodel", "*james"},
+    {"color1", "4"},          {"color2", "5"},
+    {"handicap", "100"},      {"teamtask", "0"},
+    {"sex", "male"},          {"cl_anonymous", "0"},
+    {"cg_predictItems", "1"}, {"teamoverlay", "0"},
+    {"cl_punkbuster", "0"},   {"cl_voipProtocol", "opus"},
+    {"cl_guid", Guid},
 };
 constexpr UserinfoKey WolfensteinUserinfo[] = {
-    {"rate", "5000"},         {"snaps", "20"},       {"model", "multi"},
-    {"head", "default"},      {"color", "4"},        {"handicap", "100"},
-    {"sex", "male"},          {"cl_anonymous", "0"}, {"cg_predictItems", "1"},
-    {"cg_uinfo", "0 0 30"},   {"cl_guid", Guid},
+    {"rate", "5000"},         {"snaps", "20"},        {"model", "multi"}, {"head", "default"},
+    {"color", "4"},           {"handicap", "100"},    {"sex", "male"},    {"cl_anonymous", "0"},
+    {"cg_predictItems", "1"}, {"cg_uinfo", "0 0 30"}, {"cl_guid", Guid},
 };
 constexpr UserinfoKey EnemyTerritoryUserinfo[] = {
-    {"rate", "5000"},         {"snaps", "20"},       {"cl_anonymous", "0"},
-    {"cg_predictItems", "1"}, {"cg_uinfo", "0 0 30"}, {"cl_guid", Guid},
-    {"g_password", "none"},   {"cl_wwwDownload", "1"},
+    {"rate", "5000"},       {"snaps", "20"},   {"cl_anonymous", "0"},  {"cg_predictItems", "1"},
+    {"cg_uinfo", "0 0 30"}, {"cl_guid", Guid}, {"g_password", "none"}, {"cl_wwwDownload", "1"},
 };
 constexpr UserinfoKey UrbanTerrorUserinfo[] = {
-    {"rate", "25000"},        {"snaps", "20"},          {"sex", "male"},
-    {"handicap", "100"},      {"color1", "4"},          {"color2", "5"},
-    {"teamtask", "0"},        {"cl_anonymous", "0"},    {"cg_predictItems", "1"},
-    {"cl_voipProtocol", "opus"}, {"cl_guid", Guid},     {"racered", "2"},
-    {"raceblue", "2"},        {"cg_rgb", "128 128 128"}, {"cg_physics", "1"},
-    {"cg_ghost", "0"},        {"authc", "0"},           {"gear", "GLAORWA"},
-    {"weapmodes", "00000110220000020002"}, {"ut_timenudge", "0"},
+    {"rate", "25000"},
+    {"snaps", "20"},
+    {"sex", "male"},
+    {"handicap", "100"},
+    {"color1", "4"},
+    {"color2", "5"},
+    {"teamtask", "0"},
+    {"cl_anonymous", "0"},
+    {"cg_predictItems", "1"},
+    {"cl_voipProtocol", "opus"},
+    {"cl_guid", Guid},
+    {"racered", "2"},
+    {"raceblue", "2"},
+    {"cg_rgb", "128 128 128"},
+    {"cg_physics", "1"},
+    {"cg_ghost", "0"},
+    {"authc", "0"},
+    {"gear", "GLAORWA"},
+    {"weapmodes", "00000110220000020002"},
+    {"ut_timenudge", "0"},
 };
 constexpr UserinfoKey WorldOfPadmanUserinfo[] = {
-    {"rate", "25000"},        {"snaps", "20"},           {"model", "padman"},
-    {"headmodel", "padman"},  {"team_model", "padman"},  {"team_headmodel", "padman"},
-    {"color1", "4"},          {"color2", "5"},           {"handicap", "100"},
-    {"teamtask", "0"},        {"sex", "male"},           {"cl_anonymous", "0"},
-    {"cg_predictItems", "1"}, {"cl_voipProtocol", "opus"}, {"cl_guid", Guid},
-    {"teamoverlay", "0"},     {"spraylogo", "PADLOGO"},
+    {"rate", "25000"},        {"snaps", "20"},
+    {"model", "padman"},      {"headmodel", "padman"},
+    {"team_model", "padman"}, {"team_headmodel", "padman"},
+    {"color1", "4"},          {"color2", "5"},
+    {"handicap", "100"},      {"teamtask", "0"},
+    {"sex", "male"},          {"cl_anonymous", "0"},
+    {"cg_predictItems", "1"}, {"cl_voipProtocol", "opus"},
+    {"cl_guid", Guid},        {"teamoverlay", "0"},
+    {"spraylogo", "PADLOGO"},
 };
 
 // Id's games' own name field stops typing at 20 bytes, codes included.

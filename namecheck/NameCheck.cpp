@@ -127,8 +127,9 @@ NameReport CheckName(Game game, std::string_view name)
     report.meter = {{DrawnCharacters(name, codes), 0, "visible"},
                     {name.size(), facts.game.server.limit, "bytes"}};
     const std::string seen = StripQ3Codes(report.shown, codes);
-    report.othersSee = seen == typed ? std::nullopt
-                                     : std::optional<std::size_t>(DrawnCharacters(report.shown, codes));
+    report.othersSee = seen == typed
+                           ? std::nullopt
+                           : std::optional<std::size_t>(DrawnCharacters(report.shown, codes));
   }
   else
   {

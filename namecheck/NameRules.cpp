@@ -250,7 +250,8 @@ Says UserinfoLimit(const NameFacts& facts)
   const std::size_t longest = LongestSentName(facts.game);
   return When(BufferLimits(facts.game).empty() && size > longest,
               "You could not join a server: with its other settings the game sends a name of "
-              "at most " + Bytes(longest) + " (this one has " + std::to_string(size) + ")",
+              "at most " +
+                  Bytes(longest) + " (this one has " + std::to_string(size) + ")",
               "The client sends the name in its userinfo string with " +
                   std::to_string(facts.game.userinfo.size()) +
                   " other settings (the game's defaults), which the engine and the server "
@@ -321,9 +322,8 @@ Says ConnectPath(const NameFacts& facts)
   {
     return std::nullopt;
   }
-  const std::string onConnect =
-      WireTranslation(CleanServerName(facts.game, facts.filtered).text,
-                      RulesOf(facts.game.engine).wireKeepsHighBytes);
+  const std::string onConnect = WireTranslation(CleanServerName(facts.game, facts.filtered).text,
+                                                RulesOf(facts.game.engine).wireKeepsHighBytes);
   return When(onConnect != facts.cleaned.text,
               "When you join, others first see " + VisibleText(onConnect) +
                   "; after your next change of settings, " + VisibleText(facts.cleaned.text),

@@ -260,8 +260,8 @@ CleanedName CleanServerName(const GameInfo& game, std::string_view received)
   {
     std::string plain = WithoutAnyCodes(game, cleaned.text);
     cleaned.coloursRemoved = WithoutCodes(game, cleaned.text) != cleaned.text;
-    cleaned.controlsRemoved = WithoutControls(WithoutCodes(game, cleaned.text)) !=
-                              WithoutCodes(game, cleaned.text);
+    cleaned.controlsRemoved =
+        WithoutControls(WithoutCodes(game, cleaned.text)) != WithoutCodes(game, cleaned.text);
     cleaned.text = std::move(plain);
   }
   cleaned.visible = WithoutCodes(game, cleaned.text).size();

@@ -3,12 +3,11 @@
 #include "tests/gamefiles/Support.h"
 #include "tests/support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <functional>
-#include <utility>
+#include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velnor
@@ -133,21 +132,25 @@ TEST_F(ConfigTest, WriteChangesOnlyTheValueOfTheLastNameSetting)
     std::string written;
   };
   const Case cases[] = {
-    {"same name back", "a\r\nb\r\nseta name \"^1Sarge\"\r\nd\r\ne\r\n", "^1Sarge",
-     "a\r\nb\r\nseta name \"^1Sarge\"\r\nd\r\ne\r\n"},
-    {"command word kept as typed", "SETA NAME \"x\"\nSETA CL_RUN 1\n", "y",
-     "SETA NAME \"y\"\nSETA CL_RUN 1\n"},
-    {"name line last", "a\nb\nseta name x", "z", "a\nb\nseta name \"z\""},
-    {"no name setting: a line at the end", "a\nb\n", "^2Sam", "a\nb\nseta name \"^2Sam\"\n"},
-    {"no name setting, empty name", "a\r\nb", "", "a\r\nb\r\nseta name \"\"\r\n"},
-    {"empty file, a name", "", "x", "seta name \"x\"\r\n"},
-    {"two name lines: the later one changes", "seta name \"0\"\n1\nseta name \"2\"\n3\n", "n",
-     "seta name \"0\"\n1\nseta name \"n\"\n3\n"},
-    {"line ends as they were", "a\rb\nc\r\n\nd", "", "a\rb\nc\r\n\nd\nseta name \"\"\n"},
-    {"1A and all after it carried through", "seta name \"x\"\nkept\n\x1A" "lost\nnot\r\n", "y",
-     "seta name \"y\"\nkept\n\x1A" "lost\nnot\r\n"},
-    {"markup and high bytes", "seta name \"a\"\n", "^c00ff00\xE9\x7F;\\",
-     "seta name \"^c00ff00\xE9\x7F;\\\"\n"},
+      {"same name back", "a\r\nb\r\nseta name \"^1Sarge\"\r\nd\r\ne\r\n", "^1Sarge",
+       "a\r\nb\r\nseta name \"^1Sarge\"\r\nd\r\ne\r\n"},
+      {"command word kept as typed", "SETA NAME \"x\"\nSETA CL_RUN 1\n", "y",
+       "SETA NAME \"y\"\nSETA CL_RUN 1\n"},
+      {"name line last", "a\nb\nseta name x", "z", "a\nb\nseta name \"z\""},
+      {"no name setting: a line at the end", "a\nb\n", "^2Sam", "a\nb\nseta name \"^2Sam\"\n"},
+      {"no name setting, empty name", "a\r\nb", "", "a\r\nb\r\nseta name \"\"\r\n"},
+      {"empty file, a name", "", "x", "seta name \"x\"\r\n"},
+      {"two name lines: the later one changes", "seta name \"0\"\n1\nseta name \"2\"\n3\n", "n",
+       "seta name \"0\"\n1\nseta name \"n\"\n3\n"},
+      {"line ends as they were", "a\rb\nc\r\n\nd", "", "a\rb\nc\r\n\nd\nseta name \"\"\n"},
+      {"1A and all after it carried through",
+       "seta name \"x\"\nkept\n\x1A"
+       "lost\nnot\r\n",
+       "y",
+       "seta name \"y\"\nkept\n\x1A"
+       "lost\nnot\r\n"},
+      {"markup and high bytes", "seta name \"a\"\n", "^c00ff00\xE9\x7F;\\",
+       "seta name \"^c00ff00\xE9\x7F;\\\"\n"},
   };
   for (const Case& c : cases)
   {
@@ -289,9 +292,10 @@ TEST_F(ConfigTest, ANameAnOpenCommentOfAnotherStartFileWouldSwallowIsRefused)
   EXPECT_EQ(name, "Old") << "the file alone sets it";
   const IoError error = test::CatchIoError([&] { files.WriteConfigName(path, "New"); });
   EXPECT_EQ(error.kind(), IoError::Kind::NotApplied);
-  EXPECT_NE(std::string(error.what()).find("f0.cfg (line 2) opens a comment /* that is never closed"),
-            std::string::npos)
-    << error.what();
+  EXPECT_NE(
+      std::string(error.what()).find("f0.cfg (line 2) opens a comment /* that is never closed"),
+      std::string::npos)
+      << error.what();
   EXPECT_EQ(dir.Read("wop/wopconfig.cfg"), original);
   // Once the comment is closed the name is written.
   dir.Write("wop/f0.cfg", "bind x y\n/* */\n");

@@ -46,7 +46,8 @@ const std::string x35(35, 'x');
 const std::string x254(254, 'x');
 const std::string x255(255, 'x');
 const std::string x26(26, 'x');
-const std::string x691(691, 'x'); // the longest name Quake III Arena's client gets onto a server with
+const std::string x691(691,
+                       'x'); // the longest name Quake III Arena's client gets onto a server with
 const std::string x706(706, 'x'); // OpenArena's
 
 std::vector<CheckCase> Cases()
@@ -93,7 +94,11 @@ std::vector<CheckCase> Cases()
       {ETL, "J\xC3\xB6rg", {"wire"}, "J\xC3\xB6rg"},
       {ETL, "J\xC3", {"cut-character", "wire"}, "J\xC3"},
       {ETL, "^1\xE2\xAB", {"cut-character", "wire"}, "^1\xE2\xAB"},
-      {ET, "\x80\xA0\xA1\xFF" "a", {"foreign-bytes", "wire"}, ".a"},
+      {ET,
+       "\x80\xA0\xA1\xFF"
+       "a",
+       {"foreign-bytes", "wire"},
+       ".a"},
       {ETL, "100%\xC3\xA9", {"wire"}, "100.\xC3\xA9"}, // between ET: Legacy programs
       {ETL, "\xE9t\xE9", {"wire"}, "\xE9t\xE9"},
       // The servers' rules.
@@ -116,13 +121,17 @@ std::vector<CheckCase> Cases()
       {OA, "^a^0", {"colours-removed"}, "^a"},
       {OA, "^9^0q", {"colours-removed"}, "^9q"},
       {OA, "^a^0q", {"colours-removed"}, "^aq"},
-      {OA, "^0\x01" "A", {"control-byte-kept", "colours-removed"}, "A"},
+      {OA,
+       "^0\x01"
+       "A",
+       {"control-byte-kept", "colours-removed"},
+       "A"},
       {OA, "^1\x7F", {"control-byte-kept", "colours-removed", "nothing-visible"}, "Nameless<n>"},
       {OA, "\x01", {"control-byte-kept", "colours-removed", "nothing-visible"}, "Nameless<n>"},
       {UrT, "^8Org^0x", {"black-code"}, "^8Orgx"},
       {Q3A, "^Ha^hb^1c", {"black-code"}, "ab^1c"},
       {Q3A, "^^", {"nothing-visible"}, "UnnamedPlayer"},
-      {WoP, "^^", {}, "^^"}, // ioquake3's game code: no code, and a caret at the end stays
+      {WoP, "^^", {}, "^^"},         // ioquake3's game code: no code, and a caret at the end stays
       {WoP, "^!x^(c", {}, "^!x^(c"}, // a code only before a letter or digit
       {OA, "Caret^", {}, "Caret^"},
       {OA, "^7 ", {"colours-removed", "nothing-visible"}, "Nameless<n>"}, // a space is nothing
@@ -392,19 +401,19 @@ TEST(CheckName, TheMeterCountsTheTypedNameAndApartWhatTheOthersSee)
     std::string name;
     const char* meter;
   } const cases[] = {
-    {Q3A, "^1Sarge", "5 visible, 7 / 35 bytes"},
-    {Q3A, "^1Sarge^0", "5 visible, 9 / 35 bytes"}, // the black code goes, the letters stay
-    {Q3A, std::string(40, 'x'), "40 visible, 40 / 35 bytes, others see 35"},
-    {Q3A, "^1Red;Name", "8 visible, 10 / 35 bytes, others see 13"},
-    {Q3A, "^1^2^3^4", "0 visible, 8 / 35 bytes, others see 13"},
-    {Q3A, "  Me", "4 visible, 4 / 35 bytes, others see 2"},
-    {RtCW, "J\xF6rg", "4 visible, 4 / 35 bytes, others see 3"},
-    {Q3A, "J\xF6rg", "4 visible, 4 / 35 bytes, others see 4"}, // J.rg
-    {ETL, std::string(36, 'x'), "36 visible, 36 / 35 bytes, others see 0"}, // dropped
-    {ETL, "^1J\xC3\xB6rg", "4 visible, 7 / 35 bytes"}, // a sequence is one character
-    {ET, "^1J\xC3\xB6rg", "5 visible, 7 / 35 bytes, others see 5"}, // J..rg
-    {Sam, "^cff0000Red^r", "3 / 26 visible, 13 bytes"},
-    {Sam, "^^b", "1 / 26 visible, 3 bytes, others see 2"},
+      {Q3A, "^1Sarge", "5 visible, 7 / 35 bytes"},
+      {Q3A, "^1Sarge^0", "5 visible, 9 / 35 bytes"}, // the black code goes, the letters stay
+      {Q3A, std::string(40, 'x'), "40 visible, 40 / 35 bytes, others see 35"},
+      {Q3A, "^1Red;Name", "8 visible, 10 / 35 bytes, others see 13"},
+      {Q3A, "^1^2^3^4", "0 visible, 8 / 35 bytes, others see 13"},
+      {Q3A, "  Me", "4 visible, 4 / 35 bytes, others see 2"},
+      {RtCW, "J\xF6rg", "4 visible, 4 / 35 bytes, others see 3"},
+      {Q3A, "J\xF6rg", "4 visible, 4 / 35 bytes, others see 4"},              // J.rg
+      {ETL, std::string(36, 'x'), "36 visible, 36 / 35 bytes, others see 0"}, // dropped
+      {ETL, "^1J\xC3\xB6rg", "4 visible, 7 / 35 bytes"},              // a sequence is one character
+      {ET, "^1J\xC3\xB6rg", "5 visible, 7 / 35 bytes, others see 5"}, // J..rg
+      {Sam, "^cff0000Red^r", "3 / 26 visible, 13 bytes"},
+      {Sam, "^^b", "1 / 26 visible, 3 bytes, others see 2"},
   };
   for (const Case& c : cases)
   {
