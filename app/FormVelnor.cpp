@@ -417,12 +417,13 @@ void FormVelnor::EditNameChange()
 
 std::string FormVelnor::EditNameText() const
 {
-  return QStringToBytes(EditName->text());
+  return QStringToBytes(EditName->text(), EditName->Encoding());
 }
 
 void FormVelnor::SetEditNameText(const std::string& text)
 {
-  EditName->SetText(BytesToQString(text));
+  EditName->SetEncoding(TargetEncoding());
+  EditName->SetText(BytesToQString(text, EditName->Encoding()));
 }
 
 } // namespace velnor

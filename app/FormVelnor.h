@@ -322,6 +322,8 @@ public:
   /// The colour codes of the target's game while the box holds Q3 colour
   /// codes; nullptr for Sam markup. The preview and Kill all tags follow them.
   const ColourCodes* TargetColours() const;
+  /// How the target's names hold their characters (UTF-8 for ET: Legacy).
+  TextEncoding TargetEncoding() const;
 
   /// Shows what the game makes of the edited text in PanelShown, LabelMeter
   /// and ListFindings; works only when the text or the subject changed since

@@ -66,6 +66,12 @@ const ColourCodes* FormVelnor::TargetColours() const
   return Q3Dialect ? InfoOf(TargetGame()).colours : nullptr;
 }
 
+TextEncoding FormVelnor::TargetEncoding() const
+{
+  const ColourCodes* codes = TargetColours();
+  return codes != nullptr ? EncodingOf(*codes) : TextEncoding::Windows1252;
+}
+
 void FormVelnor::ConnectNameCheckParts()
 {
   auto* menu = new QMenu(ButtonCopy);
@@ -133,6 +139,8 @@ NameReport FormVelnor::CheckEditedText(const CheckSubject& subject, const std::s
 
 void FormVelnor::UpdateNameCheck()
 {
+  // Another game for the same file may read its bytes in another encoding.
+  EditName->SetEncoding(TargetEncoding());
   const CheckSubject subject = NameCheckSubject();
   const QString text = EditName->text();
   if (m_checked && m_checkedSubject == subject && m_checkedText == text)
@@ -148,20 +156,21 @@ void FormVelnor::UpdateNameCheck()
   {
     ShowPalette(*codes);
   }
-  const NameReport report = CheckEditedText(subject, QStringToBytes(text));
+  const TextEncoding encoding = EditName->Encoding();
+  const NameReport report = CheckEditedText(subject, QStringToBytes(text, encoding));
 
   QVector<ColouredPiece> pieces;
   for (const ShownRun& run : report.runs)
   {
-    pieces.push_back({widgets::QColorOf(run.colour), BytesToQString(run.text)});
+    pieces.push_back({widgets::QColorOf(run.colour), BytesToQString(run.text, encoding)});
   }
   PanelShown->SetPieces(pieces);
   LabelMeter->setText(MeterHtml(report, palette()));
   QVector<ShownFinding> findings;
   for (const Finding& finding : report.findings)
   {
-    findings.push_back({finding.weight == Weight::Refuse, BytesToQString(finding.text),
-                        BytesToQString(finding.detail)});
+    findings.push_back({finding.weight == Weight::Refuse, BytesToQString(finding.text, encoding),
+                        BytesToQString(finding.detail, encoding)});
   }
   if (EditTarget == Q3Game || EditTarget == ConfigFile)
   {
@@ -218,8 +227,9 @@ void FormVelnor::CopyName(CopyForm form)
   {
     copied = "seta name \"" + text + "\"";
   }
-  QGuiApplication::clipboard()->setText(BytesToQString(copied));
-  LabelStatus->SetMessage("Copied to the clipboard: " + BytesToQString(copied));
+  const QString shown = BytesToQString(copied, EditName->Encoding());
+  QGuiApplication::clipboard()->setText(shown);
+  LabelStatus->SetMessage("Copied to the clipboard: " + shown);
 }
 
 void FormVelnor::EnableCopyForms(const CheckSubject& subject)

@@ -88,8 +88,12 @@ void FormVelnor::ButtonGradientClick()
   }
   const Game game = NameCheckSubject().game;
   const std::string name = EditNameText();
-  const auto start = static_cast<std::size_t>(EditName->SelStart());
-  const auto length = static_cast<std::size_t>(EditName->SelLength());
+  // The gradient works on bytes; the box's positions are its characters'.
+  const TextEncoding encoding = EditName->Encoding();
+  const QString shown = EditName->text();
+  const std::size_t start = BytePosition(shown, EditName->SelStart(), encoding);
+  const std::size_t length =
+    BytePosition(shown, EditName->SelStart() + EditName->SelLength(), encoding) - start;
   const GradientOffer offer{
     game, length > 0, m_gradientChoice,
     [game, name, start, length](const GradientChoice& choice, QSize size)
@@ -108,12 +112,13 @@ void FormVelnor::ButtonGradientClick()
   {
     return;
   }
-  EditName->ReplaceAsEdit(0, static_cast<int>(EditName->text().size()),
-                          BytesToQString(result.text));
+  const QString coloured = BytesToQString(result.text, encoding);
+  EditName->ReplaceAsEdit(0, static_cast<int>(EditName->text().size()), coloured);
   // The part coloured stays selected, for another gradient over it.
   if (length > 0)
   {
-    EditName->setSelection(static_cast<int>(result.start), static_cast<int>(result.length));
+    const int from = CharacterPosition(coloured, result.start, encoding);
+    EditName->setSelection(from, CharacterPosition(coloured, result.start + result.length, encoding) - from);
   }
 }
 

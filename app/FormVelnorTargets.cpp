@@ -254,7 +254,8 @@ void FormVelnor::ListQ3Games()
     // Q3 names are stripped as their game's codes: Sam's tag lengths would eat letters.
     const ColourCodes& codes = *InfoOf(Quake3GameAt(g)).colours;
     RadioQ3Engine->AddItem(
-        read ? title + " - " + BytesToQString(StripQ3Codes(name, codes)) : title, read);
+        read ? title + " - " + BytesToQString(StripQ3Codes(name, codes), EncodingOf(codes)) : title,
+        read);
   }
   RadioQ3Engine->SetItemIndex(selected);
   if (failure)
@@ -286,7 +287,7 @@ void FormVelnor::ListQ3Profiles()
   {
     // As the game's menu shows it: the name without its colour codes.
     const std::string& name = profile.name.empty() ? profile.folder : profile.name;
-    names << BytesToQString(StripQ3Codes(name, *codes));
+    names << BytesToQString(StripQ3Codes(name, *codes), EncodingOf(*codes));
     if (profile.isDefault)
     {
       chosen = static_cast<int>(names.size()) - 1;

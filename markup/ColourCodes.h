@@ -6,6 +6,7 @@
 // Quake III Arena, nine for OpenArena, ten for Urban Terror, thirty-two for
 // Enemy Territory); the table of games holds one of these for each game.
 
+#include "markup/CodePage.h"
 #include "markup/Markup.h"
 
 #include <cstddef>
@@ -45,6 +46,12 @@ struct ColourCodes
   /// code), as its clients draw it. Otherwise every byte is a character.
   bool utf8 = false;
 };
+
+/// How the game's names hold their characters.
+inline TextEncoding EncodingOf(const ColourCodes& codes)
+{
+  return codes.utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
 
 /// The colour of the code "^" + byte, or nothing when it is no code.
 std::optional<TColor> CodeColour(const ColourCodes& codes, unsigned char byte);

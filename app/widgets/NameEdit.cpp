@@ -1,6 +1,6 @@
 #include "app/widgets/NameEdit.h"
 
-#include "markup/CodePage.h"
+#include "app/CodePage.h"
 
 #include <QDropEvent>
 #include <QInputMethodEvent>
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace velnor
 {
@@ -101,8 +102,27 @@ void NameEdit::ReplaceAsEdit(int start, int length, const QString& text)
   setCursorPosition(end);
 }
 
+void NameEdit::SetEncoding(TextEncoding encoding)
+{
+  if (encoding == m_encoding)
+  {
+    return;
+  }
+  const std::string bytes = QStringToBytes(text(), m_encoding);
+  m_encoding = encoding;
+  const bool modified = m_modified;
+  const std::function<void()> callback = std::exchange(OnChange, nullptr);
+  setText(BytesToQString(bytes, encoding));
+  OnChange = callback;
+  m_modified = modified;
+}
+
 QString NameEdit::AsSaved(const QString& input)
 {
+  if (m_encoding == TextEncoding::Utf8)
+  {
+    return input;
+  }
   const QString outside = OutsideCodePage(input);
   if (outside.isEmpty())
   {

@@ -1,4 +1,5 @@
 #include "app/widgets/NameEdit.h"
+#include "app/CodePage.h"
 #include "tests/app/widgets/QtPrinters.h"
 
 #include <QAction>
@@ -195,6 +196,29 @@ TEST_F(NameEditTest, InputOutsideTheCodePageEntersAsQuestionMarks)
     edit->undo();
     EXPECT_EQ(edit->text(), "abc") << entry.name << ": undo takes the input back whole";
   }
+}
+
+TEST_F(NameEditTest, AUtf8GameTakesEveryCharacterAndSavesItsUtf8Bytes)
+{
+  QStringList told;
+  edit->OnOutsideCharacters = [&told](const QString& outside) { told << outside; };
+  const QString snowman = QString::fromUtf8("\xE2\x98\x83");
+  Load("ab");
+  edit->SetModified(true);
+  edit->SetEncoding(TextEncoding::Utf8);
+  EXPECT_TRUE(edit->Modified()) << "the same bytes: still modified";
+  EXPECT_EQ(log, "") << "and no callback";
+  for (const QString& key : {snowman, QString(QChar(0xE9))})
+  {
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, key, Qt::NoModifier);
+  }
+  EXPECT_EQ(edit->text(), "ab" + snowman + QChar(0xE9));
+  EXPECT_TRUE(told.isEmpty());
+  EXPECT_EQ(QStringToBytes(edit->text(), edit->Encoding()), "ab\xE2\x98\x83\xC3\xA9");
+  // Back to the code page: the same bytes, each its own character.
+  edit->SetEncoding(TextEncoding::Windows1252);
+  EXPECT_EQ(QStringToBytes(edit->text()), "ab\xE2\x98\x83\xC3\xA9");
+  EXPECT_EQ(edit->text().size(), 7);
 }
 
 TEST_F(NameEditTest, HasNoLengthLimit)

@@ -2,6 +2,7 @@
 // the player and game lists, the typical edit read back by velnor-cli, the
 // order of a save and what a save leaves alone when it cannot or need not write.
 
+#include "app/CodePage.h"
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourPanel.h"
 #include "app/widgets/ColourValue.h"
@@ -25,6 +26,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+
+#include "app/CodePage.h"
 #include <QToolButton>
 
 #include <csignal>
@@ -281,6 +284,36 @@ TEST_F(TargetsTest, SeveralProfilesAreOfferedAndTheChosenOneIsEdited)
   ClickGame(5);
   EXPECT_FALSE(form.ComboQ3Profile->isVisible());
   EXPECT_EQ(form.EditName->text(), "Alone");
+}
+
+// ET: Legacy's names are UTF-8: the box shows their characters, a typed one
+// is saved as its UTF-8 bytes, and the preview and the strip count a sequence
+// as one character.
+TEST_F(TargetsTest, EtLegacysNamesAreUtf8FromTheFileToTheBoxAndBack)
+{
+  Put("etl/legacy/profiles/defaultprofile.dat", "\"Me\"");
+  const std::string config =
+    Put("etl/legacy/profiles/Me/etconfig.cfg", ConfigBytes("seta name \"^1J\xC3\xB6rg\"\r\n"));
+  Put("et/etmain/profiles/defaultprofile.dat", "\"Me\"");
+  Put("et/etmain/profiles/Me/etconfig.cfg", ConfigBytes("seta name \"^1J\xC3\xB6rg\"\r\n"));
+  FormVelnor& form = StartOn(1);
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+  ClickGame(5);
+  EXPECT_EQ(form.EditName->text(), QString::fromUtf8("^1J\xC3\xB6rg"));
+  EXPECT_EQ(form.PanelShown->Text(), QString::fromUtf8("J\xC3\xB6rg"));
+  form.EditName->setFocus();
+  form.EditName->end(false);
+  QTest::sendKeyEvent(QTest::Click, form.EditName, Qt::Key_unknown, QString(QChar(0xE9)),
+                      Qt::NoModifier);
+  QTest::mouseClick(form.ButtonSave, Qt::LeftButton);
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_EQ(Bytes(config), ConfigBytes("seta name \"^1J\xC3\xB6rg\xC3\xA9\"\r\n"));
+
+  // Enemy Territory's names are bytes of the code page.
+  ClickGame(4);
+  EXPECT_EQ(form.EditName->text(), BytesToQString("^1J\xC3\xB6rg"));
 }
 
 // The palette offers as many colours as the chosen game has, each panel whole
