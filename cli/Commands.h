@@ -33,6 +33,7 @@ int RunFavourites(const Arguments& args);
 
 /// What check prints of a name: what others see, the counts, one finding a
 /// line, its game text in the given form.
-void PrintReport(const NameReport& report, TextForm form);
+void PrintReport(const NameReport& report, TextForm form,
+                 TextEncoding encoding = TextEncoding::Windows1252);
 
 } // namespace velnor::cli

@@ -159,13 +159,14 @@ NameOptions ParseNameOptions(const Arguments& args, bool setting)
 }
 
 // Prints the findings of the given weight, one a line, to standard error.
-void PrintFindings(const NameReport& report, Weight weight, TextForm form)
+void PrintFindings(const NameReport& report, Weight weight, TextForm form, TextEncoding encoding)
 {
   for (const Finding& finding : report.findings)
   {
     if (finding.weight == weight)
     {
-      std::fprintf(stderr, "velnor-cli: %s\n", QuotingText(FindingLine(finding), form).c_str());
+      std::fprintf(stderr, "velnor-cli: %s\n",
+                   QuotingText(FindingLine(finding), form, encoding).c_str());
     }
   }
 }
@@ -227,7 +228,7 @@ int NameGet(const Arguments& args)
       throw UsageError("--effective takes a .cfg config");
     }
     const StartName start = StartNameOf(game, file);
-    PrintLine(TerminalText(start.name, options.form));
+    PrintLine(TerminalText(start.name, options.form, NameEncoding(game)));
     const std::optional<NameSetting>& from = start.run.decidedBy;
     PrintLine(ControlsEscaped(from ? from->path + ":" + std::to_string(from->line)
                                    : std::string("default")));
@@ -239,7 +240,7 @@ int NameGet(const Arguments& args)
   {
     return 1;
   }
-  PrintLine(TerminalText(name, options.form));
+  PrintLine(TerminalText(name, options.form, NameEncoding(game)));
   return 0;
 }
 
@@ -251,8 +252,8 @@ int NameSet(const Arguments& args)
     throw UsageError("name set takes FILE and NAME");
   }
   const std::string& file = options.operands[0];
-  const std::string name = TextArgument(options.operands[1], options.form);
   const Game game = GameOfNameFile(file, options.game);
+  const std::string name = TextArgument(options.operands[1], options.form, NameEncoding(game));
   const FileLock lock(file);
   GameFiles files;
   std::string old;
@@ -265,7 +266,7 @@ int NameSet(const Arguments& args)
   const NameReport report = CheckName(game, name);
   if (report.Refused())
   {
-    PrintFindings(report, Weight::Refuse, options.form);
+    PrintFindings(report, Weight::Refuse, options.form, NameEncoding(game));
     return RefusedStatus;
   }
   const bool profile = KindOf(file) == NameFile::Profile;
@@ -279,7 +280,7 @@ int NameSet(const Arguments& args)
     CopyFileBlocks(file, file + "_Backup");
   }
   profile ? files.WritePlayerFile(file, name) : files.WriteConfigName(file, name);
-  PrintFindings(report, Weight::Warn, options.form);
+  PrintFindings(report, Weight::Warn, options.form, NameEncoding(game));
   if (profile)
   {
     return 0;
