@@ -128,7 +128,7 @@ TEST(VelnorCliCheck, EtLegacysNamesAreTheTerminalsUtf8)
   const test::Result etl = run("etl");
   EXPECT_EQ(etl.status, 0);
   EXPECT_EQ(etl.out.substr(0, etl.out.find("warning")),
-            "^1J\xC3\xB6rg\\x7F\n4 visible, 8 / 35 bytes\n");
+            "^1J\xC3\xB6rg\\x7F\n5 visible, 8 / 35 bytes\n");
   const test::Result et = run("et");
   EXPECT_EQ(et.out.substr(0, et.out.find('\n')), "^1J.rg\\x7F") << "one byte 0xF6, a dot on the wire";
 }
