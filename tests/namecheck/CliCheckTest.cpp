@@ -208,13 +208,13 @@ TEST(VelnorCliCheck, NameSetWritesANameWithWarningsAndPrintsThem)
   EXPECT_EQ(foreign.err,
             "velnor-cli: warning: The game takes \xF6 out of the name before sending it\n"
             "velnor-cli: warning: The server removes the black colours ^0\n");
-  EXPECT_EQ(dir.Read("main/wolfconfig_mp.cfg"), "seta name \"J\xF6rg^0\"\r\n");
+  EXPECT_EQ(dir.Read("main/wolfconfig_mp.cfg"), "seta name \"J\xF6rg^0\"\n");
 
   const test::Result plain = RunCli(dir, {"name", "set", q3a, "J\xF6rg"});
   EXPECT_EQ(plain.status, 0);
   EXPECT_EQ(plain.err, "velnor-cli: warning: Others will see a dot for each \xF6\n")
       << "Quake III Arena keeps the byte, the network makes it a dot";
-  EXPECT_EQ(dir.Read("baseq3/q3config.cfg"), "seta name \"J\xF6rg\"\r\n");
+  EXPECT_EQ(dir.Read("baseq3/q3config.cfg"), "seta name \"J\xF6rg\"\n");
 }
 
 } // namespace
