@@ -422,8 +422,18 @@ std::string FormVelnor::EditNameText() const
 
 void FormVelnor::SetEditNameText(const std::string& text)
 {
-  EditName->SetEncoding(TargetEncoding());
+  FollowTargetEncoding();
   EditName->SetText(BytesToQString(text, EditName->Encoding()));
+}
+
+void FormVelnor::FollowTargetEncoding()
+{
+  const TextEncoding encoding = TargetEncoding();
+  if (encoding != EditName->Encoding())
+  {
+    const std::string bytes = QStringToBytes(EditName->text(), EditName->Encoding());
+    EditName->SetEncoding(encoding, BytesToQString(bytes, encoding));
+  }
 }
 
 } // namespace velnor

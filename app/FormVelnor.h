@@ -324,6 +324,8 @@ public:
   const ColourCodes* TargetColours() const;
   /// How the target's names hold their characters (UTF-8 for ET: Legacy).
   TextEncoding TargetEncoding() const;
+  /// Shows the box's bytes in the target's encoding when it holds them in another.
+  void FollowTargetEncoding();
 
   /// Shows what the game makes of the edited text in PanelShown, LabelMeter
   /// and ListFindings; works only when the text or the subject changed since

@@ -140,7 +140,7 @@ NameReport FormVelnor::CheckEditedText(const CheckSubject& subject, const std::s
 void FormVelnor::UpdateNameCheck()
 {
   // Another game for the same file may read its bytes in another encoding.
-  EditName->SetEncoding(TargetEncoding());
+  FollowTargetEncoding();
   const CheckSubject subject = NameCheckSubject();
   const QString text = EditName->text();
   if (m_checked && m_checkedSubject == subject && m_checkedText == text)

@@ -1,6 +1,6 @@
 #include "app/widgets/NameEdit.h"
 
-#include "app/CodePage.h"
+#include "markup/CodePage.h"
 
 #include <QDropEvent>
 #include <QInputMethodEvent>
@@ -102,17 +102,12 @@ void NameEdit::ReplaceAsEdit(int start, int length, const QString& text)
   setCursorPosition(end);
 }
 
-void NameEdit::SetEncoding(TextEncoding encoding)
+void NameEdit::SetEncoding(TextEncoding encoding, const QString& sameText)
 {
-  if (encoding == m_encoding)
-  {
-    return;
-  }
-  const std::string bytes = QStringToBytes(text(), m_encoding);
   m_encoding = encoding;
   const bool modified = m_modified;
   const std::function<void()> callback = std::exchange(OnChange, nullptr);
-  setText(BytesToQString(bytes, encoding));
+  setText(sameText);
   OnChange = callback;
   m_modified = modified;
 }

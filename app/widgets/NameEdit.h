@@ -33,11 +33,11 @@ public:
   /// changes nothing and runs no callback. QLineEdit::setText does the same.
   void SetText(const QString& text);
 
-  /// How the text is saved. Another encoding keeps the bytes the text stands
-  /// for: the text is shown anew from them, with the modified flag as it was
+  /// How the text is saved. Another encoding comes with the text that stands
+  /// for the same bytes in it, which is shown with the modified flag as it was
   /// and without a callback.
   TextEncoding Encoding() const { return m_encoding; }
-  void SetEncoding(TextEncoding encoding);
+  void SetEncoding(TextEncoding encoding, const QString& sameText);
 
   bool Modified() const { return m_modified; }
   void SetModified(bool modified) { m_modified = modified; }
