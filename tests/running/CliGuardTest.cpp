@@ -39,11 +39,11 @@ TEST(VelnorCliGuard, NameSetRefusesWhileTheGameRunsUnlessForced)
   EXPECT_FALSE(std::filesystem::exists(cfg + "_Backup"));
 
   EXPECT_EQ(RunCli(dir, {"name", "set", cfg, "new", "--force"}).status, 0);
-  EXPECT_EQ(dir.Read("missionpack/q3config.cfg"), "seta name \"new\"\r\n");
+  EXPECT_EQ(dir.Read("missionpack/q3config.cfg"), "seta name \"new\"\n");
 
   game.Stop();
   EXPECT_EQ(RunCli(dir, {"name", "set", cfg, "again"}).status, 0);
-  EXPECT_EQ(dir.Read("missionpack/q3config.cfg"), "seta name \"again\"\r\n");
+  EXPECT_EQ(dir.Read("missionpack/q3config.cfg"), "seta name \"again\"\n");
 }
 
 TEST(VelnorCliGuard, TalkCommandsThatWriteRefuseWhileSeriousSamRuns)
