@@ -38,6 +38,15 @@ std::string Normalized(const std::string& path)
   return Utf8FromPath((error ? given : absolute).lexically_normal());
 }
 
+// The file a path names once its links are followed (the path itself when
+// that fails): the game runs a linked config by the name of the file.
+std::string LinksResolved(const std::string& path)
+{
+  std::error_code error;
+  const std::filesystem::path file = std::filesystem::canonical(PathFromUtf8(path), error);
+  return error ? path : Utf8FromPath(file);
+}
+
 std::int32_t ReadInt32(const unsigned char* bytes)
 {
   const std::uint32_t value = std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
@@ -239,7 +248,7 @@ bool GameFiles::ReadConfigName(const std::string& path, std::string& name, Game 
   file.Close();
 
   const GameInfo& info = InfoOf(game);
-  const ConfigRun run = IsStartConfig(game, path) ? ConfigRun::AtStart : ConfigRun::Later;
+  const ConfigRun run = IsStartConfig(game, LinksResolved(path)) ? ConfigRun::AtStart : ConfigRun::Later;
   ConfigName read = ReadConfigScript(RulesOf(info.engine), bytes, path, run);
   if (run == ConfigRun::Later)
   {
