@@ -5,13 +5,13 @@
 // cell, the glyphs that draw it and how far their ink reaches. A draw then only
 // adds up widths and hands glyph indexes to the painter, without shaping text.
 
-#include "app/CodePage.h"
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPointF>
 #include <QRawFont>
+
+#include "app/CodePage.h"
 
 #include <array>
 #include <deque>

@@ -51,7 +51,8 @@ QString BytesToQString(std::string_view bytes, TextEncoding encoding)
     const std::size_t length = Utf8SequenceAt(bytes, i, character);
     if (length == 0)
     {
-      text.append(QChar(static_cast<char16_t>(LoneByteBase + static_cast<unsigned char>(bytes[i]))));
+      text.append(
+          QChar(static_cast<char16_t>(LoneByteBase + static_cast<unsigned char>(bytes[i]))));
       ++i;
       continue;
     }

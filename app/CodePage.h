@@ -7,9 +7,9 @@
 // of its own (U+DC80 to U+DCFF, drawn as a box), so its bytes come back
 // unchanged; positions in its edit are then positions of Qt's text.
 
-#include "markup/CodePage.h"
-
 #include <QString>
+
+#include "markup/CodePage.h"
 
 #include <string>
 #include <string_view>

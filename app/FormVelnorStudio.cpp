@@ -93,7 +93,7 @@ void FormVelnor::ButtonGradientClick()
   const QString shown = EditName->text();
   const std::size_t start = BytePosition(shown, EditName->SelStart(), encoding);
   const std::size_t length =
-    BytePosition(shown, EditName->SelStart() + EditName->SelLength(), encoding) - start;
+      BytePosition(shown, EditName->SelStart() + EditName->SelLength(), encoding) - start;
   const GradientOffer offer{
     game, length > 0, m_gradientChoice,
     [game, name, start, length](const GradientChoice& choice, QSize size)
@@ -118,7 +118,8 @@ void FormVelnor::ButtonGradientClick()
   if (length > 0)
   {
     const int from = CharacterPosition(coloured, result.start, encoding);
-    EditName->setSelection(from, CharacterPosition(coloured, result.start + result.length, encoding) - from);
+    EditName->setSelection(
+        from, CharacterPosition(coloured, result.start + result.length, encoding) - from);
   }
 }
 

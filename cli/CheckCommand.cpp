@@ -52,7 +52,7 @@ CheckOptions ParseCheck(const Arguments& args)
     }
   }
   options.name =
-    TextArgument(RequireOperand(name, "check", "NAME"), options.form, NameEncoding(options.game));
+      TextArgument(RequireOperand(name, "check", "NAME"), options.form, NameEncoding(options.game));
   return options;
 }
 

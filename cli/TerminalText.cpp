@@ -73,7 +73,7 @@ std::string TerminalCharacters(std::string_view bytes, bool escapeBackslashes,
     const auto byte = static_cast<unsigned char>(c);
     char32_t character = 0;
     const std::size_t sequence =
-      encoding == TextEncoding::Utf8 && byte >= 0x80 ? Utf8SequenceAt(bytes, i, character) : 0;
+        encoding == TextEncoding::Utf8 && byte >= 0x80 ? Utf8SequenceAt(bytes, i, character) : 0;
     if (sequence > 0)
     {
       text.append(bytes.substr(i, sequence));

@@ -248,7 +248,8 @@ bool GameFiles::ReadConfigName(const std::string& path, std::string& name, Game 
   file.Close();
 
   const GameInfo& info = InfoOf(game);
-  const ConfigRun run = IsStartConfig(game, LinksResolved(path)) ? ConfigRun::AtStart : ConfigRun::Later;
+  const ConfigRun run =
+      IsStartConfig(game, LinksResolved(path)) ? ConfigRun::AtStart : ConfigRun::Later;
   ConfigName read = ReadConfigScript(RulesOf(info.engine), bytes, path, run);
   if (run == ConfigRun::Later)
   {

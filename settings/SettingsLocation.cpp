@@ -24,7 +24,7 @@ ProgramFolder LookAtProgramFolder(const std::string& directory)
   // what is wrong instead of the settings silently moving elsewhere.
   std::error_code error;
   folder.holdsSettings =
-    fs::exists(fs::symlink_status(PathFromUtf8(directory + SettingsFileName), error));
+      fs::exists(fs::symlink_status(PathFromUtf8(directory + SettingsFileName), error));
   folder.userMayWrite = MayKeepOwnFilesIn(directory);
   return folder;
 }

@@ -1,12 +1,12 @@
 #include "app/widgets/NameEdit.h"
 
-#include "markup/CodePage.h"
-
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QList>
 #include <QMimeData>
+
+#include "markup/CodePage.h"
 
 #include <algorithm>
 #include <limits>

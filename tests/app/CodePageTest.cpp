@@ -56,7 +56,9 @@ TEST(CodePage, Utf8ShowsEachSequenceAsItsCharacterAndEveryByteComesBack)
 
 TEST(CodePage, PositionsOfCharactersAndBytes)
 {
-  const QString text = QString::fromUtf8("a\xC3\xA9" "b\xF0\x9F\x98\x80" "c");
+  const QString text = QString::fromUtf8("a\xC3\xA9"
+                                         "b\xF0\x9F\x98\x80"
+                                         "c");
   EXPECT_EQ(BytePosition(text, 0, TextEncoding::Utf8), 0u);
   EXPECT_EQ(BytePosition(text, 2, TextEncoding::Utf8), 3u);
   EXPECT_EQ(BytePosition(text, 5, TextEncoding::Utf8), 8u); // past the pair of UTF-16 units

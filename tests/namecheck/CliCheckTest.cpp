@@ -93,7 +93,8 @@ TEST(VelnorCliCheck, PrintsWhatOthersSeeTheCountsAndTheFindings)
        "userinfo holding a byte outside 0x20 to 0x7E and drop the player.\n"},
       {{"check", "--game", "sam", "^^b;"},
        0,
-       "^b;\n2 / 26 visible, 4 bytes, others see 3\nwarning: Menus and the server list show it as ^b;\n"
+       "^b;\n2 / 26 visible, 4 bytes, others see 3\nwarning: Menus and the server list show it as "
+       "^b;\n"
        "  The menus take tags out by rules of their own: ^^ shows one caret, and a caret before "
        "a letter that is no tag stays, as does a caret at the end.\n"},
       {{"check", "--game", "sam", std::string(256, 'x')},
@@ -124,13 +125,17 @@ TEST(VelnorCliCheck, EtLegacysNamesAreTheTerminalsUtf8)
 {
   const test::TempDir dir;
   const auto run = [&dir](const std::string& game)
-  { return test::RunProgramInLocale("C.UTF-8", VELNOR_CLI, {"check", "--game", game, "^1J\xC3\xB6rg\x7F"}, dir); };
+  {
+    return test::RunProgramInLocale("C.UTF-8", VELNOR_CLI,
+                                    {"check", "--game", game, "^1J\xC3\xB6rg\x7F"}, dir);
+  };
   const test::Result etl = run("etl");
   EXPECT_EQ(etl.status, 0);
   EXPECT_EQ(etl.out.substr(0, etl.out.find("warning")),
             "^1J\xC3\xB6rg\\x7F\n5 visible, 8 / 35 bytes\n");
   const test::Result et = run("et");
-  EXPECT_EQ(et.out.substr(0, et.out.find('\n')), "^1J.rg\\x7F") << "one byte 0xF6, a dot on the wire";
+  EXPECT_EQ(et.out.substr(0, et.out.find('\n')), "^1J.rg\\x7F")
+      << "one byte 0xF6, a dot on the wire";
 }
 
 TEST(VelnorCliCheck, AWrongCommandLineGivesStatus2)

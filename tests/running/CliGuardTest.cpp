@@ -86,10 +86,10 @@ TEST(VelnorCliGuard, TheGuardFollowsLinksAndLeavesOutAGameThatHasExited)
     bool refused;
     bool later; // a file the game runs later, not at start: a finding says so
   } const cases[] = {
-    {"a link to the game's config", "my.cfg", false, true, false},
-    {"the config, the game exited", "q3config.cfg", true, false, false},
-    {"a link to the config, the game exited", "my.cfg", true, false, false},
-    {"a link to another file", "other.cfg", false, false, true},
+      {"a link to the game's config", "my.cfg", false, true, false},
+      {"the config, the game exited", "q3config.cfg", true, false, false},
+      {"a link to the config, the game exited", "my.cfg", true, false, false},
+      {"a link to another file", "other.cfg", false, false, true},
   };
   for (const Case& c : cases)
   {

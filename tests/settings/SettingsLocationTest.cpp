@@ -53,14 +53,14 @@ struct LocationCase
 TEST(ChooseSettingsDirectory, PortableFileAndWritableFolderStayBesideTheProgram)
 {
   const LocationCase cases[] = {
-    {"writable, no file", false, true, LinuxPlaces("/home/u/.config"), Program},
-    {"writable, with file", true, true, LinuxPlaces("/home/u/.config"), Program},
-    {"read-only, with file", true, false, LinuxPlaces("/home/u/.config"), Program},
-    {"read-only, no file", false, false, LinuxPlaces("/home/u/.config"),
-     "/home/u/.config" + Sep + "Velnor" + Sep},
-    {"read-only, no file, Windows", false, false, WindowsPlaces("C:\\Users\\u\\AppData"),
-     "C:\\Users\\u\\AppData" + Sep + "Velnor" + Sep},
-    {"read-only, no file, no home", false, false, HomePlaces(), Program},
+      {"writable, no file", false, true, LinuxPlaces("/home/u/.config"), Program},
+      {"writable, with file", true, true, LinuxPlaces("/home/u/.config"), Program},
+      {"read-only, with file", true, false, LinuxPlaces("/home/u/.config"), Program},
+      {"read-only, no file", false, false, LinuxPlaces("/home/u/.config"),
+       "/home/u/.config" + Sep + "Velnor" + Sep},
+      {"read-only, no file, Windows", false, false, WindowsPlaces("C:\\Users\\u\\AppData"),
+       "C:\\Users\\u\\AppData" + Sep + "Velnor" + Sep},
+      {"read-only, no file, no home", false, false, HomePlaces(), Program},
   };
   for (const LocationCase& c : cases)
   {

@@ -2,6 +2,14 @@
 // the player and game lists, the typical edit read back by velnor-cli, the
 // order of a save and what a save leaves alone when it cannot or need not write.
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
 #include "app/CodePage.h"
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourPanel.h"
@@ -20,28 +28,17 @@
 #include "markup/RecordingSurface.h"
 #include "tests/app/window/WindowFixture.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QProcess>
-#include <QPushButton>
-#include <QTest>
-
-#include "app/CodePage.h"
-#include <QToolButton>
-
 #include <csignal>
 #include <filesystem>
 #include <iterator>
 #include <map>
 #include <string>
-#include <utility>
-#include <vector>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace velnor::test
 {
@@ -293,7 +290,7 @@ TEST_F(TargetsTest, EtLegacysNamesAreUtf8FromTheFileToTheBoxAndBack)
 {
   Put("etl/legacy/profiles/defaultprofile.dat", "\"Me\"");
   const std::string config =
-    Put("etl/legacy/profiles/Me/etconfig.cfg", ConfigBytes("seta name \"^1J\xC3\xB6rg\"\r\n"));
+      Put("etl/legacy/profiles/Me/etconfig.cfg", ConfigBytes("seta name \"^1J\xC3\xB6rg\"\r\n"));
   Put("et/etmain/profiles/defaultprofile.dat", "\"Me\"");
   Put("et/etmain/profiles/Me/etconfig.cfg", ConfigBytes("seta name \"^1J\xC3\xB6rg\"\r\n"));
   FormVelnor& form = StartOn(1);
