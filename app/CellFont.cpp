@@ -71,11 +71,20 @@ CellFont& CellFont::For(const QFont& font, const QImage& resolution)
   return *processFonts->back();
 }
 
-void CellFont::LookUp(unsigned char byte)
+const Cell& CellFont::CellOfCharacter(char32_t character)
 {
-  const char raw = static_cast<char>(byte);
-  const QString character = BytesToQString(std::string_view(&raw, 1));
-  Cell& cell = m_cells[byte];
+  const auto known = m_characters.find(character);
+  if (known != m_characters.end())
+  {
+    return known->second;
+  }
+  Cell& cell = m_characters[character];
+  LookUp(cell, QString::fromUcs4(&character, 1));
+  return cell;
+}
+
+void CellFont::LookUp(Cell& cell, const QString& character)
+{
   cell.width = m_metrics.horizontalAdvance(character);
 
   // The same shaping as drawing the character alone, fallback fonts included.
@@ -95,7 +104,6 @@ void CellFont::LookUp(unsigned char byte)
     }
   }
   MeasureInk(cell);
-  m_known[byte] = true;
 }
 
 const QRawFont* CellFont::Keep(const QRawFont& font)

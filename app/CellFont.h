@@ -11,8 +11,12 @@
 #include <QPointF>
 #include <QRawFont>
 
+#include "app/CodePage.h"
+
 #include <array>
 #include <deque>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velnor
@@ -56,13 +60,19 @@ public:
   {
     if (!m_known[byte])
     {
-      LookUp(byte);
+      const char raw = static_cast<char>(byte);
+      LookUp(m_cells[byte], BytesToQString(std::string_view(&raw, 1)));
+      m_known[byte] = true;
     }
     return m_cells[byte];
   }
 
+  /// The cell of any character (a game whose names are UTF-8 draws them),
+  /// looked up once a process too.
+  const Cell& CellOfCharacter(char32_t character);
+
 private:
-  void LookUp(unsigned char byte);
+  void LookUp(Cell& cell, const QString& character);
   const QRawFont* Keep(const QRawFont& font);
   void MeasureInk(Cell& cell);
 
@@ -75,6 +85,7 @@ private:
   std::deque<QRawFont> m_rawFonts; // a deque keeps the glyphs' pointers valid
   std::array<bool, 256> m_known{};
   std::array<Cell, 256> m_cells{};
+  std::unordered_map<char32_t, Cell> m_characters;
 };
 
 } // namespace velnor

@@ -1,6 +1,7 @@
 #include "app/QtDrawingSurface.h"
 
 #include "app/widgets/ColourValue.h"
+#include "markup/CodePage.h"
 
 namespace velnor
 {
@@ -76,30 +77,47 @@ CellFont& QtDrawingSurface::Font()
   return *font;
 }
 
-void QtDrawingSurface::TextOut(int x, int y, std::string_view text)
+namespace
 {
+
+// The cells that draw the text, in order: one for a UTF-8 sequence of several
+// bytes, else one for each byte.
+template <typename Each> void EachCell(CellFont& font, std::string_view text, Each each)
+{
+  char32_t character = 0;
+  if (text.size() > 1 && Utf8SequenceAt(text, 0, character) == text.size())
+  {
+    each(font.CellOfCharacter(character));
+    return;
+  }
   for (const char byte : text)
   {
-    const auto value = static_cast<unsigned char>(byte);
-    DrawCell(x, y, value);
-    x += Font().CellOf(value).width;
+    each(font.CellOf(static_cast<unsigned char>(byte)));
   }
+}
+
+} // namespace
+
+void QtDrawingSurface::TextOut(int x, int y, std::string_view text)
+{
+  EachCell(Font(), text,
+           [&](const Cell& cell)
+           {
+             DrawCell(x, y, cell);
+             x += cell.width;
+           });
 }
 
 int QtDrawingSurface::TextWidth(std::string_view text)
 {
   int width = 0;
-  for (const char byte : text)
-  {
-    width += Font().CellOf(static_cast<unsigned char>(byte)).width;
-  }
+  EachCell(Font(), text, [&](const Cell& cell) { width += cell.width; });
   return width;
 }
 
-void QtDrawingSurface::DrawCell(int x, int y, unsigned char byte)
+void QtDrawingSurface::DrawCell(int x, int y, const Cell& cell)
 {
   CellFont& font = Font();
-  const Cell& cell = font.CellOf(byte);
   // The ink starts at or left of the cell (inkLeft <= 0): past the image's
   // right edge neither reaches it.
   if (x + cell.inkLeft >= m_image.width())

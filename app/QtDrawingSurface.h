@@ -20,7 +20,6 @@
 #include "markup/DrawingSurface.h"
 
 #include <array>
-#include <vector>
 
 namespace velnor
 {
@@ -59,7 +58,7 @@ private:
   };
 
   CellFont& Font();
-  void DrawCell(int x, int y, unsigned char byte);
+  void DrawCell(int x, int y, const Cell& cell);
   void DrawPending();
   void DrawRun(std::size_t from, std::size_t to);
 

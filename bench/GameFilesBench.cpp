@@ -4,17 +4,17 @@
 // CopyFileBlocks is the fair copy (it replaces its target as safely, with an
 // fsync); std::filesystem::copy_file shows the bare cost of moving the bytes.
 
-#include "gamefiles/CopyFileBlocks.h"
 #include "gamefiles/ConfigScript.h"
+#include "gamefiles/CopyFileBlocks.h"
 #include "gamefiles/GameFiles.h"
 #include "gamefiles/StartFiles.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 
 namespace
 {
@@ -134,6 +134,37 @@ void ConfigStartFiles(benchmark::State& state)
   }
 }
 BENCHMARK(ConfigStartFiles)->Unit(benchmark::kMillisecond);
+
+// Forty files of 60 MB that the config runs, each too large for the engine's
+// command buffer: the engine skips them, and the read takes of each only the
+// buffer and a byte more. Budget: under 50 ms and 20 MB (the counter: the
+// process's peak resident size, run alone with --benchmark_filter).
+void ConfigHugeStartFiles(benchmark::State& state)
+{
+  Folder folder;
+  std::string config = "seta name \"Mine\"\n";
+  const std::string head(200 * 1024, '\n');
+  for (int i = 0; i < 40; ++i)
+  {
+    const std::string name = "huge" + std::to_string(i);
+    const std::string file = folder.Write(name + ".cfg", "seta name \"Huge\"" + head);
+    fs::resize_file(file, 60 * 1000 * 1000); // sparse: the rest takes no disk
+    config += "exec " + name + "\n";
+  }
+  const std::string path = folder.Write("q3config.cfg", config);
+  for (auto _ : state)
+  {
+    const velnor::StartName start = velnor::EffectiveName(velnor::Game::OpenArena, path);
+    if (start.name != "Mine" || start.run.notes.size() != 40)
+    {
+      state.SkipWithError("the huge files were not skipped");
+    }
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(ConfigHugeStartFiles)->Unit(benchmark::kMillisecond);
 
 // The worst a command buffer can hold: a comment left open at the start of
 // 128 KiB, which the engine scans again after every 1024 bytes it cuts off.

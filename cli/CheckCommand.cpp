@@ -51,7 +51,8 @@ CheckOptions ParseCheck(const Arguments& args)
       TakeOperand(args, i, name, "check", "NAME");
     }
   }
-  options.name = TextArgument(RequireOperand(name, "check", "NAME"), options.form);
+  options.name =
+      TextArgument(RequireOperand(name, "check", "NAME"), options.form, NameEncoding(options.game));
   return options;
 }
 
@@ -63,29 +64,29 @@ void PrintLine(std::string_view text)
 
 } // namespace
 
-void PrintReport(const NameReport& report, TextForm form)
+void PrintReport(const NameReport& report, TextForm form, TextEncoding encoding)
 {
   // The first line is what others see, the second the meter; a finding's
   // detail follows it, indented.
-  PrintLine(TerminalText(report.shown, form));
+  PrintLine(TerminalText(report.shown, form, encoding));
   PrintLine(MeterText(report, ", "));
   for (const Finding& finding : report.findings)
   {
-    PrintLine(QuotingText(FindingLine(finding), form));
+    PrintLine(QuotingText(FindingLine(finding), form, encoding));
     if (!finding.detail.empty())
     {
-      PrintLine(QuotingText("  " + finding.detail, form));
+      PrintLine(QuotingText("  " + finding.detail, form, encoding));
     }
   }
 }
 
-void PrintFindings(const NameReport& report, Weight weight, TextForm form)
+void PrintFindings(const NameReport& report, Weight weight, TextForm form, TextEncoding encoding)
 {
   for (const Finding& finding : report.findings)
   {
     if (finding.weight == weight)
     {
-      std::fprintf(stderr, "velnor-cli: %s\n", QuotingText(FindingLine(finding), form).c_str());
+      std::fprintf(stderr, "velnor-cli: %s\n", QuotingText(FindingLine(finding), form, encoding).c_str());
     }
   }
 }
@@ -94,7 +95,7 @@ int RunCheck(const Arguments& args)
 {
   const CheckOptions options = ParseCheck(args);
   const NameReport report = CheckName(options.game, options.name);
-  PrintReport(report, options.form);
+  PrintReport(report, options.form, NameEncoding(options.game));
   return report.Refused() ? RefusedStatus : 0;
 }
 

@@ -33,9 +33,11 @@ int RunFavourites(const Arguments& args);
 
 /// What check prints of a name: what others see, the counts, one finding a
 /// line, its game text in the given form.
-void PrintReport(const NameReport& report, TextForm form);
+void PrintReport(const NameReport& report, TextForm form,
+                 TextEncoding encoding = TextEncoding::Windows1252);
 
 /// Prints the findings of the given weight, one a line, to standard error.
-void PrintFindings(const NameReport& report, Weight weight, TextForm form);
+void PrintFindings(const NameReport& report, Weight weight, TextForm form,
+                   TextEncoding encoding = TextEncoding::Windows1252);
 
 } // namespace velnor::cli

@@ -242,7 +242,7 @@ int NameGet(const Arguments& args)
       throw UsageError("--effective takes a .cfg config");
     }
     const StartName start = StartNameOf(game, file);
-    PrintLine(TerminalText(start.name, options.form));
+    PrintLine(TerminalText(start.name, options.form, NameEncoding(game)));
     const std::optional<NameSetting>& from = start.run.decidedBy;
     PrintLine(ControlsEscaped(from ? from->path + ":" + std::to_string(from->line)
                                    : std::string("default")));
@@ -254,7 +254,7 @@ int NameGet(const Arguments& args)
   {
     return 1;
   }
-  PrintLine(TerminalText(name, options.form));
+  PrintLine(TerminalText(name, options.form, NameEncoding(game)));
   return 0;
 }
 
@@ -266,8 +266,8 @@ int NameSet(const Arguments& args)
     throw UsageError("name set takes FILE and NAME");
   }
   const std::string& file = options.operands[0];
-  const std::string name = TextArgument(options.operands[1], options.form);
   const Game game = GameOfNameFile(file, options.game);
+  const std::string name = TextArgument(options.operands[1], options.form, NameEncoding(game));
   const FileLock lock(file);
   GameFiles files;
   std::string old;
@@ -280,7 +280,7 @@ int NameSet(const Arguments& args)
   const NameReport report = CheckName(game, name);
   if (report.Refused())
   {
-    PrintFindings(report, Weight::Refuse, options.form);
+    PrintFindings(report, Weight::Refuse, options.form, NameEncoding(game));
     return RefusedStatus;
   }
   const bool profile = KindOf(file) == NameFile::Profile;
@@ -294,7 +294,7 @@ int NameSet(const Arguments& args)
     CopyFileBlocks(file, file + "_Backup");
   }
   profile ? files.WritePlayerFile(file, name) : files.WriteConfigName(file, name);
-  PrintFindings(report, Weight::Warn, options.form);
+  PrintFindings(report, Weight::Warn, options.form, NameEncoding(game));
   if (profile)
   {
     return 0;

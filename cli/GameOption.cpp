@@ -20,4 +20,10 @@ Game GameOfOption(const std::string& key)
   throw UsageError("--game takes " + keys + ", not \"" + key + "\"");
 }
 
+TextEncoding NameEncoding(Game game)
+{
+  const ColourCodes* codes = InfoOf(game).colours;
+  return codes != nullptr ? EncodingOf(*codes) : TextEncoding::Windows1252;
+}
+
 } // namespace velnor::cli

@@ -183,12 +183,12 @@ int RunGradient(const Arguments& args)
   }
   if (options.check)
   {
-    PrintReport(result.report, options.form);
+    PrintReport(result.report, options.form, NameEncoding(options.game));
   }
   else
   {
     // What --check would list as the reasons of status 3.
-    PrintFindings(result.report, Weight::Refuse, options.form);
+    PrintFindings(result.report, Weight::Refuse, options.form, NameEncoding(options.game));
   }
   return result.report.Refused() ? RefusedStatus : 0;
 }

@@ -109,15 +109,29 @@ std::string GameBytesOfCharacters(const std::string& utf8)
 
 // Game bytes as characters of the terminal, control bytes escaped, and
 // backslashes too when asked.
-std::string TerminalCharacters(std::string_view bytes, bool escapeBackslashes)
+std::string TerminalCharacters(std::string_view bytes, bool escapeBackslashes,
+                               TextEncoding encoding)
 {
   const bool utf8 = TerminalTakesUtf8();
   std::string text;
   text.reserve(bytes.size());
-  for (const char c : bytes)
+  for (std::size_t i = 0; i < bytes.size(); ++i)
   {
+    const char c = bytes[i];
     const auto byte = static_cast<unsigned char>(c);
-    if (byte == '\\' && escapeBackslashes)
+    char32_t character = 0;
+    const std::size_t sequence =
+        encoding == TextEncoding::Utf8 && byte >= 0x80 ? Utf8SequenceAt(bytes, i, character) : 0;
+    if (sequence > 0)
+    {
+      text.append(bytes.substr(i, sequence));
+      i += sequence - 1;
+    }
+    else if (encoding == TextEncoding::Utf8 && byte >= 0x80)
+    {
+      text += HexEscape(byte);
+    }
+    else if (byte == '\\' && escapeBackslashes)
     {
       text += "\\\\";
     }
@@ -143,8 +157,12 @@ std::string TerminalCharacters(std::string_view bytes, bool escapeBackslashes)
 
 } // namespace
 
-std::string TextArgument(const std::string& argument, TextForm form)
+std::string TextArgument(const std::string& argument, TextForm form, TextEncoding encoding)
 {
+  if (encoding == TextEncoding::Utf8 && form == TextForm::Characters)
+  {
+    return argument; // the characters' UTF-8, as the game stores them
+  }
 #ifdef _WIN32
   // The wide command line holds characters, never bytes.
   return form == TextForm::Raw ? BytesOfUtf8(argument) : GameBytesOfCharacters(argument);
@@ -158,14 +176,14 @@ std::string TextArgument(const std::string& argument, TextForm form)
 #endif
 }
 
-std::string TerminalText(std::string_view bytes, TextForm form)
+std::string TerminalText(std::string_view bytes, TextForm form, TextEncoding encoding)
 {
-  return form == TextForm::Raw ? std::string(bytes) : TerminalCharacters(bytes, true);
+  return form == TextForm::Raw ? std::string(bytes) : TerminalCharacters(bytes, true, encoding);
 }
 
-std::string QuotingText(std::string_view text, TextForm form)
+std::string QuotingText(std::string_view text, TextForm form, TextEncoding encoding)
 {
-  return form == TextForm::Raw ? std::string(text) : TerminalCharacters(text, false);
+  return form == TextForm::Raw ? std::string(text) : TerminalCharacters(text, false, encoding);
 }
 
 std::string ControlsEscaped(std::string_view text)

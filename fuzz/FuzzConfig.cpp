@@ -71,15 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(after.has_value(), "the written config has a name setting");
   const std::string quoted = "\"" + name + "\"";
   const bool inPlace =
-    before && before->inPlace && after->inPlace &&
-    written.compare(after->valueBegin, after->valueEnd - after->valueBegin, quoted) == 0 &&
-    WithoutValue(written, *after) == velnor::WithCrLfLines(WithoutValue(original, *before));
-  std::string appended = velnor::WithCrLfLines(original);
+      before && before->inPlace && after->inPlace &&
+      written.compare(after->valueBegin, after->valueEnd - after->valueBegin, quoted) == 0 &&
+      WithoutValue(written, *after) == WithoutValue(original, *before);
+  const std::string end(velnor::AddedLineEnd(original));
+  std::string appended = original;
   if (!appended.empty() && appended.back() != '\n')
   {
-    appended += "\r\n";
+    appended += end;
   }
-  appended += "seta name " + quoted + "\r\n";
+  appended += "seta name " + quoted + end;
   Require(inPlace || written == appended, "only the value changed, or a line was added");
 
   files.WriteConfigName(path, name);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace velnor
 {
@@ -110,16 +111,19 @@ struct Token
   std::size_t rawEnd;
 };
 
-// Opens a file that exec names; nothing when it does not exist. Raises IoError
-// for a file that cannot be read.
-using FileOpener = std::function<std::optional<std::string>(const std::string& path)>;
+// Opens a file that exec names and reads at most count bytes of it; nothing
+// when it does not exist. Raises IoError for a file that cannot be read.
+using FileOpener =
+    std::function<std::optional<std::string>(const std::string& path, std::size_t count)>;
 
 class Runner
 {
 public:
-  explicit Runner(const EngineRules& rules) : m_rules(rules)
+  Runner(const EngineRules& rules, ConfigRun run) : m_rules(rules)
   {
     m_instances.push_back({Synthetic, -1, -1});
+    // A file run later finds the setting made, with a value it cannot know.
+    m_exists = run == ConfigRun::Later;
   }
 
   // Follow exec below gameFolder, reading files with open.
@@ -138,10 +142,7 @@ public:
     {
       Insert(m_rules.startQueue, Synthetic, 0, 0);
     }
-    if (!Insert(m_sources[static_cast<std::size_t>(source)]->Text(), source, 0, 0, true))
-    {
-      m_result.notes.push_back(TooLarge(file));
-    }
+    InsertFile(source, 0, 0, file);
     if (!m_rules.startFilesInOneRun)
     {
       Execute();
@@ -152,7 +153,8 @@ public:
 
   ConfigName Result() &&
   {
-    m_result.value = m_exists ? std::optional<std::string>(m_value) : std::nullopt;
+    const bool changed = m_result.decidedBy.has_value();
+    m_result.value = changed && m_exists ? std::optional<std::string>(m_value) : std::nullopt;
     return std::move(m_result);
   }
 
@@ -168,6 +170,25 @@ private:
     return file + " is larger than the engine's command buffer (" +
            std::to_string(m_rules.commandBuffer) +
            " bytes, less what is queued): the engine skips it whole";
+  }
+
+  // Inserts the text of a file as the engine runs it, with a note when the
+  // engine skips it or reads only part of it.
+  void InsertFile(int source, int parent, int depth, const std::string& name)
+  {
+    const Source& read = *m_sources[static_cast<std::size_t>(source)];
+    if (!Insert(read.Text(), source, parent, depth, true))
+    {
+      m_result.notes.push_back(TooLarge(name));
+      return;
+    }
+    const std::size_t zero = read.bytes.find('\0');
+    if (zero != std::string::npos && m_zeroNoted.insert(source).second)
+    {
+      m_result.notes.push_back(name + " holds a zero byte on line " +
+                               std::to_string(read.LineOf(zero)) +
+                               ": the engine reads nothing of the file from there on");
+    }
   }
 
   // Puts text in front of what is queued, as the engine inserts a file it
@@ -235,6 +256,15 @@ private:
       const std::size_t length = NextCommand();
       ExecuteCommand(start, start + length);
     }
+    if (m_inBlockComment && m_commentOpen.source != Synthetic && !m_result.openComment)
+    {
+      const Source& source = *m_sources[static_cast<std::size_t>(m_commentOpen.source)];
+      const std::size_t line = source.LineOf(m_commentOpen.offset);
+      m_result.openComment = OpenComment{source.path, source.file, line};
+      m_result.notes.push_back(source.file + " (line " + std::to_string(line) +
+                               ") opens a comment /* that is never closed: the engine skips "
+                               "everything it runs after it");
+    }
   }
 
   // Finds where the command at m_position ends, moves m_position past it and
@@ -273,6 +303,7 @@ private:
           else if (!m_inLineComment && c == '/' && next == '*')
           {
             m_inBlockComment = true;
+            m_commentOpen = At(m_position + i);
           }
           else if (m_inBlockComment && c == '*' && next == '/')
           {
@@ -454,7 +485,7 @@ private:
     }
     else if (command == "reset")
     {
-      if (aboutName && tokens.size() == 2 && m_exists)
+      if (aboutName && tokens.size() == 2 && m_exists && m_resetKnown)
       {
         m_value = m_resetValue;
         Record(NameChange::Reset, tokens[0], {});
@@ -503,11 +534,13 @@ private:
     {
       // The first set makes the setting; its value is what reset goes back to.
       m_exists = true;
+      m_resetKnown = true;
       m_resetValue = value;
     }
     m_value = std::move(value);
     Record(NameChange::Set, commandWord, values);
     m_result.lastSet = m_result.decidedBy;
+    m_result.sets.push_back(*m_result.decidedBy);
   }
 
   void Record(NameChange change, const Token& commandWord, const std::vector<Token>& values)
@@ -615,10 +648,7 @@ private:
     {
       return;
     }
-    if (!Insert(m_sources[static_cast<std::size_t>(source)]->Text(), source, parent, depth, true))
-    {
-      m_result.notes.push_back(TooLarge(name));
-    }
+    InsertFile(source, parent, depth, name);
   }
 
   // The source of the file, read once; Synthetic, after a note, when it cannot be had.
@@ -635,17 +665,37 @@ private:
     {
       return m_loaded[path] = 0;
     }
+    // A file longer than the buffer is skipped by the engine whole, as one
+    // whose first bytes fill it: those tell.
+    const std::size_t count = m_rules.commandBuffer + 1;
+    if (m_readTotal + count > ChainReadLimit)
+    {
+      m_result.notes.push_back(said + " after the files before it filled " +
+                               std::to_string(ChainReadLimit / (1024 * 1024)) +
+                               " MiB: not followed");
+      return m_loaded[path] = Synthetic;
+    }
     int source = Synthetic;
     try
     {
-      std::optional<std::string> bytes = m_open(path);
-      if (bytes)
+      std::optional<std::string> bytes = m_open(path, count);
+      if (!bytes)
       {
-        source = AddSource(MakeSource(path, name, std::move(*bytes)));
+        if (!atStart)
+        {
+          m_result.notes.push_back(said + ", which does not exist");
+        }
       }
-      else if (!atStart)
+      else if (std::min(bytes->find('\0'), bytes->size()) > m_rules.commandBuffer)
       {
-        m_result.notes.push_back(said + ", which does not exist");
+        // It cannot fit whatever is queued: nothing of it is kept.
+        m_readTotal += bytes->size();
+        m_result.notes.push_back(TooLarge(name));
+      }
+      else
+      {
+        m_readTotal += bytes->size();
+        source = AddSource(MakeSource(path, name, std::move(*bytes)));
       }
     }
     catch (const IoError& error)
@@ -668,19 +718,23 @@ private:
   std::vector<Segment> m_segments;
   bool m_inLineComment = false;
   bool m_inBlockComment = false;
+  Where m_commentOpen{Synthetic, 0, 0};
+  std::set<int> m_zeroNoted;
+  std::size_t m_readTotal = 0;
 
   bool m_exists = false;
+  bool m_resetKnown = false;
   std::string m_value;
   std::string m_resetValue;
   ConfigName m_result;
 };
 
-// The bytes of a file exec names, or nothing when there is no such file.
-std::optional<std::string> OpenExecFile(const std::string& path)
+// The first count bytes of a file exec names, or nothing when there is no such file.
+std::optional<std::string> OpenExecFile(const std::string& path, std::size_t count)
 {
   try
   {
-    return ReadWholeFile(path, ConfigSizeLimit);
+    return ReadFileStart(path, count);
   }
   catch (const IoError& error)
   {
@@ -695,18 +749,20 @@ std::optional<std::string> OpenExecFile(const std::string& path)
 } // namespace
 
 ConfigName ReadConfigScript(const EngineRules& rules, std::string_view bytes,
-                            const std::string& path)
+                            const std::string& path, ConfigRun run)
 {
-  Runner runner(rules);
+  Runner runner(rules, run);
   runner.RunStart(path, std::string(bytes));
   return std::move(runner).Result();
 }
 
 ConfigName RunStartFiles(const EngineRules& rules, const std::string& configPath,
-                         const std::string& gameFolder)
+                         const std::string& gameFolder,
+                         const std::optional<std::string>& configBytes)
 {
-  std::string bytes = ReadWholeFile(configPath, ConfigSizeLimit);
-  Runner runner(rules);
+  std::string bytes =
+      configBytes ? *configBytes : ReadFileStart(configPath, rules.commandBuffer + 1);
+  Runner runner(rules, ConfigRun::AtStart);
   runner.FollowExec(gameFolder, OpenExecFile);
   runner.RunStart(configPath, std::move(bytes));
   return std::move(runner).Result();

@@ -24,6 +24,15 @@
 namespace velnor
 {
 
+/// When the engine runs a config: at start, before the name setting exists,
+/// or later (a file a player or another file runs by exec once the game is
+/// up), when the setting exists and a bare "name x" sets it too.
+enum class ConfigRun
+{
+  AtStart,
+  Later,
+};
+
 /// What a command does to the name.
 enum class NameChange
 {
@@ -47,31 +56,50 @@ struct NameSetting
   bool inPlace = false;
 };
 
+/// Where a block comment opens that a run of the engine's buffer ends inside:
+/// it swallowed everything the engine ran after it in that run.
+struct OpenComment
+{
+  std::string path;
+  std::string file;
+  std::size_t line = 0;
+};
+
 /// What running config files does to the name.
 struct ConfigName
 {
   std::optional<std::string> value;     // the name after the files; none: the engine's default
   std::optional<NameSetting> decidedBy; // the last command that changed the name
   std::optional<NameSetting> lastSet;   // the last set command that applied
+  std::vector<NameSetting> sets;        // every set command that applied, in order
   std::vector<std::string> notes;       // what the engine skips, files not followed, in order
+  std::optional<OpenComment> openComment; // the first comment a run ended inside
 };
 
 /// The files a chain follows from exec at most below a start file.
 inline constexpr int MaxExecDepth = 8;
 
-/// Runs one config, given as its bytes, as the engine runs its main config at
-/// start; exec and execq are not followed. path names the file in the results.
+/// The bytes a chain of start files reads at most, all files together; a file
+/// past it is a note and is not followed. Each file is read up to the
+/// engine's command buffer and one byte more: a longer one the engine skips.
+inline constexpr std::size_t ChainReadLimit = 16 * 1024 * 1024;
+
+/// Runs one config, given as its bytes, as the engine runs it (at start by
+/// default); exec and execq are not followed. path names the file in the results.
 ConfigName ReadConfigScript(const EngineRules& rules, std::string_view bytes,
-                            const std::string& path = {});
+                            const std::string& path = {}, ConfigRun run = ConfigRun::AtStart);
 
 /// Runs the game's start files as the engine does: the main config at
 /// configPath, then autoexec.cfg, each file that one of them runs with exec (or
 /// execq where the engine has it) at its place, to MaxExecDepth files below a
 /// start file. Names are relative to gameFolder, as the game takes them. A file
-/// that is missing, unreadable, refused, part of a loop or too deep is a note
-/// and is not followed. Raises IoError only for the main config.
+/// that is missing, unreadable, refused, part of a loop, too deep, larger than
+/// the command buffer or past ChainReadLimit is a note and is not followed.
+/// configBytes, when given, stand for the main config's (a file about to be
+/// written). Raises IoError only for the main config.
 ConfigName RunStartFiles(const EngineRules& rules, const std::string& configPath,
-                         const std::string& gameFolder);
+                         const std::string& gameFolder,
+                         const std::optional<std::string>& configBytes = std::nullopt);
 
 /// "takes "a b" from line 3", "keeps the default name", ...: what one engine
 /// makes of the name, for a finding that compares two engines.

@@ -5,12 +5,14 @@
 #include "gamefiles/IoError.h"
 #include "gamefiles/KeyNames.h"
 #include "gamefiles/SafeFile.h"
+#include "gamefiles/StartFiles.h"
 #include "gamefiles/TalkText.h"
 #include "gamefiles/TextLines.h"
 #include "markup/Text.h"
 #include "namecheck/Game.h"
 #include "platform/Paths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -34,6 +36,15 @@ std::string Normalized(const std::string& path)
   const std::filesystem::path given = PathFromUtf8(path);
   const std::filesystem::path absolute = std::filesystem::absolute(given, error);
   return Utf8FromPath((error ? given : absolute).lexically_normal());
+}
+
+// The file a path names once its links are followed (the path itself when
+// that fails): the game runs a linked config by the name of the file.
+std::string LinksResolved(const std::string& path)
+{
+  std::error_code error;
+  const std::filesystem::path file = std::filesystem::canonical(PathFromUtf8(path), error);
+  return error ? path : Utf8FromPath(file);
 }
 
 std::int32_t ReadInt32(const unsigned char* bytes)
@@ -237,11 +248,20 @@ bool GameFiles::ReadConfigName(const std::string& path, std::string& name, Game 
   file.Close();
 
   const GameInfo& info = InfoOf(game);
-  ConfigName read = ReadConfigScript(RulesOf(info.engine), bytes, path);
-  m_configFindings = read.notes;
+  const ConfigRun run =
+      IsStartConfig(game, LinksResolved(path)) ? ConfigRun::AtStart : ConfigRun::Later;
+  ConfigName read = ReadConfigScript(RulesOf(info.engine), bytes, path, run);
+  if (run == ConfigRun::Later)
+  {
+    m_configFindings.push_back(Utf8FromPath(PathFromUtf8(path).filename()) + " is not a file " +
+                               std::string(info.title) +
+                               " runs at start: it is read as a file run later by exec, when "
+                               "a bare name line sets the name too");
+  }
+  m_configFindings.insert(m_configFindings.end(), read.notes.begin(), read.notes.end());
   if (info.otherEngine)
   {
-    const ConfigName other = ReadConfigScript(RulesOf(*info.otherEngine), bytes, path);
+    const ConfigName other = ReadConfigScript(RulesOf(*info.otherEngine), bytes, path, run);
     if (other.value != read.value)
     {
       m_configFindings.push_back("Engines differ: " + std::string(RulesOf(info.engine).title) + " " +
@@ -254,6 +274,7 @@ bool GameFiles::ReadConfigName(const std::string& path, std::string& name, Game 
   m_configSetting = std::move(read.lastSet);
   m_configBytes = std::move(bytes);
   m_configGame = game;
+  m_configRun = run;
   m_linesSource.complete = true;
   return true;
 }
@@ -268,7 +289,11 @@ std::string GameFiles::ConfigToWrite(const std::string& path, const std::string&
                     ": a config name may not hold a line break, a zero byte or a double quote");
   }
   std::string written = ConfigWithName(RulesOf(InfoOf(m_configGame).engine), m_configBytes,
-                                       m_configSetting, name, path);
+                                       m_configSetting, name, path, m_configRun);
+  if (m_configRun == ConfigRun::AtStart)
+  {
+    RefuseWhenSwallowed(path, written);
+  }
   CheckWriteTarget(path);
   return written;
 }
@@ -284,9 +309,35 @@ void GameFiles::WriteConfigName(const std::string& path, const std::string& name
   const EngineRules& rules = RulesOf(InfoOf(m_configGame).engine);
   ReplaceFileAtomically(path, written);
   // The kept state now describes the file written, so that it can be written again.
-  m_configSetting = ReadConfigScript(rules, written, path).lastSet;
+  m_configSetting = ReadConfigScript(rules, written, path, m_configRun).lastSet;
   m_configBytes = std::move(written);
   KeepStamp(m_linesSource, path);
+}
+
+void GameFiles::RefuseWhenSwallowed(const std::string& path, const std::string& written) const
+{
+  const EngineRules& rules = RulesOf(InfoOf(m_configGame).engine);
+  const std::string config = Normalized(path);
+  const ConfigName run = RunStartFiles(rules, config, GameFolderOf(m_configGame, config), written);
+  const std::optional<OpenComment>& comment = run.openComment;
+  if (!comment || comment->path == config)
+  {
+    return;
+  }
+  // The setting written applies unless the comment took it in.
+  const std::optional<NameSetting> own = ReadConfigScript(rules, written, config).lastSet;
+  const bool applied =
+      std::any_of(run.sets.begin(), run.sets.end(),
+                  [&](const NameSetting& setting)
+                  { return own && setting.path == config && setting.line == own->line; });
+  if (!applied)
+  {
+    throw IoError(IoError::Kind::NotApplied, IoError::NotAppliedCode, path,
+                  "Cannot write " + path + ": " + comment->file + " (line " +
+                      std::to_string(comment->line) +
+                      ") opens a comment /* that is never closed, and the game would skip the "
+                      "name setting inside it when it runs its start files");
+  }
 }
 
 bool GameFiles::ReadControlsFile(const std::string& path)

@@ -70,8 +70,10 @@ public:
 
   /// Reads the name the file sets, as the engine of the game the file's name
   /// tells (GameOfConfigPath) applies it: the value of the last command that
-  /// changes it, empty when none does. True for every file read; false only
-  /// for an empty path.
+  /// changes it, empty when none does. A file the game does not run at start
+  /// (IsStartConfig) is read as run later, when a bare "name x" sets the name
+  /// too, and a finding says so. True for every file read; false only for an
+  /// empty path.
   bool ReadConfigName(const std::string& path, std::string& name);
 
   /// As above, as the engine of the game applies it.
@@ -81,7 +83,9 @@ public:
   /// last set command that applies, keeping its command word, the rest of its
   /// line and every other byte where it was, or as a line seta name "<name>" at
   /// the end when the file has none (or the engine would not take it there).
-  /// Raises NotApplied when the engine would take the name from neither.
+  /// Raises NotApplied when the engine would take the name from neither, or,
+  /// for a start config, when a comment another start file leaves open would
+  /// swallow the setting as the game runs its start files (RunStartFiles).
   void WriteConfigName(const std::string& path, const std::string& name);
 
   /// Raises what WriteConfigName would raise before touching the disk:
@@ -167,6 +171,7 @@ private:
   void CheckSource(const Source& source, Kind kind, const std::string& path) const;
   // The config's new bytes, after every check of CheckConfigWritable.
   std::string ConfigToWrite(const std::string& path, const std::string& name) const;
+  void RefuseWhenSwallowed(const std::string& path, const std::string& written) const;
   static void KeepStamp(Source& source, const std::string& path);
   static bool Holds(const Source& source, Kind kind, const std::string& path);
 
@@ -181,6 +186,7 @@ private:
   std::vector<std::string> m_otherLines;
   std::string m_configBytes;
   Game m_configGame = Game::Quake3Arena;
+  ConfigRun m_configRun = ConfigRun::AtStart;
   std::optional<NameSetting> m_configSetting;
   std::vector<std::string> m_configFindings;
   std::vector<TControl> m_buttons;

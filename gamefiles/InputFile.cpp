@@ -3,6 +3,7 @@
 #include "gamefiles/FileSystem.h"
 #include "gamefiles/IoError.h"
 
+#include <limits>
 #include <utility>
 
 namespace velnor
@@ -78,6 +79,25 @@ std::string ReadWholeFile(const std::string& path, SizeLimit limit)
     bytes.append(block, got);
   }
   file.Close();
+  return bytes;
+}
+
+std::string ReadFileStart(const std::string& path, std::size_t count)
+{
+  InputFile file(path, {std::numeric_limits<std::int64_t>::max(), "a file"});
+  std::string bytes(count, '\0');
+  std::size_t filled = 0;
+  while (filled < count)
+  {
+    const std::size_t got = file.ReadSome(bytes.data() + filled, count - filled);
+    if (got == 0)
+    {
+      break;
+    }
+    filled += got;
+  }
+  file.Close();
+  bytes.resize(filled);
   return bytes;
 }
 

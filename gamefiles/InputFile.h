@@ -74,4 +74,8 @@ private:
 /// The bytes of a whole file, read through InputFile under the limit.
 std::string ReadWholeFile(const std::string& path, SizeLimit limit);
 
+/// The first count bytes of a regular file of any size (all of a shorter
+/// one), read through InputFile.
+std::string ReadFileStart(const std::string& path, std::size_t count);
+
 } // namespace velnor

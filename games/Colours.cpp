@@ -112,18 +112,25 @@ int OpenArenaNumber(unsigned char byte)
   return byte >= '0' && byte <= '8' ? byte - '0' : -1;
 }
 
+// ^* goes back to the base colour of the text, white for a name.
 int EnemyTerritoryNumber(unsigned char byte)
 {
+  if (byte == '*')
+  {
+    return WhiteNumber;
+  }
   return byte == Caret ? -1 : Masked(byte, 31);
 }
 
+// A blank after the caret makes no code: the test wants a printable byte
+// that is not a blank.
 int EtLegacyNumber(unsigned char byte)
 {
   if (byte == '*')
   {
     return WhiteNumber;
   }
-  const bool printable = byte >= 0x20 && byte < 0x7F;
+  const bool printable = byte > 0x20 && byte < 0x7F;
   return byte != Caret && (printable || byte >= 0x80) ? Masked(byte, 31) : -1;
 }
 
@@ -142,7 +149,7 @@ const ColourCodes OpenArenaColours{OpenArenaPalette, OpenArenaNumber, "012345678
 const ColourCodes EnemyTerritoryColours{ThirtyTwoColours, EnemyTerritoryNumber,
                                         "0123456789:[<=>?@ABCDEFGHIJKLMNO", WhiteNumber};
 const ColourCodes EtLegacyColours{ThirtyTwoColours, EtLegacyNumber,
-                                  "0123456789:[<=>?@ABCDEFGHIJKLMNO", WhiteNumber};
+                                  "0123456789:[<=>?@ABCDEFGHIJKLMNO", WhiteNumber, true};
 const ColourCodes UrbanTerrorColours{UrbanTerrorPalette, UrbanTerrorNumber, "0123456789",
                                      WhiteNumber};
 

@@ -19,11 +19,13 @@ extern const ColourCodes IoQuake3Colours;
 /// OpenArena: only ^0 to ^8; ^8 is orange.
 extern const ColourCodes OpenArenaColours;
 
-/// Enemy Territory: id's rule over 32 colours, (byte - '0') & 31.
+/// Enemy Territory: id's rule over 32 colours, (byte - '0') & 31; ^* goes
+/// back to white.
 extern const ColourCodes EnemyTerritoryColours;
 
-/// ET: Legacy: the 32 colours; a caret and any printable byte but a caret, or
-/// any byte of 0x80 and above; ^* goes back to white.
+/// ET: Legacy: the 32 colours; a caret and any printable byte but a caret or a
+/// blank, or any byte of 0x80 and above; ^* goes back to white. Its text is
+/// UTF-8.
 extern const ColourCodes EtLegacyColours;
 
 /// Urban Terror: only ^0 to ^9, ten colours.

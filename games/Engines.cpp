@@ -11,6 +11,21 @@ namespace
 
 constexpr std::size_t AnyCount = std::numeric_limits<std::size_t>::max();
 
+// id's engines: for the connect packet the client adds the keys protocol,
+// qport and challenge (whose value's length varies) to its userinfo in the 1024-byte info
+// string, leaving out a key that does not fit (the protocol first: the server
+// then turns the player away), and its length check lets the string overrun
+// the buffer by one byte. Measured with id's routines and Quake III Arena's
+// default settings: a userinfo of 961 bytes (a name of 692) overruns it.
+constexpr std::size_t IdUserinfoRoom = 960;
+
+// ioquake3's engines: the server adds the player's address as the key ip and drops
+// a player whose userinfo and address take 1024 bytes or more ("userinfo
+// string length exceeded"): 1019 bytes less the address, of up to 15 bytes
+// (255.255.255.255). Measured with OpenArena's client and server: with the
+// address 127.0.0.1 a userinfo of 1010 bytes connects, 1011 is dropped.
+constexpr std::size_t IoQuake3UserinfoRoom = 1024 - 4 - 1 - 15;
+
 // One row an engine, in the order of the enum. The figures were read in each
 // engine's source and checked by running its own parsing code.
 constexpr std::array<EngineRules, 7> Rules = {{
@@ -35,7 +50,9 @@ constexpr std::array<EngineRules, 7> Rules = {{
      .execDotCountsFirst = false,
      .hasExecq = false,
      .omitsDefaultName = false,
-     .wireKeepsHighBytes = false},
+     .wireKeepsHighBytes = false,
+     .connectCleansFirst = true,
+     .userinfoRoom = IdUserinfoRoom},
     {.engine = Engine::IoQuake3,
      .title = "ioquake3 engine",
      .commandBuffer = 131072,
@@ -57,7 +74,9 @@ constexpr std::array<EngineRules, 7> Rules = {{
      .execDotCountsFirst = true,
      .hasExecq = true,
      .omitsDefaultName = false,
-     .wireKeepsHighBytes = false},
+     .wireKeepsHighBytes = false,
+     .connectCleansFirst = false,
+     .userinfoRoom = IoQuake3UserinfoRoom},
     {.engine = Engine::Wolfenstein,
      .title = "id's Return to Castle Wolfenstein 1.41 engine",
      .commandBuffer = 16384,
@@ -79,7 +98,9 @@ constexpr std::array<EngineRules, 7> Rules = {{
      .execDotCountsFirst = false,
      .hasExecq = false,
      .omitsDefaultName = false,
-     .wireKeepsHighBytes = false},
+     .wireKeepsHighBytes = false,
+     .connectCleansFirst = false,
+     .userinfoRoom = IdUserinfoRoom},
     {.engine = Engine::IoWolfenstein,
      .title = "iortcw engine",
      .commandBuffer = 131072,
@@ -101,7 +122,9 @@ constexpr std::array<EngineRules, 7> Rules = {{
      .execDotCountsFirst = true,
      .hasExecq = true,
      .omitsDefaultName = false,
-     .wireKeepsHighBytes = false},
+     .wireKeepsHighBytes = false,
+     .connectCleansFirst = false,
+     .userinfoRoom = IoQuake3UserinfoRoom},
     {.engine = Engine::EnemyTerritory,
      .title = "id's Enemy Territory 2.60b engine",
      .commandBuffer = 131072,
@@ -123,7 +146,9 @@ constexpr std::array<EngineRules, 7> Rules = {{
      .execDotCountsFirst = false,
      .hasExecq = false,
      .omitsDefaultName = false,
-     .wireKeepsHighBytes = false},
+     .wireKeepsHighBytes = false,
+     .connectCleansFirst = false,
+     .userinfoRoom = IdUserinfoRoom},
     {.engine = Engine::EtLegacy,
      .title = "ET: Legacy engine",
      .commandBuffer = 131072,
@@ -145,7 +170,9 @@ constexpr std::array<EngineRules, 7> Rules = {{
      .execDotCountsFirst = true,
      .hasExecq = true,
      .omitsDefaultName = true,
-     .wireKeepsHighBytes = true},
+     .wireKeepsHighBytes = true,
+     .connectCleansFirst = false,
+     .userinfoRoom = IoQuake3UserinfoRoom},
     {.engine = Engine::OpenArena,
      .title = "OpenArena engine",
      .commandBuffer = 131072,
@@ -167,7 +194,9 @@ constexpr std::array<EngineRules, 7> Rules = {{
      .execDotCountsFirst = true,
      .hasExecq = true,
      .omitsDefaultName = false,
-     .wireKeepsHighBytes = false},
+     .wireKeepsHighBytes = false,
+     .connectCleansFirst = false,
+     .userinfoRoom = IoQuake3UserinfoRoom},
 }};
 
 static_assert(

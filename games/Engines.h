@@ -43,6 +43,9 @@ enum class ValueJoin
   Spaces,  // all value arguments joined by single spaces
 };
 
+/// The file every engine of the family runs at start after the game's config.
+inline constexpr std::string_view AutoexecFile = "autoexec.cfg";
+
 struct EngineRules
 {
   Engine engine;
@@ -80,6 +83,13 @@ struct EngineRules
 
   // The network.
   bool wireKeepsHighBytes; // between two programs of this engine, bytes of 0x80 and above pass
+  // The server cleans the name of the connect packet before the network's
+  // translation turns high bytes into dots, and a later update after it.
+  bool connectCleansFirst;
+  // The most bytes the client's whole userinfo string may take, the name and
+  // every other key, for the player to get onto a server: the 1024-byte info
+  // string less what is added to it on the way (see Engines.cpp).
+  std::size_t userinfoRoom;
 };
 
 /// The value as the engine keeps it once it registers the name: without the

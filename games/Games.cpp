@@ -1,8 +1,9 @@
 #include "games/Games.h"
 
-#include <array>
-
 #include "games/Colours.h"
+
+#include <algorithm>
+#include <array>
 
 namespace velnor
 {
@@ -11,7 +12,8 @@ namespace
 {
 
 // What id's game code does with a name, which most servers of the family run
-// or copied.
+// or copied. Quake III Arena's servers that run ioquake3's game code drop a
+// player for a control byte; the game's own code keeps it.
 constexpr ServerNameRules IdServer{.limit = 35,
                                    .dropsFrom = 0,
                                    .dropsEmpty = false,
@@ -20,7 +22,16 @@ constexpr ServerNameRules IdServer{.limit = 35,
                                    .black = BlackCodes::Removed,
                                    .unnamed = "UnnamedPlayer",
                                    .unnamedNumbered = false,
-                                   .assumed = false};
+                                   .assumed = false,
+                                   .dropsControlBytes = true};
+
+// Return to Castle Wolfenstein's game code is id's, and its servers run it.
+constexpr ServerNameRules WolfensteinServer = []
+{
+  ServerNameRules rules = IdServer;
+  rules.dropsControlBytes = false;
+  return rules;
+}();
 
 constexpr ServerNameRules EnemyTerritoryServer{.limit = 35,
                                                .dropsFrom = 0,
@@ -30,7 +41,8 @@ constexpr ServerNameRules EnemyTerritoryServer{.limit = 35,
                                                .black = BlackCodes::Kept,
                                                .unnamed = "UnnamedPlayer",
                                                .unnamedNumbered = false,
-                                               .assumed = false};
+                                               .assumed = false,
+                                               .dropsControlBytes = false};
 
 constexpr ServerNameRules EtLegacyServer{.limit = 35,
                                          .dropsFrom = 36,
@@ -40,7 +52,8 @@ constexpr ServerNameRules EtLegacyServer{.limit = 35,
                                          .black = BlackCodes::Kept,
                                          .unnamed = "UnnamedPlayer",
                                          .unnamedNumbered = false,
-                                         .assumed = false};
+                                         .assumed = false,
+                                         .dropsControlBytes = false};
 
 // OpenArena's game code is ioquake3's with its own colour codes and black
 // rule, as its server was seen to announce names.
@@ -52,18 +65,21 @@ constexpr ServerNameRules OpenArenaServer{.limit = 35,
                                           .black = BlackCodes::KeptUnlessAllBlack,
                                           .unnamed = "Nameless",
                                           .unnamedNumbered = true,
-                                          .assumed = false};
+                                          .assumed = false,
+                                          .dropsControlBytes = false};
 
-// ioquake3's own game code: a caret before a caret is no code.
+// ioquake3's own game code, as World of Padman runs it: only a letter or a
+// digit after a caret makes a code, as its clients draw them.
 constexpr ServerNameRules IoQuake3Server{.limit = 35,
-                                        .dropsFrom = 0,
-                                        .dropsEmpty = false,
-                                        .cleaning = ServerCleaning::IoQuake3,
-                                        .codes = ServerCodes::NotCaret,
-                                        .black = BlackCodes::Removed,
-                                        .unnamed = "UnnamedPlayer",
-                                        .unnamedNumbered = false,
-                                        .assumed = false};
+                                         .dropsFrom = 0,
+                                         .dropsEmpty = false,
+                                         .cleaning = ServerCleaning::IoQuake3,
+                                         .codes = ServerCodes::AsClients,
+                                         .black = BlackCodes::Removed,
+                                         .unnamed = "UnnamedPlayer",
+                                         .unnamedNumbered = false,
+                                         .assumed = false,
+                                         .dropsControlBytes = true};
 
 // Urban Terror's game code is not public: Quake III Arena's rules are
 // assumed, over the game's own colour codes (its ^8 and ^9 are colours, not
@@ -76,12 +92,89 @@ constexpr ServerNameRules UrbanTerrorServer{.limit = 35,
                                             .black = BlackCodes::Removed,
                                             .unnamed = "UnnamedPlayer",
                                             .unnamedNumbered = false,
-                                            .assumed = true};
+                                            .assumed = true,
+                                            .dropsControlBytes = true};
 
 // The characters Enemy Territory leaves out of a profile's name to make its
 // folder; ET: Legacy leaves out the colon too.
 constexpr std::string_view EnemyTerritoryProfileDrops = ";&()|<>*?[]~+@!\\/ '\"";
 constexpr std::string_view EtLegacyProfileDrops = ";&()|<>*?[]~+@!\\/ '\":";
+
+// The mods Enemy Territory's players run, each in a folder of its own beside etmain.
+constexpr std::string_view EnemyTerritoryMods[] = {"etpro", "jaymod", "noquarter",
+                                                   "nq",    "silent", "etrun"};
+
+// What each client sends besides the name, with the game's defaults. The
+// guid is 32 hexadecimal digits made from the player's key file.
+constexpr std::string_view Guid = "00000000000000000000000000000000";
+// OpenArena's, as its client (Debian's package) sent them.
+constexpr UserinfoKey OpenArenaUserinfo[] = {
+    {"rate", "25000"},        {"snaps", "20"},
+    {"model", "sarge"},       {"headmodel", "sarge"},
+    {"team_model", "james"},  {"team_headmodel", "*james"},
+    {"color1", "4"},          {"color2", "5"},
+    {"handicap", "100"},      {"teamtask", "0"},
+    {"sex", "male"},          {"cl_anonymous", "0"},
+    {"cg_predictItems", "1"}, {"cl_voipProtocol", "opus"},
+    {"cl_guid", Guid},        {"teamoverlay", "0"},
+    {"cg_scorePlums", "1"},   {"cg_delag", "1"},
+    {"cg_cmdTimeNudge", "0"},
+};
+// Quake III Arena's and Team Arena's game code with id's engine and with
+// ioquake3's, which adds the voice protocol and the guid.
+constexpr UserinfoKey Quake3Userinfo[] = {
+    {"rate", "25000"},        {"snaps", "20"},
+    {"model", "sarge"},       {"headmodel", "sarge"},
+    {"team_model", "james"},  {"team_headmodel", "*james"},
+    {"color1", "4"},          {"color2", "5"},
+    {"handicap", "100"},      {"teamtask", "0"},
+    {"sex", "male"},          {"cl_anonymous", "0"},
+    {"cg_predictItems", "1"}, {"teamoverlay", "0"},
+    {"cl_punkbuster", "0"},   {"cl_voipProtocol", "opus"},
+    {"cl_guid", Guid},
+};
+constexpr UserinfoKey WolfensteinUserinfo[] = {
+    {"rate", "5000"},         {"snaps", "20"},        {"model", "multi"}, {"head", "default"},
+    {"color", "4"},           {"handicap", "100"},    {"sex", "male"},    {"cl_anonymous", "0"},
+    {"cg_predictItems", "1"}, {"cg_uinfo", "0 0 30"}, {"cl_guid", Guid},
+};
+constexpr UserinfoKey EnemyTerritoryUserinfo[] = {
+    {"rate", "5000"},       {"snaps", "20"},   {"cl_anonymous", "0"},  {"cg_predictItems", "1"},
+    {"cg_uinfo", "0 0 30"}, {"cl_guid", Guid}, {"g_password", "none"}, {"cl_wwwDownload", "1"},
+};
+constexpr UserinfoKey UrbanTerrorUserinfo[] = {
+    {"rate", "25000"},
+    {"snaps", "20"},
+    {"sex", "male"},
+    {"handicap", "100"},
+    {"color1", "4"},
+    {"color2", "5"},
+    {"teamtask", "0"},
+    {"cl_anonymous", "0"},
+    {"cg_predictItems", "1"},
+    {"cl_voipProtocol", "opus"},
+    {"cl_guid", Guid},
+    {"racered", "2"},
+    {"raceblue", "2"},
+    {"cg_rgb", "128 128 128"},
+    {"cg_physics", "1"},
+    {"cg_ghost", "0"},
+    {"authc", "0"},
+    {"gear", "GLAORWA"},
+    {"weapmodes", "00000110220000020002"},
+    {"ut_timenudge", "0"},
+};
+constexpr UserinfoKey WorldOfPadmanUserinfo[] = {
+    {"rate", "25000"},        {"snaps", "20"},
+    {"model", "padman"},      {"headmodel", "padman"},
+    {"team_model", "padman"}, {"team_headmodel", "padman"},
+    {"color1", "4"},          {"color2", "5"},
+    {"handicap", "100"},      {"teamtask", "0"},
+    {"sex", "male"},          {"cl_anonymous", "0"},
+    {"cg_predictItems", "1"}, {"cl_voipProtocol", "opus"},
+    {"cl_guid", Guid},        {"teamoverlay", "0"},
+    {"spraylogo", "PADLOGO"},
+};
 
 // Id's games' own name field stops typing at 20 bytes, codes included.
 constexpr std::size_t IdNameField = 20;
@@ -96,9 +189,11 @@ const std::array<GameInfo, 9> Games = {{
      .otherEngine = Engine::IoQuake3,
      .gameFolder = "baseq3",
      .configFile = "q3config.cfg",
+     .modFolders = {},
      .usesProfiles = false,
      .profileFolderDrops = {},
      .defaultName = "UnnamedPlayer",
+     .userinfo = Quake3Userinfo,
      .server = IdServer,
      .nameField = IdNameField},
     {.game = Game::TeamArena,
@@ -110,9 +205,11 @@ const std::array<GameInfo, 9> Games = {{
      .otherEngine = Engine::IoQuake3,
      .gameFolder = "missionpack",
      .configFile = "q3config.cfg",
+     .modFolders = {},
      .usesProfiles = false,
      .profileFolderDrops = {},
      .defaultName = "UnnamedPlayer",
+     .userinfo = Quake3Userinfo,
      .server = IdServer,
      .nameField = IdNameField},
     {.game = Game::Wolfenstein,
@@ -124,10 +221,12 @@ const std::array<GameInfo, 9> Games = {{
      .otherEngine = Engine::IoWolfenstein,
      .gameFolder = "main",
      .configFile = "wolfconfig_mp.cfg",
+     .modFolders = {},
      .usesProfiles = false,
      .profileFolderDrops = {},
      .defaultName = "WolfPlayer",
-     .server = IdServer,
+     .userinfo = WolfensteinUserinfo,
+     .server = WolfensteinServer,
      .nameField = IdNameField},
     {.game = Game::OpenArena,
      .key = "oa",
@@ -138,9 +237,11 @@ const std::array<GameInfo, 9> Games = {{
      .otherEngine = std::nullopt,
      .gameFolder = "baseoa",
      .configFile = "q3config.cfg",
+     .modFolders = {},
      .usesProfiles = false,
      .profileFolderDrops = {},
      .defaultName = "UnnamedPlayer",
+     .userinfo = OpenArenaUserinfo,
      .server = OpenArenaServer,
      .nameField = 0},
     {.game = Game::EnemyTerritory,
@@ -152,9 +253,11 @@ const std::array<GameInfo, 9> Games = {{
      .otherEngine = Engine::EtLegacy,
      .gameFolder = "etmain",
      .configFile = "etconfig.cfg",
+     .modFolders = EnemyTerritoryMods,
      .usesProfiles = true,
      .profileFolderDrops = EnemyTerritoryProfileDrops,
      .defaultName = "ETPlayer",
+     .userinfo = EnemyTerritoryUserinfo,
      .server = EnemyTerritoryServer,
      .nameField = 0},
     {.game = Game::EtLegacy,
@@ -166,9 +269,11 @@ const std::array<GameInfo, 9> Games = {{
      .otherEngine = std::nullopt,
      .gameFolder = "legacy",
      .configFile = "etconfig.cfg",
+     .modFolders = {},
      .usesProfiles = true,
      .profileFolderDrops = EtLegacyProfileDrops,
      .defaultName = "ETLegacyPlayer",
+     .userinfo = EnemyTerritoryUserinfo,
      .server = EtLegacyServer,
      .nameField = 0},
     {.game = Game::UrbanTerror,
@@ -180,9 +285,11 @@ const std::array<GameInfo, 9> Games = {{
      .otherEngine = std::nullopt,
      .gameFolder = "q3ut4",
      .configFile = "q3config.cfg",
+     .modFolders = {},
      .usesProfiles = false,
      .profileFolderDrops = {},
      .defaultName = "UnnamedPlayer",
+     .userinfo = UrbanTerrorUserinfo,
      .server = UrbanTerrorServer,
      .nameField = 0},
     {.game = Game::WorldOfPadman,
@@ -194,9 +301,11 @@ const std::array<GameInfo, 9> Games = {{
      .otherEngine = std::nullopt,
      .gameFolder = "wop",
      .configFile = "wopconfig.cfg",
+     .modFolders = {},
      .usesProfiles = false,
      .profileFolderDrops = {},
      .defaultName = "PadPlayer",
+     .userinfo = WorldOfPadmanUserinfo,
      .server = IoQuake3Server,
      .nameField = 0},
     {.game = Game::SeriousSam,
@@ -208,9 +317,11 @@ const std::array<GameInfo, 9> Games = {{
      .otherEngine = std::nullopt,
      .gameFolder = {},
      .configFile = {},
+     .modFolders = {},
      .usesProfiles = false,
      .profileFolderDrops = {},
      .defaultName = {},
+     .userinfo = {},
      .server = {},
      .nameField = 26},
 }};
@@ -402,6 +513,21 @@ constexpr GameProgram Programs[] = {
 };
 
 } // namespace
+
+std::size_t LongestSentName(const GameInfo& game)
+{
+  std::size_t room = RulesOf(game.engine).userinfoRoom;
+  if (game.otherEngine)
+  {
+    room = std::min(room, RulesOf(*game.otherEngine).userinfoRoom);
+  }
+  std::size_t others = std::string_view("\\name\\").size();
+  for (const UserinfoKey& setting : game.userinfo)
+  {
+    others += 2 + setting.key.size() + setting.value.size();
+  }
+  return room > others ? room - others : 0;
+}
 
 std::span<const GameInfo> AllGames()
 {

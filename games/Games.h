@@ -47,7 +47,8 @@ enum class BlackCodes
   Removed,            // a code of colour number 0 is dropped (id's game code)
   Kept,               // left as they are
   KeptUnlessAllBlack, // kept, unless no letter or digit of the cleaned name has another
-                      // colour: then every code goes
+                      // colour (one right after a caret not counted): then the codes
+                      // go, again until none is left, with every byte outside 0x20 to 0x7E
 };
 
 /// Which pairs of a caret and the byte after it a game's server takes for a
@@ -55,7 +56,6 @@ enum class BlackCodes
 enum class ServerCodes
 {
   AnyByte,   // a caret and any byte, "^^" too; colour number (byte - '0') & 7 (id's game code)
-  NotCaret,  // a caret and any byte but a caret; colour number as id's (ioquake3's game code)
   AsClients, // the pairs the game's clients draw as codes, with their colour numbers
 };
 
@@ -87,6 +87,16 @@ struct ServerNameRules
   std::string_view unnamed; // what others see when nothing visible is left
   bool unnamedNumbered;     // the client's number follows it ("Nameless3")
   bool assumed; // the game's server code is not public: Quake III Arena's rules are assumed
+  // A byte below 0x20 or 0x7F in a name gets the player dropped (else the
+  // server keeps it).
+  bool dropsControlBytes;
+};
+
+/// A setting a game's client sends in its userinfo string, with the game's default.
+struct UserinfoKey
+{
+  std::string_view key;
+  std::string_view value;
 };
 
 struct GameInfo
@@ -102,11 +112,17 @@ struct GameInfo
   std::optional<Engine> otherEngine; // another engine many play it with, whose reading may differ
   std::string_view gameFolder;       // below the game path: "baseq3"
   std::string_view configFile;       // "q3config.cfg"
+  // Mod folders that are this game's wherever they lie (besides a mod folder
+  // right below one of the game's homes, which is always the game's).
+  std::span<const std::string_view> modFolders;
   bool usesProfiles;                 // the config lies in <gameFolder>/profiles/<profile>/
   // What the game leaves out of a profile's name to make its folder, besides
   // colour codes and bytes outside 0x20 to 0x7E (leading dots go too).
   std::string_view profileFolderDrops;
   std::string_view defaultName;      // the name the game registers when no config set one
+  // The settings besides the name that its client always sends in its
+  // userinfo, with the game's defaults.
+  std::span<const UserinfoKey> userinfo;
   ServerNameRules server;
   // What the game's own name field takes: bytes, codes included (Quake III
   // engine), or visible characters (Serious Sam); 0: not known.
@@ -224,6 +240,11 @@ inline constexpr ProgramSettings QuakeProgramSettings{.gameFolder = "fs_game",
 /// The folder of Serious Sam's programs below its install, which holds the
 /// players' files.
 inline constexpr std::string_view SamProgramFolder = "Bin";
+
+/// The longest name a Quake III engine game's client gets onto a server with:
+/// its engines' userinfo room (the smaller one where players run two) less the
+/// game's other userinfo settings and the name's own "\name\".
+std::size_t LongestSentName(const GameInfo& game);
 
 /// Every game, in the order of the enum.
 std::span<const GameInfo> AllGames();

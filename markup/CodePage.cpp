@@ -176,4 +176,9 @@ std::string Utf8OfBytes(std::string_view bytes)
   return utf8;
 }
 
+std::size_t Utf8SequenceAt(std::string_view utf8, std::size_t i, char32_t& character)
+{
+  return DecodeAt(utf8, i, character);
+}
+
 } // namespace velnor

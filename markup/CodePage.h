@@ -4,12 +4,25 @@
 // fixed Windows-1252 table maps every byte to exactly one character and back.
 // The five unassigned bytes map to the C1 controls of the same value.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace velnor
 {
+
+/// How a game's names hold their characters: one byte each in the fixed table
+/// (most games), or UTF-8 (ET: Legacy; markup/ColourCodes.h says which).
+enum class TextEncoding
+{
+  Windows1252,
+  Utf8,
+};
+
+/// The length of the well-formed UTF-8 sequence at the 0-based index i, with
+/// its character; 0 for a malformed one (IsUtf8's rules).
+std::size_t Utf8SequenceAt(std::string_view utf8, std::size_t i, char32_t& character);
 
 /// The character of the byte.
 char16_t CharacterOfByte(unsigned char byte);

@@ -37,7 +37,10 @@ public:
   virtual void SetFontStyle(FontStyle style) = 0;
 
   /// Draws the text with the top-left corner of its cell at x, y, the cell's
-  /// background painted in the fill colour.
+  /// background painted in the fill colour. Each byte is a character of the
+  /// fixed table (markup/CodePage.h), but for a text of several bytes that is
+  /// one well-formed UTF-8 sequence: that is its one character (a game whose
+  /// names are UTF-8 draws it so).
   virtual void TextOut(int x, int y, std::string_view text) = 0;
   /// Width in pixels of the text in the current font and style.
   virtual int TextWidth(std::string_view text) = 0;

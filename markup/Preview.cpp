@@ -243,10 +243,13 @@ void Preview::DrawPreview(DrawingSurface& PreviewCanvas, const PreviewInputs& in
     const long double share = static_cast<long double>(state.opacity) / 255.0L;
     e = share * e;
     PreviewCanvas.SetFontColor(blend.Of(state.colour, e));
-    const std::string_view character = text.substr(i, 1);
+    // A game whose text is UTF-8 draws a sequence as one character.
+    const std::size_t size =
+        inputs.Q3Codes != nullptr ? CharacterSize(*inputs.Q3Codes, text, i) : 1;
+    const std::string_view character = text.substr(i, size);
     PreviewCanvas.TextOut(x, TextTop, character);
     x += PreviewCanvas.TextWidth(character);
-    ++i;
+    i += size;
   }
 }
 

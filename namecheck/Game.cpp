@@ -2,6 +2,7 @@
 
 #include "markup/Text.h"
 
+#include <span>
 #include <vector>
 
 namespace velnor
@@ -9,8 +10,6 @@ namespace velnor
 
 namespace
 {
-
-constexpr std::string_view ProfilesFolder = "profiles";
 
 // The names of a path, the last one first.
 std::vector<std::string_view> NamesFromTheEnd(std::string_view path)
@@ -41,20 +40,117 @@ std::string_view NameAt(const std::vector<std::string_view>& names, std::size_t 
   return i < names.size() ? names[i] : std::string_view();
 }
 
+// True when the folder names, from the end, begin with the folders of below
+// ("Serious-Engine/serioussam" is two).
+bool EndsWithFolders(const std::vector<std::string_view>& names, std::size_t from,
+                     std::string_view below)
+{
+  const std::vector<std::string_view> folders = NamesFromTheEnd(below);
+  for (std::size_t i = 0; i < folders.size(); ++i)
+  {
+    if (!EqualsIgnoringCase(NameAt(names, from + i), folders[i]))
+    {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The positions from the end of the folder that holds the file's game files:
+// the file's own folder, or for a game with profiles also the folder above
+// profiles/<profile>/.
+std::vector<std::size_t> GameFolderPositions(const std::vector<std::string_view>& names,
+                                             const GameInfo& game)
+{
+  std::vector<std::size_t> positions = {1};
+  if (game.usesProfiles && EqualsIgnoringCase(NameAt(names, 2), ProfilesFolder))
+  {
+    positions.push_back(3);
+  }
+  return positions;
+}
+
 // True when the file lies in the game's folder, or, for a game with profiles,
 // in a profile's folder below it.
 bool InGameFolder(const std::vector<std::string_view>& names, const GameInfo& game)
 {
-  if (game.dialect != Dialect::Q3)
+  for (const std::size_t at : GameFolderPositions(names, game))
   {
-    return false;
+    if (EqualsIgnoringCase(NameAt(names, at), game.gameFolder))
+    {
+      return true;
+    }
   }
-  if (EqualsIgnoringCase(NameAt(names, 1), game.gameFolder))
+  return false;
+}
+
+// True when the file lies in a mod folder right below one of the game's homes
+// (on Linux or Windows): the folder the game keeps its files in.
+bool InModFolderOfHome(const std::vector<std::string_view>& names, const GameInfo& game)
+{
+  for (const GamePathInfo& paths : AllGamePaths())
   {
-    return true;
+    if (paths.game != game.game)
+    {
+      continue;
+    }
+    for (const std::span<const HomeFolder> homes : {paths.linuxHomes, paths.windowsHomes})
+    {
+      for (const HomeFolder& home : homes)
+      {
+        for (const std::size_t at : GameFolderPositions(names, game))
+        {
+          if (!NameAt(names, at).empty() && EndsWithFolders(names, at + 1, home.below))
+          {
+            return true;
+          }
+        }
+      }
+    }
   }
-  return game.usesProfiles && EqualsIgnoringCase(NameAt(names, 2), ProfilesFolder) &&
-         EqualsIgnoringCase(NameAt(names, 3), game.gameFolder);
+  return false;
+}
+
+// True when the file lies in one of the game's well-known mod folders, or in a
+// folder named as its config file without ".cfg" (players keep their configs
+// in an etconfig/ folder).
+bool InModFolderOfGame(const std::vector<std::string_view>& names, const GameInfo& game)
+{
+  const std::string_view config = game.configFile.substr(0, game.configFile.rfind('.'));
+  for (const std::size_t at : GameFolderPositions(names, game))
+  {
+    const std::string_view folder = NameAt(names, at);
+    if (EqualsIgnoringCase(folder, config))
+    {
+      return true;
+    }
+    for (const std::string_view mod : game.modFolders)
+    {
+      if (EqualsIgnoringCase(folder, mod))
+      {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The game whose files the file lies among: the first of the table whose game
+// folder holds it, else the first whose home holds it in a mod folder, else
+// the first whose well-known mod folder holds it.
+std::optional<Game> GameOfPlace(const std::vector<std::string_view>& names)
+{
+  for (const auto placed : {InGameFolder, InModFolderOfHome, InModFolderOfGame})
+  {
+    for (const GameInfo& game : AllGames())
+    {
+      if (game.dialect == Dialect::Q3 && placed(names, game))
+      {
+        return game.game;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 // True when the file's name is, or ends with (a renamed OSPwolfconfig_mp.cfg),
@@ -69,7 +165,7 @@ bool NamedAsConfigOf(std::string_view file, const GameInfo& game, bool exactly)
                  : EndsWithIgnoringCase(file, game.configFile);
 }
 
-// The game the file's folder tells, else the first of the table its name
+// The game the file's place tells, else the first of the table its name
 // tells, or nothing.
 std::optional<Game> GameOfFileIn(std::string_view path, bool exactName)
 {
@@ -79,20 +175,19 @@ std::optional<Game> GameOfFileIn(std::string_view path, bool exactName)
   {
     return std::nullopt;
   }
-  std::optional<Game> named;
+  const std::optional<Game> placed = GameOfPlace(names);
+  if (placed && (!exactName || NamedAsConfigOf(file, InfoOf(*placed), true)))
+  {
+    return placed;
+  }
   for (const GameInfo& game : AllGames())
   {
-    const bool isNamed = NamedAsConfigOf(file, game, exactName);
-    if (InGameFolder(names, game) && (isNamed || !exactName))
+    if (NamedAsConfigOf(file, game, exactName))
     {
       return game.game;
     }
-    if (isNamed && !named)
-    {
-      named = game.game;
-    }
   }
-  return named;
+  return std::nullopt;
 }
 
 } // namespace
@@ -120,6 +215,13 @@ std::string GameKeys(std::string_view separator)
 bool IsQuake3Engine(Game game)
 {
   return InfoOf(game).dialect == Dialect::Q3;
+}
+
+bool IsStartConfig(Game game, std::string_view path)
+{
+  const std::string_view file = NamesFromTheEnd(path).front();
+  return EqualsIgnoringCase(file, InfoOf(game).configFile) ||
+         EqualsIgnoringCase(file, AutoexecFile);
 }
 
 Game GameOfConfigPath(std::string_view path)

@@ -37,6 +37,10 @@ bool IsQuake3Engine(Game game);
 /// case); both / and \ separate folders.
 Game GameOfConfigPath(std::string_view path);
 
+/// Whether the game runs the file at start: its own config file (by name) or
+/// autoexec.cfg; any other config runs only when something execs it later.
+bool IsStartConfig(Game game, std::string_view path);
+
 /// The game whose own config file, by its exact name, the path names (as the
 /// game writes it when it exits): of the games with that config file name the
 /// one whose folder holds it, else the first; nothing for another file.

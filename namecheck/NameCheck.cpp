@@ -32,8 +32,10 @@ std::vector<ShownRun> ColouredRuns(std::string_view shown, const ColourCodes& co
     {
       runs.push_back({colour, {}});
     }
-    runs.back().text += VisibleText(shown.substr(i, 1));
-    ++i;
+    // A character of a game whose text is UTF-8 may take several bytes.
+    const std::size_t size = CharacterSize(codes, shown, i);
+    runs.back().text += VisibleText(shown.substr(i, size));
+    i += size;
   }
   return runs;
 }
@@ -120,9 +122,14 @@ NameReport CheckName(Game game, std::string_view name)
     FollowToTheServer(facts);
     report.shown = facts.dropped ? std::string() : facts.cleaned.text;
     report.runs = ColouredRuns(report.shown, *facts.game.colours);
-    const std::string typed = StripQ3Codes(name, *facts.game.colours);
-    report.meter = {{typed.size(), 0, "visible"}, {name.size(), facts.game.server.limit, "bytes"}};
-    report.othersSee = OthersSee(typed, StripQ3Codes(report.shown, *facts.game.colours));
+    const ColourCodes& codes = *facts.game.colours;
+    const std::string typed = StripQ3Codes(name, codes);
+    report.meter = {{DrawnCharacters(name, codes), 0, "visible"},
+                    {name.size(), facts.game.server.limit, "bytes"}};
+    const std::string seen = StripQ3Codes(report.shown, codes);
+    report.othersSee = seen == typed
+                           ? std::nullopt
+                           : std::optional<std::size_t>(DrawnCharacters(report.shown, codes));
   }
   else
   {

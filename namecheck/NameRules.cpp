@@ -23,16 +23,6 @@ using Says = std::optional<Said>;
 // Velnor's profile writer takes names below this many bytes.
 constexpr std::size_t ProfileNameLimit = 256;
 
-// The longest name a Quake III engine game can take from its config and send.
-// A config command holds at most 1023 bytes; the engine drops the 1024th and
-// runs the rest as another command. In `seta name "..."` the command word, the
-// setting's name, two blanks and the opening quote take 11 bytes, so 1012
-// bytes of name fit, the closing quote being the byte dropped. The name then
-// travels as the pair \name\<name> of the userinfo string, whose pairs hold at
-// most 1023 bytes: 1017 bytes of name, more than the line carries. A longer
-// name reaches the game cut or not at all.
-constexpr std::size_t MostSentBytes = 1012;
-
 // Game code that keeps the name in a field of its own takes this many bytes
 // with the end mark; a mod may fail on a longer name.
 constexpr std::size_t GameCodeField = 256;
@@ -225,7 +215,8 @@ std::vector<BufferLimit> BufferLimits(const GameInfo& game)
   std::stable_sort(limits.begin(), limits.end(),
                    [](const BufferLimit& a, const BufferLimit& b) { return a.from < b.from; });
   // Only a limit below what the game sends at all concerns a name.
-  std::erase_if(limits, [](const BufferLimit& limit) { return limit.from > MostSentBytes; });
+  const std::size_t longest = LongestSentName(game);
+  std::erase_if(limits, [longest](const BufferLimit& limit) { return limit.from > longest; });
   return limits;
 }
 
@@ -256,44 +247,89 @@ Says SettingBuffer(const NameFacts& facts)
 Says UserinfoLimit(const NameFacts& facts)
 {
   const std::size_t size = facts.text.size();
-  return When(BufferLimits(facts.game).empty() && size > MostSentBytes,
-              WithoutAName(facts) + ": the game cannot send a name of more than " +
-                  Bytes(MostSentBytes) + " (this one has " + std::to_string(size) + ")",
-              "A config command holds 1023 bytes, so `seta name \"` leaves room for " +
-                  Bytes(MostSentBytes) +
-                  " of name; the engine cuts the rest off and runs it as another command. The "
-                  "userinfo pair \\name\\ and the name holds 1023 bytes at most, and the "
-                  "client sends the name with its other settings in 1024.");
+  const std::size_t longest = LongestSentName(facts.game);
+  return When(BufferLimits(facts.game).empty() && size > longest,
+              "You could not join a server: with its other settings the game sends a name of "
+              "at most " +
+                  Bytes(longest) + " (this one has " + std::to_string(size) + ")",
+              "The client sends the name in its userinfo string with " +
+                  std::to_string(facts.game.userinfo.size()) +
+                  " other settings (the game's defaults), which the engine and the server "
+                  "keep within 1024 bytes; a longer name loses the connect keys, the name or "
+                  "the player (\"userinfo string length exceeded\"). The server adds the "
+                  "player's address of up to 15 bytes.");
 }
 
 Says LongSetting(const NameFacts& facts)
 {
   const std::size_t size = facts.text.size();
-  return When(BufferLimits(facts.game).empty() && size >= GameCodeField && size <= MostSentBytes,
+  return When(BufferLimits(facts.game).empty() && size >= GameCodeField &&
+                  size <= LongestSentName(facts.game),
               "Others will see at most " + Bytes(facts.game.server.limit) + " of these " +
                   std::to_string(size) + ", and some mods fail on a name of " +
                   Bytes(GameCodeField) + " or more",
               "Game code that keeps the name in a field of " + Bytes(GameCodeField) +
-                  " refuses a longer one. The client sends the name with its other settings in "
-                  "at most 1024 bytes: with the default settings a name of about 850 bytes or "
-                  "more no longer fits, and others see " +
-                  UnnamedText(facts.game.server) + ".");
+                  " refuses a longer one.");
+}
+
+// The control bytes of the name a config line can carry.
+std::string ControlBytes(std::string_view text)
+{
+  return BytesWhere(text, [](unsigned char b)
+                    { return (b < 0x20 && b != '\0' && b != '\r' && b != '\n') || b == 0x7F; });
+}
+
+std::string ControlWords(const std::string& controls)
+{
+  const bool several = controls.find_first_not_of(controls[0]) != std::string::npos;
+  return std::string(several ? "characters " : "character ") + Characters(controls);
 }
 
 Says ControlByte(const NameFacts& facts)
 {
-  const std::string controls =
-      BytesWhere(facts.text, [](unsigned char b)
-                 { return (b < 0x20 && b != '\0' && b != '\r' && b != '\n') || b == 0x7F; });
-  const bool several =
-      !controls.empty() && controls.find_first_not_of(controls[0]) != std::string::npos;
-  return When(!controls.empty(),
-              "Servers drop you for the control " +
-                  std::string(several ? "characters " : "character ") + Characters(controls) +
-                  " in the name",
+  const std::string controls = ControlBytes(facts.text);
+  return When(!controls.empty() && facts.game.server.dropsControlBytes,
+              "Servers drop you for the control " + ControlWords(controls) + " in the name",
               "Bytes below 0x20 and 0x7F (" + HexList(controls) +
-                  "): servers running current ioquake3 game code refuse a userinfo holding a "
-                  "byte outside 0x20 to 0x7E, call the player badinfo and drop the player.");
+                  "): servers running ioquake3's game code refuse a userinfo holding a byte "
+                  "outside 0x20 to 0x7E and drop the player.");
+}
+
+Says ControlByteKept(const NameFacts& facts)
+{
+  const std::string controls = ControlBytes(facts.text);
+  return When(!controls.empty() && !facts.game.server.dropsControlBytes,
+              "The name holds the control " + ControlWords(controls) + ", which " + Title(facts) +
+                  " servers keep; others may not see it",
+              "Bytes below 0x20 and 0x7F (" + HexList(controls) + "): " + Title(facts) +
+                  "'s game code keeps them in a name; servers running ioquake3's game code "
+                  "would drop the player.");
+}
+
+Says CutCharacter(const NameFacts& facts)
+{
+  const ColourCodes& codes = *facts.game.colours;
+  return When(EndsInsideCharacter(codes, facts.text),
+              "The name ends inside a character: " + Title(facts) +
+                  " would read past its end to draw it",
+              "The game's text is UTF-8: a byte 0xC2 to 0xF4 begins a character of 2 to 4 "
+              "bytes, and the last one here lacks bytes.");
+}
+
+Says ConnectPath(const NameFacts& facts)
+{
+  if (!RulesOf(facts.game.engine).connectCleansFirst || !facts.named || facts.dropped)
+  {
+    return std::nullopt;
+  }
+  const std::string onConnect = WireTranslation(CleanServerName(facts.game, facts.filtered).text,
+                                                RulesOf(facts.game.engine).wireKeepsHighBytes);
+  return When(onConnect != facts.cleaned.text,
+              "When you join, others first see " + VisibleText(onConnect) +
+                  "; after your next change of settings, " + VisibleText(facts.cleaned.text),
+              std::string(RulesOf(facts.game.engine).title) +
+                  " cleans the name of the connect packet before the network turns % and bytes "
+                  "of 0x80 and above into dots, and a later update after it.");
 }
 
 Says ServerDrops(const NameFacts& facts)
@@ -391,10 +427,15 @@ Says BlackCodes(const NameFacts& facts)
 
 Says ColoursRemoved(const NameFacts& facts)
 {
-  return When(facts.cleaned.coloursRemoved,
-              "The server removes every colour: no letter or digit has a colour but black",
+  const CleanedName& cleaned = facts.cleaned;
+  return When(cleaned.coloursRemoved || cleaned.controlsRemoved,
+              std::string(cleaned.coloursRemoved ? "The server removes every colour"
+                                                 : "The server removes the control characters") +
+                  ": no letter or digit has a colour but black",
               ServerDetail(facts, "The server keeps black codes unless no letter or digit is "
-                                  "drawn in another colour; then it drops every code."));
+                                  "drawn in another colour (one right after a caret does not "
+                                  "count); then it takes the codes out again until none is "
+                                  "left, and with them every byte outside 0x20 to 0x7E."));
 }
 
 Says NothingVisible(const NameFacts& facts)
@@ -446,6 +487,7 @@ const auto Table = std::to_array<NameRule>({
                        HexList(breaks) + ").");
      }},
     {"control-byte", Dialect::Q3, TextKind::Name, Weight::Refuse, ControlByte},
+    {"cut-character", Dialect::Q3, TextKind::Name, Weight::Refuse, CutCharacter},
     {"setting-buffer", Dialect::Q3, TextKind::Name, Weight::Refuse, SettingBuffer},
     {"userinfo-limit", Dialect::Q3, TextKind::Name, Weight::Refuse, UserinfoLimit},
     {"server-drops", Dialect::Q3, TextKind::Name, Weight::Refuse, ServerDrops},
@@ -460,6 +502,7 @@ const auto Table = std::to_array<NameRule>({
      }},
 
     // Warnings: the name is sent, but others see something else.
+    {"control-byte-kept", Dialect::Q3, TextKind::Name, Weight::Warn, ControlByteKept},
     {"foreign-bytes", Dialect::Q3, TextKind::Name, Weight::Warn, ForeignBytes},
     {"wire", Dialect::Q3, TextKind::Name, Weight::Warn, Wire},
     {"empty", Dialect::Q3, TextKind::Name, Weight::Warn, Empty},
@@ -497,6 +540,7 @@ const auto Table = std::to_array<NameRule>({
                                    "both its bytes fit."));
      }},
     {"nothing-visible", Dialect::Q3, TextKind::Name, Weight::Warn, NothingVisible},
+    {"connect-path", Dialect::Q3, TextKind::Name, Weight::Warn, ConnectPath},
     {"long-setting", Dialect::Q3, TextKind::Name, Weight::Warn, LongSetting},
     {"name-field", Dialect::Q3, TextKind::Name, Weight::Warn,
      [](const NameFacts& f)

@@ -21,8 +21,6 @@ int ServerCodeNumber(const GameInfo& game, char byte)
   {
   case ServerCodes::AnyByte:
     return GameColourNumber(byte);
-  case ServerCodes::NotCaret:
-    return byte == Caret ? -1 : GameColourNumber(byte);
   case ServerCodes::AsClients:
     return game.colours->colourNumber(static_cast<unsigned char>(byte));
   }
@@ -35,13 +33,29 @@ int ServerCodeAt(const GameInfo& game, std::string_view name, std::size_t i)
   return name[i] == Caret && i + 1 < name.size() ? ServerCodeNumber(game, name[i + 1]) : -1;
 }
 
+std::string WithoutControls(std::string_view text)
+{
+  std::string kept;
+  for (const char c : text)
+  {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte <= 0x7E)
+    {
+      kept += c;
+    }
+  }
+  return kept;
+}
+
 bool IsLetterOrDigit(char c)
 {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 // True when a letter or a digit of the name is drawn in a colour other than
-// black; text before any code is in the start colour.
+// black; text before any code is in the start colour. A letter or digit right
+// after a caret does not count: the server looks at the byte before it, not
+// at whether the two make a code.
 bool SomeLetterOrDigitHasColour(const GameInfo& game, std::string_view name)
 {
   int colour = game.colours->startNumber;
@@ -53,12 +67,47 @@ bool SomeLetterOrDigitHasColour(const GameInfo& game, std::string_view name)
       colour = number;
       ++i;
     }
-    else if (IsLetterOrDigit(name[i]) && colour != BlackNumber)
+    else if (IsLetterOrDigit(name[i]) && colour != BlackNumber && (i == 0 || name[i - 1] != Caret))
     {
       return true;
     }
   }
   return false;
+}
+
+// The name without its codes and without bytes outside 0x20 to 0x7E, once.
+std::string WithoutCodesAndControls(const GameInfo& game, std::string_view name)
+{
+  std::string kept;
+  for (std::size_t i = 0; i < name.size(); ++i)
+  {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    if (ServerCodeAt(game, name, i) >= 0)
+    {
+      ++i;
+    }
+    else if (byte >= 0x20 && byte <= 0x7E)
+    {
+      kept += name[i];
+    }
+  }
+  return kept;
+}
+
+// The name cleaned of codes again and again until none is left: taking one
+// out can make another ("^^00" gives "^0", then nothing).
+std::string WithoutAnyCodes(const GameInfo& game, std::string_view name)
+{
+  std::string text(name);
+  for (;;)
+  {
+    std::string again = WithoutCodesAndControls(game, text);
+    if (again == text)
+    {
+      return again;
+    }
+    text = std::move(again);
+  }
 }
 
 // The name without its codes.
@@ -209,8 +258,10 @@ CleanedName CleanServerName(const GameInfo& game, std::string_view received)
   if (game.server.black == BlackCodes::KeptUnlessAllBlack &&
       !SomeLetterOrDigitHasColour(game, cleaned.text))
   {
-    std::string plain = WithoutCodes(game, cleaned.text);
-    cleaned.coloursRemoved = plain != cleaned.text;
+    std::string plain = WithoutAnyCodes(game, cleaned.text);
+    cleaned.coloursRemoved = WithoutCodes(game, cleaned.text) != cleaned.text;
+    cleaned.controlsRemoved =
+        WithoutControls(WithoutCodes(game, cleaned.text)) != WithoutCodes(game, cleaned.text);
     cleaned.text = std::move(plain);
   }
   cleaned.visible = WithoutCodes(game, cleaned.text).size();

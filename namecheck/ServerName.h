@@ -27,6 +27,7 @@ struct CleanedName
   std::size_t extraSpaces = 0;         // spaces dropped beyond 3 in a row
   std::vector<std::string> blackCodes; // the black colour codes removed, in order
   bool coloursRemoved = false;         // every colour code went, as no letter or digit had colour
+  bool controlsRemoved = false;        // and with them the bytes outside 0x20 to 0x7E
   bool trailingCaret = false;          // a lone caret at the end was dropped
   bool cut = false;                    // the name ended at the server's limit
 };
@@ -50,7 +51,9 @@ std::string UnnamedText(const ServerNameRules& rules);
 ///   colour number is 0;
 /// - the name is cut at the limit;
 /// - where the server keeps black unless no letter or digit has another
-///   colour, and none has, every code of the cleaned name goes;
+///   colour (a letter or digit right after a caret not counted), and none
+///   has, the codes of the cleaned name go, again and again until none is
+///   left, and with them every byte outside 0x20 to 0x7E;
 /// - a result without a visible character becomes UnnamedText.
 /// How each of these goes in detail differs between id's routine and
 /// ioquake3's (see ServerCleaning).

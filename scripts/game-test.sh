@@ -3,10 +3,13 @@
 # (Debian's packages, installed when missing) on this machine's loopback, the
 # client on a virtual display with a home folder of its own whose configs
 # velnor-cli wrote, and for each name of the table below compares the name the
-# server announces for the client with what `velnor-cli check --game oa NAME`
+# server announces for the client with what `velnor-cli check --raw --game oa NAME`
 # says the others see (its first line). The first name reaches the server in
 # the connect packet from q3config.cfg; each next one is a config of its own
-# that the running client is told to exec, as a player's `exec` would.
+# that the running client is told to exec, as a player's `exec` would. The
+# last of them is the longest name velnor-cli lets the client send. Then a name
+# just under what the server takes from this client gets in, and one byte more
+# gets the client dropped.
 #
 # usage: scripts/game-test.sh [--cli PROGRAM] [--record FILE]
 #        scripts/game-test.sh [--cli PROGRAM] --recorded FILE
@@ -74,6 +77,17 @@ names=(
   'Caret^'                                            # a caret at the end
   '^^7Hat'                                            # a caret before a code
   ''                                                  # empty
+  '^^00'                                              # cleaned again: ^0, then nothing
+  '!^^00'                                             # the same after a mark
+  '^a^0'                                              # a letter after a caret is no colour
+  '^9^0q'                                             # a digit after a caret is no colour
+  '^a^0q'                                             # and the black letter after it
+  '^0\x01A'                                           # a control byte where codes go
+  '^1\x7F'                                            # nothing visible once it goes
+  '^1Tab\x09Me'                                       # control bytes the server keeps
+  '^1Del\x7F'
+  '^1Bel\x07'
+  '^1Esc\x1B'
 )
 
 # NAME with every byte outside 0x21-0x7E and the backslash as \xNN.
@@ -92,7 +106,7 @@ escaped() {
 # The first line of check's answer for NAME, or why there is none.
 others_see() {
   local answer status=0
-  answer=$("$cli" check --game oa "$1" 2>&1) || status=$?
+  answer=$("$cli" check --raw --game oa "$1" 2>&1) || status=$?
   if [ "$status" -ne 0 ] && [ "$status" -ne 3 ]; then
     printf '(velnor-cli check failed with status %s: %s)' "$status" "${answer%%$'\n'*}"
     return
@@ -130,6 +144,19 @@ if [ -n "$recorded" ]; then
   compare
   exit
 fi
+
+# The longest name velnor-cli lets OpenArena's client send, and the longest
+# address it allows for, which the server adds to the userinfo: from its
+# refusal of a longer name.
+refusal=$("$cli" check --game oa "$(printf '%*s' 2000 '' | tr ' ' x)" || true)
+longest=$(sed -n 's/.* sends a name of at most \([0-9]*\) bytes.*/\1/p' <<<"$refusal")
+address_room=$(sed -n "s/.*the player's address of up to \([0-9]*\) bytes.*/\1/p" <<<"$refusal")
+if [ -z "$longest" ] || [ -z "$address_room" ]; then
+  echo "$0: velnor-cli check --game oa gave no longest name:" >&2
+  printf '%s\n' "$refusal" >&2
+  exit 1
+fi
+names+=("$(printf '%*s' "$longest" '' | tr ' ' L)")
 
 scripts/deps.sh game
 
@@ -236,6 +263,8 @@ wait_for_line() {
 }
 
 port=$(wait_for_line "$work/server.out" '^Opening IP socket: 127\.0\.0\.1:' 60)
+# The address the server sees the client at.
+client_address=127.0.0.1
 port=${port##*:}
 # The game's first line: from here the server reads the client's packets only
 # once the map runs.
@@ -270,6 +299,27 @@ for ((number = 2; number <= ${#names[@]}; number++)); do
   echo "exec $(basename "$(config_of "$number")")" >&4
   announced+=("$(announced_name "$number" 10)")
 done
+# The server adds the address it sees, 127.0.0.1, where velnor-cli allows for
+# the longest one: a name that much longer still gets in, one byte more gets
+# the client dropped. velnor-cli refuses both. These configs keep the
+# handicap's default, 100, for the userinfo to be as the game sends it; the
+# name tells its announcement.
+under=$((longest + address_room - ${#client_address}))
+for over in 0 1; do
+  name=$(printf '%*s' $((under + over)) '' | tr ' ' U)
+  status=0
+  "$cli" check --game oa "$name" >/dev/null || status=$?
+  if [ "$status" -ne 3 ]; then
+    echo "$0: velnor-cli check --game oa does not refuse a name of $((under + over)) bytes" >&2
+    exit 1
+  fi
+  printf 'seta handicap "100"\nseta name "%s"\n' "$name" >"$configs/limit$over.cfg"
+  echo "exec limit$over.cfg" >&4
+done
+wait_for_line "$log" "ClientUserinfoChanged: 0 n\\\\$(printf '%*s' 35 '' | tr ' ' U)\\\\" 10 >/dev/null
+wait_for_line "$work/server.out" 'userinfo string length exceeded' 10 >/dev/null
+echo "OpenArena: a name of $under bytes got in, one of $((under + 1)) got the client dropped;" \
+  "velnor-cli allows $longest"
 if grep -a -q 'Name change spam protection\|Maximum name changes' "$work/client.out"; then
   echo "$0: the server refused a name change; the announced names are not the configs'" >&2
   exit 1

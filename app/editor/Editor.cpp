@@ -132,8 +132,10 @@ void Editor::ShowText()
   {
     return;
   }
+  FollowTargetEncoding();
   const TextEdit* shown = m_session.Shown();
-  const QString text = shown != nullptr ? BytesToQString(shown->Text()) : QString();
+  const TextEncoding encoding = EditName->Encoding();
+  const QString text = shown != nullptr ? BytesToQString(shown->Text(), encoding) : QString();
   if (EditName->text() == text)
   {
     return;
@@ -142,9 +144,13 @@ void Editor::ShowText()
   if (shown != nullptr && shown->HasChanged())
   {
     // An undo gives back the text it takes away, selected; an edit leaves the
-    // caret after its text.
-    const int start = shown->SelectionStart();
-    const int length = shown->SelectionLength();
+    // caret after its text. The session counts bytes, the box characters.
+    const auto byteStart = static_cast<std::size_t>(shown->SelectionStart());
+    const int start = CharacterPosition(text, byteStart, encoding);
+    const int length =
+        CharacterPosition(text, byteStart + static_cast<std::size_t>(shown->SelectionLength()),
+                          encoding) -
+        start;
     if (length > 0)
     {
       EditName->setSelection(start, length);
@@ -189,18 +195,35 @@ void Editor::ReplaceText(int start, int length, const std::string& text)
 {
   if (TextEdit* shown = m_session.Shown())
   {
-    shown->Replace(start, length, text, TextEdit::Way::Tool);
+    // The box counts characters, the session bytes: they differ for UTF-8.
+    const QString boxText = EditName->text();
+    const TextEncoding encoding = EditName->Encoding();
+    const std::size_t byteStart = BytePosition(boxText, start, encoding);
+    const std::size_t byteEnd = BytePosition(boxText, start + length, encoding);
+    shown->Replace(static_cast<int>(byteStart), static_cast<int>(byteEnd - byteStart), text,
+                   TextEdit::Way::Tool);
   }
 }
 
 void Editor::SetTextAsEdit(const QString& text)
 {
-  ReplaceText(0, static_cast<int>(EditName->text().size()), QStringToBytes(text));
+  ReplaceText(0, static_cast<int>(EditName->text().size()),
+              QStringToBytes(text, EditName->Encoding()));
 }
 
 std::string Editor::EditNameText() const
 {
-  return QStringToBytes(EditName->text());
+  return QStringToBytes(EditName->text(), EditName->Encoding());
+}
+
+void Editor::FollowTargetEncoding()
+{
+  const TextEncoding encoding = TargetEncoding();
+  if (encoding != EditName->Encoding())
+  {
+    const std::string bytes = QStringToBytes(EditName->text(), EditName->Encoding());
+    EditName->SetEncoding(encoding, BytesToQString(bytes, encoding));
+  }
 }
 
 void Editor::ShowEditPage()

@@ -147,6 +147,10 @@ private:
   /// change left.
   void ShowText();
   std::string EditNameText() const;
+  /// How the target's names hold their characters (UTF-8 for ET: Legacy).
+  TextEncoding TargetEncoding() const;
+  /// Shows the box's bytes in the target's encoding when it holds them in another.
+  void FollowTargetEncoding();
   /// Replaces length bytes from start on by the text, as one step of the edit's undo.
   void InsertAtCaret(const std::string& tag);
   void ReplaceText(int start, int length, const std::string& text);

@@ -59,6 +59,12 @@ const ColourCodes* Editor::TargetColours() const
   return m_session.Q3Dialect() ? InfoOf(m_session.TargetGame()).colours : nullptr;
 }
 
+TextEncoding Editor::TargetEncoding() const
+{
+  const ColourCodes* codes = TargetColours();
+  return codes != nullptr ? EncodingOf(*codes) : TextEncoding::Windows1252;
+}
+
 void Editor::ConnectCopy()
 {
   auto* menu = new QMenu(ButtonCopy);
@@ -88,6 +94,8 @@ NameReport Editor::CheckEditedText(const CheckSubject& subject, const std::strin
 
 void Editor::UpdateNameCheck()
 {
+  // Another game for the same file may read its bytes in another encoding.
+  FollowTargetEncoding();
   const CheckSubject subject = NameCheckSubject();
   const QString text = EditName->text();
   const QVector<ShownFinding>& fileFindings =
@@ -107,20 +115,21 @@ void Editor::UpdateNameCheck()
   {
     ShowPalette(*codes);
   }
-  const NameReport report = CheckEditedText(subject, QStringToBytes(text));
+  const TextEncoding encoding = EditName->Encoding();
+  const NameReport report = CheckEditedText(subject, QStringToBytes(text, encoding));
 
   QVector<ColouredPiece> pieces;
   for (const ShownRun& run : report.runs)
   {
-    pieces.push_back({widgets::QColorOf(run.colour), BytesToQString(run.text)});
+    pieces.push_back({widgets::QColorOf(run.colour), BytesToQString(run.text, encoding)});
   }
   PanelShown->SetPieces(pieces);
   LabelMeter->setText(MeterHtml(report, palette()));
   QVector<ShownFinding> findings;
   for (const Finding& finding : report.findings)
   {
-    findings.push_back({finding.weight == Weight::Refuse, BytesToQString(finding.text),
-                        BytesToQString(finding.detail)});
+    findings.push_back({finding.weight == Weight::Refuse, BytesToQString(finding.text, encoding),
+                        BytesToQString(finding.detail, encoding)});
   }
   findings += fileFindings;
   ListFindings->SetFindings(findings);
@@ -155,8 +164,9 @@ void Editor::CopyName(CopyForm form)
   {
     copied = "seta name \"" + text + "\"";
   }
-  QGuiApplication::clipboard()->setText(BytesToQString(copied));
-  emit Said(tr("Copied to the clipboard: %1").arg(BytesToQString(copied)));
+  const QString shown = BytesToQString(copied, EditName->Encoding());
+  QGuiApplication::clipboard()->setText(shown);
+  emit Said(tr("Copied to the clipboard: %1").arg(shown));
 }
 
 void Editor::EnableCopyForms(const CheckSubject& subject)

@@ -87,8 +87,12 @@ void Editor::ButtonGradientClick()
   }
   const Game game = NameCheckSubject().game;
   const std::string name = EditNameText();
-  const auto start = static_cast<std::size_t>(EditName->SelStart());
-  const auto length = static_cast<std::size_t>(EditName->SelLength());
+  // The gradient works on bytes; the box's positions are its characters'.
+  const TextEncoding encoding = EditName->Encoding();
+  const QString shown = EditName->text();
+  const std::size_t start = BytePosition(shown, EditName->SelStart(), encoding);
+  const std::size_t length =
+      BytePosition(shown, EditName->SelStart() + EditName->SelLength(), encoding) - start;
   const GradientOffer offer{
       game, length > 0, m_gradientChoice,
       [game, name, start, length](const GradientChoice& choice, QSize size)
@@ -107,11 +111,14 @@ void Editor::ButtonGradientClick()
   {
     return;
   }
-  ReplaceText(0, static_cast<int>(name.size()), result.text);
+  ReplaceText(0, static_cast<int>(EditName->text().size()), result.text);
   // The part coloured stays selected, for another gradient over it.
   if (length > 0)
   {
-    EditName->setSelection(static_cast<int>(result.start), static_cast<int>(result.length));
+    const QString coloured = EditName->text();
+    const int from = CharacterPosition(coloured, result.start, encoding);
+    EditName->setSelection(
+        from, CharacterPosition(coloured, result.start + result.length, encoding) - from);
   }
 }
 

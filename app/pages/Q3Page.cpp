@@ -90,8 +90,8 @@ QString Q3Page::ChosenProfileName() const
   }
   const GameProfile& chosen = m_q3Profiles[static_cast<std::size_t>(profile)];
   const std::string& name = chosen.name.empty() ? chosen.folder : chosen.name;
-  return BytesToQString(
-      StripQ3Codes(name, *InfoOf(Quake3GameAt(RadioQ3Engine->ItemIndex())).colours));
+  const ColourCodes& codes = *InfoOf(Quake3GameAt(RadioQ3Engine->ItemIndex())).colours;
+  return BytesToQString(StripQ3Codes(name, codes), EncodingOf(codes));
 }
 
 bool Q3Page::MayShow()
@@ -139,8 +139,9 @@ void Q3Page::ListQ3Games()
     }
     // Q3 names are stripped as their game's codes: Sam's tag lengths would eat letters.
     const ColourCodes& codes = *InfoOf(Quake3GameAt(g)).colours;
-    RadioQ3Engine->AddItem(read ? title + " - " + BytesToQString(StripQ3Codes(name, codes)) : title,
-                           read);
+    RadioQ3Engine->AddItem(
+        read ? title + " - " + BytesToQString(StripQ3Codes(name, codes), EncodingOf(codes)) : title,
+        read);
   }
   SelectGameSilently(selected);
   if (failure)
@@ -206,7 +207,7 @@ void Q3Page::ListQ3Profiles()
   {
     // As the game's menu shows it: the name without its colour codes.
     const std::string& name = profile.name.empty() ? profile.folder : profile.name;
-    const QString shown = BytesToQString(StripQ3Codes(name, *codes));
+    const QString shown = BytesToQString(StripQ3Codes(name, *codes), EncodingOf(*codes));
     names << (profile.isDefault ? tr("%1 (the game starts with it)").arg(shown) : shown);
     if (profile.isDefault)
     {

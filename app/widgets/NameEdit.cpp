@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace velnor
 {
@@ -106,8 +107,22 @@ void NameEdit::ReplaceAsEdit(int start, int length, const QString& text)
   setCursorPosition(end);
 }
 
+void NameEdit::SetEncoding(TextEncoding encoding, const QString& sameText)
+{
+  m_encoding = encoding;
+  const bool modified = m_modified;
+  const std::function<void()> callback = std::exchange(OnChange, nullptr);
+  setText(sameText);
+  OnChange = callback;
+  m_modified = modified;
+}
+
 QString NameEdit::AsSaved(const QString& input)
 {
+  if (m_encoding == TextEncoding::Utf8)
+  {
+    return input;
+  }
   const QString outside = OutsideCodePage(input);
   if (outside.isEmpty())
   {

@@ -6,12 +6,15 @@
 // desktop's own Redo key. QLineEdit::isModified is not used because an undo back to the
 // loaded text would clear it, and that undo is an edit that must be saved.
 //
-// Names are saved in the games' single-byte code page (Windows-1252). What the
-// user types, pastes or drops enters the box as it will be saved: a character
-// outside that code page becomes "?" before it is inserted, so the box, the
-// preview and the file always agree and undo never brings the character back.
+// Names are saved in the games' single-byte code page (Windows-1252), or as
+// UTF-8 for a game whose names are (Encoding). What the user types, pastes or
+// drops enters the box as it will be saved: a character outside the code page
+// becomes "?" before it is inserted, so the box, the preview and the file
+// always agree and undo never brings the character back; UTF-8 takes every
+// character as it is.
 
 #include "app/widgets/PastingLineEdit.h"
+#include "markup/CodePage.h"
 
 #include <functional>
 
@@ -29,6 +32,12 @@ public:
   /// Assigns the text from code and clears the modified flag; identical text
   /// changes nothing and runs no callback. QLineEdit::setText does the same.
   void SetText(const QString& text);
+
+  /// How the text is saved. Another encoding comes with the text that stands
+  /// for the same bytes in it, which is shown with the modified flag as it was
+  /// and without a callback.
+  TextEncoding Encoding() const { return m_encoding; }
+  void SetEncoding(TextEncoding encoding, const QString& sameText);
 
   bool Modified() const { return m_modified; }
   void SetModified(bool modified) { m_modified = modified; }
@@ -79,6 +88,7 @@ private:
 
   bool m_modified = false;
   bool m_userEdit = false;
+  TextEncoding m_encoding = TextEncoding::Windows1252;
 };
 
 } // namespace velnor

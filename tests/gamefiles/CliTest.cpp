@@ -42,7 +42,7 @@ TEST(VelnorCli, NameGetAndSetWorkOnProfilesAndConfigs)
   EXPECT_EQ(dir.Read("Players/Player0.PLR_Backup"), profile);
   EXPECT_EQ(dir.Read("Players/Player0.PLR"), "PLC4" + test::Le32(15) + "^cff0000Serious" + "tail");
   EXPECT_EQ(RunCli(dir, {"name", "set", cfg, "^2Doom"}).status, 0);
-  EXPECT_EQ(dir.Read("q3config.cfg"), "bind x y\r\nseta name \"^2Doom\"\r\n");
+  EXPECT_EQ(dir.Read("q3config.cfg"), "bind x y\nseta name \"^2Doom\"\n");
 }
 
 TEST(VelnorCli, FailuresGiveAMessageAndAStatus)
@@ -130,7 +130,7 @@ TEST(VelnorCli, ALaterStartFileThatSetsTheNameAgainGivesStatus4)
                          "game will start as \"^1Other\"\n"),
             std::string::npos)
     << set.err;
-  EXPECT_EQ(dir.Read("baseq3/q3config.cfg"), "bind x y\r\nseta name \"-Dash\" // me\r\n");
+  EXPECT_EQ(dir.Read("baseq3/q3config.cfg"), "bind x y\nseta name \"-Dash\" // me\n");
 
   dir.Write("baseq3/autoexec.cfg", "bind a b\n");
   EXPECT_EQ(RunCli(dir, {"name", "set", cfg, "Again"}).status, 0);
@@ -149,10 +149,14 @@ TEST(VelnorCli, GameKeysTellTheEngineOfARenamedConfig)
   // Without --game the name tells: a file ending in wolfconfig_mp.cfg is RtCW's.
   const Result differ = RunCli(dir, {"name", "get", cfg});
   EXPECT_EQ(differ.out, "one\n");
-  EXPECT_EQ(differ.err, "velnor-cli: Engines differ: id's Return to Castle Wolfenstein 1.41 engine "
+  // A renamed config runs when a player execs it, not at start.
+  EXPECT_EQ(differ.err, "velnor-cli: OSPwolfconfig_mp.cfg is not a file Return to Castle "
+                        "Wolfenstein runs at start: it is read as a file run later by exec, when "
+                        "a bare name line sets the name too\n"
+                        "velnor-cli: Engines differ: id's Return to Castle Wolfenstein 1.41 engine "
                         "takes \"one\" from line 1, the iortcw engine takes \"a b\" from line 2\n");
   EXPECT_EQ(RunCli(dir, {"name", "set", "--game", "wop", cfg, "X"}).status, 0);
-  EXPECT_EQ(dir.Read("OSPwolfconfig_mp.cfg"), "seta name \"one\"\r\nseta name \"X\"\r\n");
+  EXPECT_EQ(dir.Read("OSPwolfconfig_mp.cfg"), "seta name \"one\"\nseta name \"X\"\n");
 
   struct Case
   {
@@ -172,7 +176,7 @@ TEST(VelnorCli, GameKeysTellTheEngineOfARenamedConfig)
     EXPECT_EQ(result.status, 2) << c.message;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
   }
-  EXPECT_EQ(dir.Read("OSPwolfconfig_mp.cfg"), "seta name \"one\"\r\nseta name \"X\"\r\n");
+  EXPECT_EQ(dir.Read("OSPwolfconfig_mp.cfg"), "seta name \"one\"\nseta name \"X\"\n");
 }
 
 TEST(VelnorCli, TalkCommandsEditTheTalkActions)

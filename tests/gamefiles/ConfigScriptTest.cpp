@@ -176,12 +176,14 @@ TEST(ConfigScript, EachExampleIsWrittenBackWithOnlyTheValueChanged)
       {
         const NameSetting& now = *again.lastSet;
         EXPECT_EQ(written.substr(now.valueBegin, now.valueEnd - now.valueBegin), "\"New\"");
-        EXPECT_EQ(written, WithCrLfLines(row.bytes.substr(0, was.valueBegin) + "\"New\"" +
-                                         row.bytes.substr(was.valueEnd)));
+        EXPECT_EQ(written,
+                  row.bytes.substr(0, was.valueBegin) + "\"New\"" + row.bytes.substr(was.valueEnd));
       }
       else
       {
-        EXPECT_EQ(written, WithCrLfLines(row.bytes) + "seta name \"New\"\r\n");
+        const std::string end(AddedLineEnd(row.bytes));
+        const bool ended = row.bytes.empty() || row.bytes.back() == '\n';
+        EXPECT_EQ(written, row.bytes + (ended ? "" : end) + "seta name \"New\"" + end);
       }
     }
   }
@@ -197,40 +199,56 @@ TEST(ConfigScript, TheWriterChangesTheValueAndNothingElse)
     std::string written; // with the name "^2New"
   };
   const Case cases[] = {
-    {"unquoted value", Engine::Quake3, "seta name Old\n", "seta name \"^2New\"\r\n"},
-    {"blanks and tabs", Engine::Quake3, "  seta\t name   \"Old\"  \n", "  seta\t name   \"^2New\"  \r\n"},
-    {"command word and case kept", Engine::Quake3, "SET Name \"Old\"\n", "SET Name \"^2New\"\r\n"},
-    {"trailing comment kept", Engine::Quake3, "seta name \"^3Reaper\"   // Player name\n",
-     "seta name \"^2New\"   // Player name\r\n"},
-    {"other commands of the line kept", Engine::Quake3, "bind x y; seta name \"Old\"; set a 1\n",
-     "bind x y; seta name \"^2New\"; set a 1\r\n"},
-    {"the later of two name lines", Engine::Quake3,
-     "seta name \"One\"\nbind x y\nseta name \"Two\"\n",
-     "seta name \"One\"\r\nbind x y\r\nseta name \"^2New\"\r\n"},
-    {"name_color untouched", Engine::Quake3, "seta name_color \"3\"\nseta name \"Old\"\nseta namex 1\n",
-     "seta name_color \"3\"\r\nseta name \"^2New\"\r\nseta namex 1\r\n"},
-    {"no name setting: a line at the end", Engine::Quake3, "seta name_color \"3\"\nbind x y",
-     "seta name_color \"3\"\r\nbind x y\r\nseta name \"^2New\"\r\n"},
-    {"bare name ignored at start: a line at the end", Engine::Quake3, "name \"Old\"\n",
-     "name \"Old\"\r\nseta name \"^2New\"\r\n"},
-    {"empty file", Engine::Quake3, "", "seta name \"^2New\"\r\n"},
-    {"ET keeps unsafe", Engine::EnemyTerritory, "seta name \"x\" unsafe\n",
-     "seta name \"^2New\" unsafe\r\n"},
-    {"several arguments become one", Engine::IoQuake3, "seta name a \"b\" c // x\n",
-     "seta name \"^2New\" // x\r\n"},
-    {"lone CR stays", Engine::Quake3, "bind a b\rbind c d\nseta name x\r\n",
-     "bind a b\rbind c d\r\nseta name \"^2New\"\r\n"},
-    {"1A at a line start and all after it carried through", Engine::Quake3,
-     "seta name \"Old\"\n\x1A" "rest\nmore\r\nlast",
-     "seta name \"^2New\"\r\n\x1A" "rest\nmore\r\nlast"},
-    {"a name after 1A is the one the engine applies", Engine::Quake3,
-     "seta name \"One\"\n\x1A" "seta name \"Two\"\n", "seta name \"One\"\r\n\x1A" "seta name \"^2New\"\n"},
-    {"reset after the last set: a line at the end", Engine::Quake3,
-     "seta name a\nseta name b\nreset name\n",
-     "seta name a\r\nseta name b\r\nreset name\r\nseta name \"^2New\"\r\n"},
-    {"over-long line: a line at the end", Engine::Quake3,
-     "seta name \"" + Times(1100, 'A') + "\"",
-     "seta name \"" + Times(1100, 'A') + "\"\r\nseta name \"^2New\"\r\n"},
+      {"unquoted value", Engine::Quake3, "seta name Old\n", "seta name \"^2New\"\n"},
+      {"blanks and tabs", Engine::Quake3, "  seta\t name   \"Old\"  \n",
+       "  seta\t name   \"^2New\"  \n"},
+      {"command word and case kept", Engine::Quake3, "SET Name \"Old\"\r\n",
+       "SET Name \"^2New\"\r\n"},
+      {"trailing comment kept", Engine::Quake3, "seta name \"^3Reaper\"   // Player name\n",
+       "seta name \"^2New\"   // Player name\n"},
+      {"other commands of the line kept", Engine::Quake3, "bind x y; seta name \"Old\"; set a 1\n",
+       "bind x y; seta name \"^2New\"; set a 1\n"},
+      {"the later of two name lines", Engine::Quake3,
+       "seta name \"One\"\nbind x y\nseta name \"Two\"\n",
+       "seta name \"One\"\nbind x y\nseta name \"^2New\"\n"},
+      {"name_color untouched", Engine::Quake3,
+       "seta name_color \"3\"\nseta name \"Old\"\nseta namex 1\n",
+       "seta name_color \"3\"\nseta name \"^2New\"\nseta namex 1\n"},
+      {"mixed line ends each kept", Engine::Quake3, "a\r\nseta name \"Old\"\nb\r\nc",
+       "a\r\nseta name \"^2New\"\nb\r\nc"},
+      {"no name setting: a line at the end, with the last line's end", Engine::Quake3,
+       "seta name_color \"3\"\nbind x y", "seta name_color \"3\"\nbind x y\nseta name \"^2New\"\n"},
+      {"CR LF file: the added line ends in CR LF", Engine::Quake3, "bind x y\r\n",
+       "bind x y\r\nseta name \"^2New\"\r\n"},
+      {"mixed: the last line's end", Engine::Quake3, "a\r\nb\nc\r\n",
+       "a\r\nb\nc\r\nseta name \"^2New\"\r\n"},
+      {"bare name ignored at start: a line at the end", Engine::Quake3, "name \"Old\"\n",
+       "name \"Old\"\nseta name \"^2New\"\n"},
+      {"one line without an end", Engine::Quake3, "bind x y",
+       "bind x y\r\nseta name \"^2New\"\r\n"},
+      {"empty file", Engine::Quake3, "", "seta name \"^2New\"\r\n"},
+      {"ET keeps unsafe", Engine::EnemyTerritory, "seta name \"x\" unsafe\n",
+       "seta name \"^2New\" unsafe\n"},
+      {"several arguments become one", Engine::IoQuake3, "seta name a \"b\" c // x\n",
+       "seta name \"^2New\" // x\n"},
+      {"lone CR stays", Engine::Quake3, "bind a b\rbind c d\nseta name x\r\n",
+       "bind a b\rbind c d\nseta name \"^2New\"\r\n"},
+      {"1A at a line start and all after it carried through", Engine::Quake3,
+       "seta name \"Old\"\n\x1A"
+       "rest\nmore\r\nlast",
+       "seta name \"^2New\"\n\x1A"
+       "rest\nmore\r\nlast"},
+      {"a name after 1A is the one the engine applies", Engine::Quake3,
+       "seta name \"One\"\n\x1A"
+       "seta name \"Two\"\n",
+       "seta name \"One\"\n\x1A"
+       "seta name \"^2New\"\n"},
+      {"reset after the last set: a line at the end", Engine::Quake3,
+       "seta name a\nseta name b\nreset name\n",
+       "seta name a\nseta name b\nreset name\nseta name \"^2New\"\n"},
+      {"over-long line: a line at the end", Engine::Quake3,
+       "seta name \"" + Times(1100, 'A') + "\"",
+       "seta name \"" + Times(1100, 'A') + "\"\r\nseta name \"^2New\"\r\n"},
   };
   for (const Case& c : cases)
   {
@@ -246,7 +264,7 @@ TEST(ConfigScript, AnEmptyNameIsWrittenAsTwoQuotesAndReadsBackEmpty)
   const EngineRules& rules = RulesOf(Engine::Quake3);
   const std::string bytes = "seta name \"Old\"\n";
   const std::string written = ConfigWithName(rules, bytes, ReadConfigScript(rules, bytes).lastSet, "", "f");
-  EXPECT_EQ(written, "seta name \"\"\r\n");
+  EXPECT_EQ(written, "seta name \"\"\n");
   EXPECT_EQ(ReadConfigScript(rules, written).value, "");
 }
 
@@ -298,6 +316,53 @@ TEST(ConfigScript, ALargerFileThanTheCommandBufferIsSkippedWhole)
       EXPECT_EQ(read.notes.size(), size == c.largest ? 0u : 1u);
     }
   }
+}
+
+TEST(ConfigScript, AZeroByteEndsTheFileWithANoteThatNamesItsLine)
+{
+  const EngineRules& rules = RulesOf(Engine::IoQuake3);
+  const std::string bytes = std::string("bind x y\nbind a b\0\nseta name \"Old\"\n", 33);
+  const ConfigName read = ReadConfigScript(rules, bytes, "dir/q3config.cfg");
+  EXPECT_FALSE(read.value);
+  ASSERT_EQ(read.notes.size(), 1u);
+  EXPECT_EQ(read.notes[0], "q3config.cfg holds a zero byte on line 2: the engine reads nothing of "
+                           "the file from there on");
+  const IoError error = test::CatchIoError(
+      [&] { ConfigWithName(rules, bytes, read.lastSet, "New", "q3config.cfg"); });
+  EXPECT_EQ(error.kind(), IoError::Kind::NotApplied);
+  EXPECT_NE(std::string(error.what()).find("holds a zero byte on line 2"), std::string::npos)
+      << error.what();
+}
+
+TEST(ConfigScript, AFileRunLaterTakesABareNameLine)
+{
+  // A team's names file, run by exec once the game is up: the setting exists.
+  const std::string bytes = "// Borg\nName \"^x2CBorg\"\nbind b \"exec names/teams/next\"\n";
+  const EngineRules& rules = RulesOf(Engine::Quake3);
+  EXPECT_FALSE(ReadConfigScript(rules, bytes).value);
+  const ConfigName later = ReadConfigScript(rules, bytes, "borg.cfg", ConfigRun::Later);
+  EXPECT_EQ(later.value, "^x2CBorg");
+  ASSERT_TRUE(later.lastSet);
+  EXPECT_EQ(later.lastSet->line, 2u);
+  EXPECT_EQ(ConfigWithName(rules, bytes, later.lastSet, "^1New", "borg.cfg", ConfigRun::Later),
+            "// Borg\nName \"^1New\"\nbind b \"exec names/teams/next\"\n");
+  // Nothing set: the name the game has stays.
+  EXPECT_FALSE(ReadConfigScript(rules, "bind x y\n", "x.cfg", ConfigRun::Later).value);
+}
+
+TEST(ConfigScript, ACommentLeftOpenIsNotedWhereItOpens)
+{
+  const EngineRules& rules = RulesOf(Engine::IoQuake3);
+  const ConfigName read =
+      ReadConfigScript(rules, "seta name \"a\"\nbind x y /* open\nseta name b\n", "f.cfg");
+  EXPECT_EQ(read.value, "a");
+  ASSERT_TRUE(read.openComment);
+  EXPECT_EQ(read.openComment->line, 2u);
+  EXPECT_EQ(read.notes,
+            std::vector<std::string>{"f.cfg (line 2) opens a comment /* that is never "
+                                     "closed: the engine skips everything it runs after it"});
+  // The classic engines see comments only within a command.
+  EXPECT_FALSE(ReadConfigScript(RulesOf(Engine::Quake3), "/* open\n", "f.cfg").openComment);
 }
 
 TEST(ConfigScript, OutcomesSayWhatOneEngineMakesOfTheName)

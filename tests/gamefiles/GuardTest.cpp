@@ -178,7 +178,7 @@ TEST_F(GuardTest, LineWritesFollowOnlyACompleteReadOfTheSameFileAndKind)
   EXPECT_FALSE(files.HoldsControls(cfgA));
   files.WriteConfigName(cfgA, "one");
   files.WriteConfigName(cfgA, "two");
-  EXPECT_EQ(dir.Read("a.cfg"), "seta name \"two\"\r\n");
+  EXPECT_EQ(dir.Read("a.cfg"), "seta name \"two\"\n");
   ReadCtl(ctlA);
   EXPECT_TRUE(files.HoldsControls(ctlA));
   EXPECT_FALSE(files.HoldsConfig(ctlA));

@@ -160,6 +160,42 @@ TEST_F(StartFilesTest, UnsetAndResetInALaterFileAreFindingsToo)
             "autoexec.cfg (line 1) resets the name at start: the game will start as \"First\"");
 }
 
+TEST_F(StartFilesTest, ACommentLeftOpenInAnExecdFileSwallowsTheLaterSetting)
+{
+  // World of Padman's config runs f0.cfg, whose comment is never closed: the
+  // engine's buffer runs on inside it, over the config's own name line.
+  for (const auto& [name, setting] :
+       {std::pair<const char*, const char*>{"PadPlayer", "exec f0\nseta name \"Old\"\n"},
+        {"Old", "seta name \"Old\"\nexec f0\n"}})
+  {
+    dir.Write("wop/wopconfig.cfg", setting);
+    dir.Write("wop/f0.cfg", "/*\n");
+    config = (dir.path() / "wop" / "wopconfig.cfg").string();
+    const StartName start = EffectiveName(Game::WorldOfPadman, config);
+    EXPECT_EQ(start.name, name);
+    ASSERT_TRUE(start.run.openComment);
+    EXPECT_EQ(start.run.openComment->file, "f0.cfg");
+    EXPECT_EQ(start.run.openComment->line, 1u);
+    EXPECT_EQ(start.run.notes, (Notes{"f0.cfg (line 1) opens a comment /* that is never closed: "
+                                      "the engine skips everything it runs after it"}));
+  }
+}
+
+TEST_F(StartFilesTest, AFileLargerThanTheCommandBufferIsSkippedWhole)
+{
+  // id's engine holds 16384 bytes; the file is read only that far and one byte more.
+  const std::string big = "seta name \"Big\"\n" + std::string(20000, '\n');
+  const StartName start = Start({{"q3config.cfg", "seta name \"Mine\"\nexec big\nexec small\n"},
+                                 {"big.cfg", big},
+                                 {"small.cfg", std::string("seta name \"Small\"\n\0", 19) + big}});
+  EXPECT_EQ(start.name, "Small") << "a zero byte ends a file before the buffer does";
+  EXPECT_EQ(start.run.notes,
+            (Notes{"big.cfg is larger than the engine's command buffer (16384 bytes, less what is "
+                   "queued): the engine skips it whole",
+                   "small.cfg holds a zero byte on line 2: the engine reads nothing of the file "
+                   "from there on"}));
+}
+
 #ifndef _WIN32
 TEST_F(StartFilesTest, AFifoIsNotedWithoutWaitingOnIt)
 {

@@ -77,6 +77,29 @@ struct CodeCase
   int number; // -1: no code
 };
 
+TEST(GameTable, TheLongestNameEachClientGetsOntoAServerWith)
+{
+  // OpenArena's client, measured with its server on this machine's loopback
+  // (address 127.0.0.1): a userinfo of 1010 bytes, a name of 712, connects,
+  // one byte more is dropped. Velnor allows for an address of 15 bytes.
+  EXPECT_EQ(LongestSentName(InfoOf(Game::OpenArena)), 712u - (15 - 9));
+  // id's engine with Quake III Arena's defaults overruns its info string from 692.
+  EXPECT_EQ(LongestSentName(InfoOf(Game::Quake3Arena)), 691u);
+  EXPECT_EQ(LongestSentName(InfoOf(Game::TeamArena)), 691u);
+  // Urban Terror's engine and World of Padman's measured no connection from
+  // 713 and 741 bytes with their defaults.
+  EXPECT_LT(LongestSentName(InfoOf(Game::UrbanTerror)), 713u);
+  EXPECT_LT(LongestSentName(InfoOf(Game::WorldOfPadman)), 741u);
+  for (const GameInfo& game : AllGames())
+  {
+    if (game.dialect == Dialect::Q3)
+    {
+      EXPECT_FALSE(game.userinfo.empty()) << game.title;
+      EXPECT_GT(LongestSentName(game), 255u) << game.title;
+    }
+  }
+}
+
 TEST(GameTable, ColourNumbersFollowEachGamesRule)
 {
   const CodeCase cases[] = {
@@ -96,6 +119,9 @@ TEST(GameTable, ColourNumbersFollowEachGamesRule)
       {"ET ^O", EnemyTerritoryColours, 'O', 31},
       {"ET ^P wraps to black", EnemyTerritoryColours, 'P', 0},
       {"ETL ^* goes back to white", EtLegacyColours, '*', 7},
+      {"ET ^* goes back to white", EnemyTerritoryColours, '*', 7},
+      {"ETL a caret and a blank are text", EtLegacyColours, ' ', -1},
+      {"ET ^ and a blank", EnemyTerritoryColours, ' ', (' ' - '0') & 31},
       {"ETL control byte is no code", EtLegacyColours, 0x07, -1},
       {"ETL high byte is a code", EtLegacyColours, 0xE9, (0xE9 - '0') & 31},
       {"UrT ^9", UrbanTerrorColours, '9', 9},

@@ -252,11 +252,22 @@ TEST(DrawPreview, Q3CodesAsTheGameDrawsThem)
       {"^^x^2y", Quake3Colours, "^y", {white, green}},
       {"end^", Quake3Colours, "end^", {white, white, white, white}},
       {"^.a^ab", IoQuake3Colours, "^.ab", {white, white, white, red}},
-      {"^8o^9n", OpenArenaColours, "o^9n", {Rgb(255, 110, 0), Rgb(255, 110, 0),
-                                            Rgb(255, 110, 0), Rgb(255, 110, 0)}},
+      {"^8o^9n",
+       OpenArenaColours,
+       "o^9n",
+       {Rgb(255, 110, 0), Rgb(255, 110, 0), Rgb(255, 110, 0), Rgb(255, 110, 0)}},
       {"^8o^9g", UrbanTerrorColours, "og", {Rgb(224, 79, 33), Rgb(74, 76, 48)}},
-      {"^xo^Ab^aC^*w", EtLegacyColours, "obCw",
+      {"^xo^Ab^aC^*w",
+       EtLegacyColours,
+       "obCw",
        {Rgb(255, 128, 0), Rgb(255, 153, 26), Rgb(255, 153, 26), white}},
+      {"^1a^*b", EnemyTerritoryColours, "ab", {red, white}},
+      // ET: Legacy draws UTF-8: a sequence is one character, and a caret
+      // inside one makes no code; a caret and a blank are text.
+      {"\xCB^1x", EtLegacyColours, "\xCB^1x", {white, white, white}},
+      {"^1\xC3\xA9^ b", EtLegacyColours, "\xC3\xA9^ b", {red, red, red, red}},
+      {"\xE2\x82", EtLegacyColours, "\xE2\x82", {white}},
+      {"\xC3\xA9", Quake3Colours, "\xC3\xA9", {white, white}},
   };
   for (const Case& c : cases)
   {

@@ -89,12 +89,12 @@ TEST(VelnorCliCheck, PrintsWhatOthersSeeTheCountsAndTheFindings)
        "the rest as another command\n"
        "  The engine ends a command at 0x0D and 0x0A and the file at 0x00 (here 0x0D).\n"
        "refused: Servers drop you for the control character \\x09 in the name\n"
-       "  Bytes below 0x20 and 0x7F (0x09): servers running current ioquake3 game code refuse "
-       "a userinfo holding a byte outside 0x20 to 0x7E, call the player badinfo and drop the "
-       "player.\n"},
+       "  Bytes below 0x20 and 0x7F (0x09): servers running ioquake3's game code refuse a "
+       "userinfo holding a byte outside 0x20 to 0x7E and drop the player.\n"},
       {{"check", "--game", "sam", "^^b;"},
        0,
-       "^b;\n2 / 26 visible, 4 bytes, others see 3\nwarning: Menus and the server list show it as ^b;\n"
+       "^b;\n2 / 26 visible, 4 bytes, others see 3\nwarning: Menus and the server list show it as "
+       "^b;\n"
        "  The menus take tags out by rules of their own: ^^ shows one caret, and a caret before "
        "a letter that is no tag stays, as does a caret at the end.\n"},
       {{"check", "--game", "sam", std::string(256, 'x')},
@@ -117,6 +117,25 @@ TEST(VelnorCliCheck, PrintsWhatOthersSeeTheCountsAndTheFindings)
     EXPECT_EQ(result.out, c.out) << c.args.back();
     EXPECT_EQ(result.err, "") << c.args.back();
   }
+}
+
+// A terminal's characters are ET: Legacy's UTF-8 bytes as they stand; other
+// games take them through the code page.
+TEST(VelnorCliCheck, EtLegacysNamesAreTheTerminalsUtf8)
+{
+  const test::TempDir dir;
+  const auto run = [&dir](const std::string& game)
+  {
+    return test::RunProgramInLocale("C.UTF-8", VELNOR_CLI,
+                                    {"check", "--game", game, "^1J\xC3\xB6rg\x7F"}, dir);
+  };
+  const test::Result etl = run("etl");
+  EXPECT_EQ(etl.status, 0);
+  EXPECT_EQ(etl.out.substr(0, etl.out.find("warning")),
+            "^1J\xC3\xB6rg\\x7F\n5 visible, 8 / 35 bytes\n");
+  const test::Result et = run("et");
+  EXPECT_EQ(et.out.substr(0, et.out.find('\n')), "^1J.rg\\x7F")
+      << "one byte 0xF6, a dot on the wire";
 }
 
 TEST(VelnorCliCheck, AWrongCommandLineGivesStatus2)
@@ -194,13 +213,13 @@ TEST(VelnorCliCheck, NameSetWritesANameWithWarningsAndPrintsThem)
   EXPECT_EQ(foreign.err,
             "velnor-cli: warning: The game takes \xF6 out of the name before sending it\n"
             "velnor-cli: warning: The server removes the black colours ^0\n");
-  EXPECT_EQ(dir.Read("main/wolfconfig_mp.cfg"), "seta name \"J\xF6rg^0\"\r\n");
+  EXPECT_EQ(dir.Read("main/wolfconfig_mp.cfg"), "seta name \"J\xF6rg^0\"\n");
 
   const test::Result plain = RunCli(dir, {"name", "set", q3a, "J\xF6rg"});
   EXPECT_EQ(plain.status, 0);
   EXPECT_EQ(plain.err, "velnor-cli: warning: Others will see a dot for each \xF6\n")
       << "Quake III Arena keeps the byte, the network makes it a dot";
-  EXPECT_EQ(dir.Read("baseq3/q3config.cfg"), "seta name \"J\xF6rg\"\r\n");
+  EXPECT_EQ(dir.Read("baseq3/q3config.cfg"), "seta name \"J\xF6rg\"\n");
 }
 
 } // namespace

@@ -57,11 +57,43 @@ TEST(GameOfConfigPath, TellsTheGameByTheFolderAndTheFileName)
       {"/g/legacy/profiles/Me/other.cfg", Game::EtLegacy},
       {"/g/baseq3/wolfconfig_mp.cfg", Game::Quake3Arena},
       {"/g/wop/x/autoexec.cfg", Game::Quake3Arena},
+      // A mod folder right below a game's home is that game's.
+      {"/home/me/.local/share/OpenArena/rat/q3config.cfg", Game::OpenArena},
+      {"/home/me/.openarena/rat/autoexec.cfg", Game::OpenArena},
+      {"C:\\Users\\me\\AppData\\Roaming\\OpenArena\\rat\\q3config.cfg", Game::OpenArena},
+      {"/home/me/.etwolf/etpro/profiles/Me/etconfig.cfg", Game::EnemyTerritory},
+      {"/home/me/.etwolf/jaymod/etconfig.cfg", Game::EnemyTerritory},
+      {"/home/me/.etlegacy/etpro/profiles/Me/etconfig.cfg", Game::EtLegacy},
+      {"/home/me/.etlegacy/legacy/profiles/Me/etconfig.cfg", Game::EtLegacy},
+      {"C:\\Users\\me\\Documents\\ETLegacy\\nq\\profiles\\Me\\etconfig.cfg", Game::EtLegacy},
+      {"/home/me/.q3a/osp/q3config.cfg", Game::Quake3Arena},
+      {"/home/me/.q3a/q3ut4/q3config.cfg", Game::UrbanTerror},
+      {"/home/me/.urbanterror/q3ut4/q3config.cfg", Game::UrbanTerror},
+      {"/home/me/.urbanterror/mymod/q3config.cfg", Game::UrbanTerror},
+      {"/home/me/.local/share/worldofpadman/wop_mod/wopconfig.cfg", Game::WorldOfPadman},
+      {"/home/me/.wolf/osp/wolfconfig_mp.cfg", Game::Wolfenstein},
+      {"/home/me/.openarena/rat/sub/q3config.cfg", Game::Quake3Arena},
+      // Enemy Territory's well-known mods wherever they lie, and a folder
+      // named as a config file.
+      {"/games/et/etpro/profiles/Me/etconfig.cfg", Game::EnemyTerritory},
+      {"/games/et/noquarter/autoexec.cfg", Game::EnemyTerritory},
+      {"/games/et/silent/x.cfg", Game::EnemyTerritory},
+      {"/repo/etconfig/autoexec.cfg", Game::EnemyTerritory},
+      {"/repo/wopconfig/autoexec.cfg", Game::WorldOfPadman},
   };
   for (const auto& [path, game] : cases)
   {
     EXPECT_EQ(GameOfConfigPath(path), game) << path;
   }
+}
+
+TEST(IsStartConfig, TheGamesConfigAndAutoexecRunAtStart)
+{
+  EXPECT_TRUE(IsStartConfig(Game::OpenArena, "/g/baseoa/Q3CONFIG.cfg"));
+  EXPECT_TRUE(IsStartConfig(Game::OpenArena, "/g/baseoa/autoexec.cfg"));
+  EXPECT_TRUE(IsStartConfig(Game::WorldOfPadman, "wopconfig.cfg"));
+  EXPECT_FALSE(IsStartConfig(Game::WorldOfPadman, "q3config.cfg"));
+  EXPECT_FALSE(IsStartConfig(Game::Quake3Arena, "/g/baseq3/names/teams/borg.cfg"));
 }
 
 TEST(GameWritingConfig, TellsTheGameOnlyOfItsOwnConfigFile)
@@ -75,6 +107,9 @@ TEST(GameWritingConfig, TellsTheGameOnlyOfItsOwnConfigFile)
       {"/g/main/OSPwolfconfig_mp.cfg", std::nullopt},
       {"/g/baseq3/autoexec.cfg", std::nullopt},
       {"/g/Players/Player0.plr", std::nullopt},
+      {"/home/me/.openarena/rat/q3config.cfg", Game::OpenArena},
+      {"/home/me/.etwolf/etpro/profiles/Me/etconfig.cfg", Game::EnemyTerritory},
+      {"/home/me/.openarena/rat/autoexec.cfg", std::nullopt},
   };
   for (const auto& [path, game] : cases)
   {

@@ -46,7 +46,9 @@ const std::string x35(35, 'x');
 const std::string x254(254, 'x');
 const std::string x255(255, 'x');
 const std::string x26(26, 'x');
-const std::string x1012(1012, 'x');
+const std::string x691(691,
+                       'x'); // the longest name Quake III Arena's client gets onto a server with
+const std::string x706(706, 'x'); // OpenArena's
 
 std::vector<CheckCase> Cases()
 {
@@ -59,11 +61,13 @@ std::vector<CheckCase> Cases()
       {Q3A, "a\r\nb", {"line-break"}, "a\r\nb"},
       {Q3A, std::string("a\0b", 3), {"line-break"}, std::string("a\0b", 3)},
       {Q3A, x255, {"server-limit", "name-field"}, x35},
-      // Quake III Arena keeps a long name; the userinfo cannot carry one
-      // longer than a config line holds.
+      // Quake III Arena keeps a long name, as far as the userinfo carries it
+      // with the client's other settings.
       {Q3A, x255 + "x", {"server-limit", "long-setting", "name-field"}, x35},
-      {Q3TA, x1012, {"server-limit", "long-setting", "name-field"}, x35},
-      {Q3A, x1012 + "x", {"userinfo-limit", "server-limit", "name-field"}, x35},
+      {Q3TA, x691, {"server-limit", "long-setting", "name-field"}, x35},
+      {Q3A, x691 + "x", {"userinfo-limit", "server-limit", "name-field"}, x35},
+      {OA, x706, {"server-limit", "long-setting"}, x35},
+      {OA, x706 + "x", {"userinfo-limit", "server-limit"}, x35},
       // RtCW and Enemy Territory store a value of 255 bytes or more empty.
       {RtCW, x254, {"server-limit", "name-field"}, x35},
       {RtCW, x255, {"setting-buffer", "name-field"}, "UnnamedPlayer"},
@@ -75,11 +79,27 @@ std::vector<CheckCase> Cases()
       {Q3A, "J\xF6rg", {"wire"}, "J.rg"},
       {Q3A, "100%", {"wire"}, "100."},
       {Q3A, "a\x80z\xFF", {"wire"}, "a.z."},
-      {Q3A, "^\xB8x", {"wire"}, "^.x"}, // ^. is magenta, not black as ^ and 0xB8
+      {Q3A, "^\xB8x", {"wire", "connect-path"}, "^.x"}, // ^. is magenta, not black as ^ and 0xB8
       {Q3A, "a\x7F", {"control-byte"}, "a\x7F"},
       {Q3A, "a\tb\x1B", {"control-byte"}, "a\tb\x1B"},
-      {ET, "\x80\xA0\xA1\xFF" "a", {"foreign-bytes", "wire"}, ".a"},
-      {ETL, "100%\xE9", {"wire"}, "100.\xE9"}, // between ET: Legacy programs
+      // Control bytes: refused where the game's code drops the player, kept
+      // with a warning where it keeps them.
+      {WoP, "a\x07", {"control-byte"}, "a\x07"},
+      {UrT, "a\x07", {"control-byte"}, "a\x07"},
+      {RtCW, "a\tb", {"control-byte-kept"}, "a\tb"},
+      {ET, "a\x1B", {"control-byte-kept"}, "a\x1B"},
+      {ETL, "a\x7F", {"control-byte-kept"}, "a\x7F"},
+      {OA, "^1a\t\x07", {"control-byte-kept"}, "^1a\t\x07"},
+      // ET: Legacy's text is UTF-8: a name cut inside a sequence is refused.
+      {ETL, "J\xC3\xB6rg", {"wire"}, "J\xC3\xB6rg"},
+      {ETL, "J\xC3", {"cut-character", "wire"}, "J\xC3"},
+      {ETL, "^1\xE2\xAB", {"cut-character", "wire"}, "^1\xE2\xAB"},
+      {ET,
+       "\x80\xA0\xA1\xFF"
+       "a",
+       {"foreign-bytes", "wire"},
+       ".a"},
+      {ETL, "100%\xC3\xA9", {"wire"}, "100.\xC3\xA9"}, // between ET: Legacy programs
       {ETL, "\xE9t\xE9", {"wire"}, "\xE9t\xE9"},
       // The servers' rules.
       {ETL, x35, {}, x35},
@@ -94,10 +114,25 @@ std::vector<CheckCase> Cases()
       {OA, "", {"empty"}, "Nameless<n>"},
       {OA, "a;b", {"semicolon"}, "Nameless<n>"},
       {OA, "^9x^ay", {}, "^9x^ay"}, // no codes in OpenArena
+      // OpenArena's server takes the codes out again until none is left, and
+      // a letter or digit right after a caret does not count.
+      {OA, "^^00", {"colours-removed", "nothing-visible"}, "Nameless<n>"},
+      {OA, "!^^00", {"colours-removed"}, "!"},
+      {OA, "^a^0", {"colours-removed"}, "^a"},
+      {OA, "^9^0q", {"colours-removed"}, "^9q"},
+      {OA, "^a^0q", {"colours-removed"}, "^aq"},
+      {OA,
+       "^0\x01"
+       "A",
+       {"control-byte-kept", "colours-removed"},
+       "A"},
+      {OA, "^1\x7F", {"control-byte-kept", "colours-removed", "nothing-visible"}, "Nameless<n>"},
+      {OA, "\x01", {"control-byte-kept", "colours-removed", "nothing-visible"}, "Nameless<n>"},
       {UrT, "^8Org^0x", {"black-code"}, "^8Orgx"},
       {Q3A, "^Ha^hb^1c", {"black-code"}, "ab^1c"},
       {Q3A, "^^", {"nothing-visible"}, "UnnamedPlayer"},
-      {WoP, "^^", {}, "^^"}, // ioquake3's game code: no code, and a caret at the end stays
+      {WoP, "^^", {}, "^^"},         // ioquake3's game code: no code, and a caret at the end stays
+      {WoP, "^!x^(c", {}, "^!x^(c"}, // a code only before a letter or digit
       {OA, "Caret^", {}, "Caret^"},
       {OA, "^7 ", {"colours-removed", "nothing-visible"}, "Nameless<n>"}, // a space is nothing
       {RtCW, "\xF6\xE9", {"foreign-bytes", "nothing-visible"}, "UnnamedPlayer"},
@@ -171,8 +206,8 @@ TEST(CheckName, OnlyTheNamesTheGameDropsLosesOrCrashesOnAreRefused)
   EXPECT_TRUE(CheckName(Q3A, "semi;colon").Refused());
   EXPECT_TRUE(CheckName(RtCW, std::string(255, 'x')).Refused());
   EXPECT_FALSE(CheckName(RtCW, std::string(254, 'x')).Refused());
-  EXPECT_FALSE(CheckName(Q3A, std::string(1012, 'x')).Refused());
-  EXPECT_TRUE(CheckName(Q3A, std::string(1013, 'x')).Refused());
+  EXPECT_FALSE(CheckName(Q3A, std::string(691, 'x')).Refused());
+  EXPECT_TRUE(CheckName(Q3A, std::string(692, 'x')).Refused());
   EXPECT_TRUE(CheckName(ETL, std::string(36, 'x')).Refused());
   EXPECT_FALSE(CheckName(ETL, std::string(35, 'x')).Refused());
   EXPECT_TRUE(CheckName(Q3A, "a\x7F").Refused());
@@ -249,9 +284,29 @@ TEST(CheckName, FindingsSaySentencesAndGiveTheirDetail)
         "game code is not public: Quake III Arena's rules are assumed."}},
       {CheckName(Q3A, "a\tb\x7F"),
        {"refused: Servers drop you for the control characters \\x09 and \\x7F in the name"},
-       {"Bytes below 0x20 and 0x7F (0x09 0x7F): servers running current ioquake3 game code "
-        "refuse a userinfo holding a byte outside 0x20 to 0x7E, call the player badinfo and "
-        "drop the player."}},
+       {"Bytes below 0x20 and 0x7F (0x09 0x7F): servers running ioquake3's game code refuse a "
+        "userinfo holding a byte outside 0x20 to 0x7E and drop the player."}},
+      {CheckName(OA, "^1Me\t"),
+       {"warning: The name holds the control character \\x09, which OpenArena servers keep; "
+        "others may not see it"},
+       {"Bytes below 0x20 and 0x7F (0x09): OpenArena's game code keeps them in a name; servers "
+        "running ioquake3's game code would drop the player."}},
+      {CheckName(OA, std::string(707, 'x')),
+       {"refused: You could not join a server: with its other settings the game sends a name "
+        "of at most 706 bytes (this one has 707)",
+        "warning: Others will see only the first 35 bytes, colour codes included"},
+       {"The client sends the name in its userinfo string with 19 other settings (the game's "
+        "defaults), which the engine and the server keep within 1024 bytes; a longer name loses "
+        "the connect keys, the name or the player (\"userinfo string length exceeded\"). The "
+        "server adds the player's address of up to 15 bytes.",
+        "The server cuts the name there; it keeps a code only when both its bytes fit."}},
+      {CheckName(Q3A, "^\xB0x"),
+       {"warning: Others will see a dot for each \xB0",
+        "warning: When you join, others first see x; after your next change of settings, ^.x"},
+       {"id's Quake III Arena 1.32 engine's network code turns % and every byte of 0x80 and "
+        "above into a dot (0xB0).",
+        "id's Quake III Arena 1.32 engine cleans the name of the connect packet before the "
+        "network turns % and bytes of 0x80 and above into dots, and a later update after it."}},
       {CheckName(RtCW, std::string(300, 'x')),
        {"refused: Others will see UnnamedPlayer: the game empties a name of 255 bytes or more "
         "(this one has 300)",
@@ -323,6 +378,14 @@ TEST(CheckName, RunsAreTheShownTextInTheClientsColours)
   EXPECT_EQ(runs(Q3A, "a\tb\r\n"), (Pieces{{white, "a\\x09b\\x0D\\x0A"}})) << "never a line break";
   EXPECT_EQ(runs(OA, "^8Or^9a"), (Pieces{{orange, "Or^9a"}}));
   EXPECT_EQ(runs(ETL, std::string(36, 'x')), Pieces{}) << "the player is dropped";
+  // Enemy Territory's ^* goes back to the base colour, white.
+  EXPECT_EQ(runs(ET, "^1a^*b"), (Pieces{{red, "a"}, {white, "b"}}));
+  // ET: Legacy: a caret and a blank are text; a UTF-8 sequence is one
+  // character, which swallows a caret among its bytes.
+  EXPECT_EQ(runs(ETL, "^1a^ b"), (Pieces{{red, "a^ b"}}));
+  EXPECT_EQ(runs(ETL, "\xCB^1x"), (Pieces{{white, "\xCB^1x"}}));
+  EXPECT_EQ(runs(ETL, "^1\xC3\xA9^2x"), (Pieces{{red, "\xC3\xA9"}, {green, "x"}}));
+  EXPECT_EQ(runs(ET, "\xCB^1x"), (Pieces{{white, "."}, {red, "x"}})) << "a dot on the wire";
   EXPECT_EQ(runs(Sam, "^cff0000Red"), (Pieces{{white, "Red"}}));
   EXPECT_EQ(runs(Sam, "a\tb"), (Pieces{{white, "a\\x09b"}}));
   EXPECT_EQ(runs(Sam, ""), Pieces{});
@@ -338,17 +401,19 @@ TEST(CheckName, TheMeterCountsTheTypedNameAndApartWhatTheOthersSee)
     std::string name;
     const char* meter;
   } const cases[] = {
-    {Q3A, "^1Sarge", "5 visible, 7 / 35 bytes"},
-    {Q3A, "^1Sarge^0", "5 visible, 9 / 35 bytes"}, // the black code goes, the letters stay
-    {Q3A, std::string(40, 'x'), "40 visible, 40 / 35 bytes, others see 35"},
-    {Q3A, "^1Red;Name", "8 visible, 10 / 35 bytes, others see 13"},
-    {Q3A, "^1^2^3^4", "0 visible, 8 / 35 bytes, others see 13"},
-    {Q3A, "  Me", "4 visible, 4 / 35 bytes, others see 2"},
-    {RtCW, "J\xF6rg", "4 visible, 4 / 35 bytes, others see 3"},
-    {Q3A, "J\xF6rg", "4 visible, 4 / 35 bytes, others see 4"}, // J.rg
-    {ETL, std::string(36, 'x'), "36 visible, 36 / 35 bytes, others see 0"}, // dropped
-    {Sam, "^cff0000Red^r", "3 / 26 visible, 13 bytes"},
-    {Sam, "^^b", "1 / 26 visible, 3 bytes, others see 2"},
+      {Q3A, "^1Sarge", "5 visible, 7 / 35 bytes"},
+      {Q3A, "^1Sarge^0", "5 visible, 9 / 35 bytes"}, // the black code goes, the letters stay
+      {Q3A, std::string(40, 'x'), "40 visible, 40 / 35 bytes, others see 35"},
+      {Q3A, "^1Red;Name", "8 visible, 10 / 35 bytes, others see 13"},
+      {Q3A, "^1^2^3^4", "0 visible, 8 / 35 bytes, others see 13"},
+      {Q3A, "  Me", "4 visible, 4 / 35 bytes, others see 2"},
+      {RtCW, "J\xF6rg", "4 visible, 4 / 35 bytes, others see 3"},
+      {Q3A, "J\xF6rg", "4 visible, 4 / 35 bytes, others see 4"},              // J.rg
+      {ETL, std::string(36, 'x'), "36 visible, 36 / 35 bytes, others see 0"}, // dropped
+      {ETL, "^1J\xC3\xB6rg", "4 visible, 7 / 35 bytes"},              // a sequence is one character
+      {ET, "^1J\xC3\xB6rg", "5 visible, 7 / 35 bytes, others see 5"}, // J..rg
+      {Sam, "^cff0000Red^r", "3 / 26 visible, 13 bytes"},
+      {Sam, "^^b", "1 / 26 visible, 3 bytes, others see 2"},
   };
   for (const Case& c : cases)
   {

@@ -39,11 +39,11 @@ TEST(VelnorCliGuard, NameSetRefusesWhileTheGameRunsUnlessForced)
   EXPECT_FALSE(std::filesystem::exists(cfg + "_Backup"));
 
   EXPECT_EQ(RunCli(dir, {"name", "set", cfg, "new", "--force"}).status, 0);
-  EXPECT_EQ(dir.Read("missionpack/q3config.cfg"), "seta name \"new\"\r\n");
+  EXPECT_EQ(dir.Read("missionpack/q3config.cfg"), "seta name \"new\"\n");
 
   game.Stop();
   EXPECT_EQ(RunCli(dir, {"name", "set", cfg, "again"}).status, 0);
-  EXPECT_EQ(dir.Read("missionpack/q3config.cfg"), "seta name \"again\"\r\n");
+  EXPECT_EQ(dir.Read("missionpack/q3config.cfg"), "seta name \"again\"\n");
 }
 
 TEST(VelnorCliGuard, TalkCommandsThatWriteRefuseWhileSeriousSamRuns)
@@ -84,11 +84,12 @@ TEST(VelnorCliGuard, TheGuardFollowsLinksAndLeavesOutAGameThatHasExited)
     const char* file; // below baseq3/, which holds q3config.cfg and notes.cfg
     bool ended;       // the game has exited, not yet reaped
     bool refused;
+    bool later; // a file the game runs later, not at start: a finding says so
   } const cases[] = {
-    {"a link to the game's config", "my.cfg", false, true},
-    {"the config, the game exited", "q3config.cfg", true, false},
-    {"a link to the config, the game exited", "my.cfg", true, false},
-    {"a link to another file", "other.cfg", false, false},
+      {"a link to the game's config", "my.cfg", false, true, false},
+      {"the config, the game exited", "q3config.cfg", true, false, false},
+      {"a link to the config, the game exited", "my.cfg", true, false, false},
+      {"a link to another file", "other.cfg", false, false, true},
   };
   for (const Case& c : cases)
   {
@@ -106,8 +107,12 @@ TEST(VelnorCliGuard, TheGuardFollowsLinksAndLeavesOutAGameThatHasExited)
     const std::string path = (dir.path() / "baseq3" / c.file).string();
     const Result result = RunCli(dir, {"name", "set", path, "new"});
     EXPECT_EQ(result.status, c.refused ? 1 : 0) << result.err;
-    EXPECT_EQ(result.err, c.refused ? "velnor-cli: Quake III Arena" + Refusal : "");
-    EXPECT_EQ(test::ReadBytes(path) == "seta name \"new\"\r\n", !c.refused);
+    const std::string later = c.later ? "velnor-cli: other.cfg is not a file Quake III Arena runs "
+                                        "at start: it is read as a file run later by exec, when a "
+                                        "bare name line sets the name too\n"
+                                      : "";
+    EXPECT_EQ(result.err, later + (c.refused ? "velnor-cli: Quake III Arena" + Refusal : ""));
+    EXPECT_EQ(test::ReadBytes(path) == "seta name \"new\"\n", !c.refused);
   }
 #endif
 }
@@ -281,7 +286,7 @@ TEST(VelnorCliGuard, AGameGuardsItsOwnFilesHoweverTheyAreNamed)
     else
     {
       EXPECT_EQ(result.status, 0) << result.err;
-      EXPECT_EQ(written, "seta name \"new\"\r\n");
+      EXPECT_EQ(written, "seta name \"new\"\n") << "the file keeps its line ends";
     }
   }
 #endif

@@ -197,6 +197,31 @@ TEST_F(NameEditTest, InputOutsideTheCodePageEntersAsQuestionMarks)
   }
 }
 
+TEST_F(NameEditTest, AUtf8GameTakesEveryCharacterAndSavesItsUtf8Bytes)
+{
+  QStringList told;
+  edit->OnOutsideCharacters = [&told](const QString& outside) { told << outside; };
+  const QString snowman = QString::fromUtf8("\xE2\x98\x83");
+  Load("a\u00C3\u00A9");
+  edit->SetModified(true);
+  edit->SetEncoding(TextEncoding::Utf8, "a" + QString(QChar(0xE9)));
+  EXPECT_EQ(edit->text(), "a" + QString(QChar(0xE9)));
+  EXPECT_TRUE(edit->Modified()) << "the same bytes: still modified";
+  EXPECT_EQ(log, "") << "and no callback";
+  edit->SetCaret(2);
+  for (const QString& key : {snowman, QString(QChar(0xE9))})
+  {
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, key, Qt::NoModifier);
+  }
+  EXPECT_EQ(edit->text(), "a" + QString(QChar(0xE9)) + snowman + QChar(0xE9));
+  EXPECT_TRUE(told.isEmpty()) << "every character has its UTF-8";
+  // Back to the code page: a snowman is outside it again.
+  edit->SetEncoding(TextEncoding::Windows1252, "b");
+  QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, snowman, Qt::NoModifier);
+  EXPECT_EQ(edit->text(), "b?");
+  EXPECT_EQ(told, QStringList{snowman});
+}
+
 TEST_F(NameEditTest, HasNoLengthLimit)
 {
   const QString longName(40000, u'a');

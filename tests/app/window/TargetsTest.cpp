@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/CodePage.h"
 #include "app/widgets/ActiveRadioGroup.h"
 #include "app/widgets/ColourPanel.h"
 #include "app/widgets/ColourValue.h"
@@ -301,6 +302,37 @@ TEST_F(TargetsTest, SeveralProfilesAreOfferedAndTheChosenOneIsEditedAndStays)
   ClickGame(5);
   EXPECT_FALSE(profiles->isVisible());
   EXPECT_EQ(Find<NameEdit>(form, "EditName")->text(), "Alone");
+}
+
+// ET: Legacy's names are UTF-8: the box shows their characters, a typed one
+// is saved as its UTF-8 bytes, and the preview and the strip count a sequence
+// as one character.
+TEST_F(TargetsTest, EtLegacysNamesAreUtf8FromTheFileToTheBoxAndBack)
+{
+  Put("etl/legacy/profiles/defaultprofile.dat", "\"Me\"");
+  const std::string config =
+      Put("etl/legacy/profiles/Me/etconfig.cfg", ConfigBytes("seta name \"^1J\xC3\xB6rg\"\r\n"));
+  Put("et/etmain/profiles/defaultprofile.dat", "\"Me\"");
+  Put("et/etmain/profiles/Me/etconfig.cfg", ConfigBytes("seta name \"^1J\xC3\xB6rg\"\r\n"));
+  FormVelnor& form = StartOn(1);
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+  NameEdit* edit = Find<NameEdit>(form, "EditName");
+  ClickGame(5);
+  EXPECT_EQ(edit->text(), QString::fromUtf8("^1J\xC3\xB6rg"));
+  EXPECT_EQ(Find<ColouredTextStrip>(form, "PanelShown")->Text(), QString::fromUtf8("J\xC3\xB6rg"));
+  edit->setFocus();
+  edit->end(false);
+  QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(QChar(0xE9)),
+                      Qt::NoModifier);
+  QTest::mouseClick(Find<QPushButton>(form, "ButtonSave"), Qt::LeftButton);
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_EQ(Bytes(config), ConfigBytes("seta name \"^1J\xC3\xB6rg\xC3\xA9\"\r\n"));
+
+  // Enemy Territory's names are bytes of the code page.
+  ClickGame(4);
+  EXPECT_EQ(edit->text(), BytesToQString("^1J\xC3\xB6rg"));
 }
 
 // The palette offers as many colours as the chosen game has, each panel whole
